@@ -1,0 +1,50 @@
+# Helpers shared by every directory of the project.
+
+set(KV_WARNINGS -Wall -Wextra -Wpedantic)
+
+# kv_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
+# (tests excluded), with DIR's parent on the include path.
+function(kv_library name dir)
+    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${srcs})
+    target_compile_options(${name} PRIVATE ${KV_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# kv_tests(DIR LIBS...): one QtTest executable per DIR/test_*.cpp, each
+# registered with CTest to run headless.
+function(kv_tests dir)
+    file(GLOB tests CONFIGURE_DEPENDS ${dir}/test_*.cpp)
+    file(GLOB support CONFIGURE_DEPENDS ${dir}/support_*.cpp ${dir}/support_*.h)
+    foreach(src IN LISTS tests)
+        get_filename_component(base ${src} NAME_WE)
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+        string(REPLACE "/" "_" prefix ${rel})
+        set(target ${prefix}_${base})
+        add_executable(${target} ${src} ${support})
+        target_compile_options(${target} PRIVATE ${KV_WARNINGS})
+        target_link_libraries(${target} PRIVATE ${ARGN} Qt6::Test)
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8"
+            TIMEOUT 300)
+    endforeach()
+endfunction()
+
+# kv_program(N): kalvoriN as a library of its windows plus a thin main.cpp,
+# with its Recursos folder copied beside the executable.
+function(kv_program n)
+    set(dir ${CMAKE_SOURCE_DIR}/kalvori${n})
+    kv_library(kalvori${n}lib ${dir} ${ARGN})
+    add_executable(kalvori${n} ${dir}/main.cpp)
+    target_link_libraries(kalvori${n} PRIVATE kalvori${n}lib)
+    set_target_properties(kalvori${n} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/kalvori${n})
+    if(EXISTS ${dir}/Recursos)
+        add_custom_command(TARGET kalvori${n} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E copy_directory ${dir}/Recursos ${CMAKE_BINARY_DIR}/bin/kalvori${n}/Recursos)
+    endif()
+    if(EXISTS ${dir}/tests)
+        kv_tests(${dir}/tests kalvori${n}lib kvtesting)
+    endif()
+endfunction()

@@ -1,0 +1,1103 @@
+#include "common/controls.h"
+
+#include "common/keys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace kv {
+namespace {
+
+QString CssColor(OleColor c) { return ToQColor(c).name(); }
+
+int ButtonOf(const QMouseEvent* e)
+{
+    switch (e->button()) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: {
+        const Qt::MouseButtons b = e->buttons();
+        return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+    }
+    }
+}
+
+void RaiseMouse(Control& c, const std::function<void(int, int, double, double)>& handler, QMouseEvent* e)
+{
+    if (handler)
+        handler(ButtonOf(e), ShiftStateOf(e->modifiers()), Tw(1) * e->position().x(),
+                Tw(1) * e->position().y());
+}
+
+// A line edit that can keep its selection while it has no focus.
+class LineEditor : public QLineEdit {
+public:
+    LineEditor(QWidget* parent, const bool& hideSelection) : QLineEdit(parent), hide_(hideSelection) {}
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        const int start = selectionStart();
+        const int length = selectedText().size();
+        const int cursor = cursorPosition();
+        QLineEdit::focusOutEvent(e);
+        if (!hide_ && start >= 0 && length > 0) {
+            // Restore with the caret where it was.
+            if (cursor == start)
+                setSelection(start + length, -length);
+            else
+                setSelection(start, length);
+        }
+    }
+
+private:
+    const bool& hide_;
+};
+
+} // namespace
+
+// ================================================================ TextBox
+
+TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(this), multiLine_(multiLine)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    QWidget* inner;
+    if (multiLine_) {
+        plain_ = new QPlainTextEdit(this);
+        plain_->setTabChangesFocus(true);
+        plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain_->document()->setDocumentMargin(1);
+        connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::onEdited);
+        inner = plain_;
+    } else {
+        line_ = new LineEditor(this, hideSelection_);
+        line_->setTextMargins(1, 0, 1, 0);
+        connect(line_, &QLineEdit::textChanged, this, &TextBox::onEdited);
+        inner = line_;
+    }
+    inner->setContextMenuPolicy(Qt::NoContextMenu);
+    inner->setAcceptDrops(false);
+    inner->installEventFilter(this);
+    setFocusProxy(inner);
+    setFocusPolicy(Qt::StrongFocus);
+    inner->setFocusPolicy(Qt::StrongFocus);
+    SetFont(DesignFont());
+    applyColors();
+    SetText(QStringLiteral(""));
+}
+
+QWidget* TextBox::focusWidget() const
+{
+    return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(plain_);
+}
+
+void TextBox::resizeEvent(QResizeEvent*)
+{
+    focusWidget()->setGeometry(rect());
+}
+
+QString TextBox::Text() const
+{
+    if (line_)
+        return line_->text();
+    QString t = plain_->toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
+void TextBox::SetText(const QString& text)
+{
+    if (line_) {
+        QString t = text;
+        if (maxLength_ > 0 && t.size() > maxLength_)
+            t.truncate(maxLength_);
+        if (t == line_->text()) {
+            line_->setCursorPosition(0);
+            return;
+        }
+        line_->setText(t);
+        line_->setCursorPosition(0);
+    } else {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(u'\r', u'\n');
+        if (t == plain_->toPlainText())
+            return;
+        plain_->setPlainText(t);
+        QTextCursor c = plain_->textCursor();
+        c.setPosition(0);
+        plain_->setTextCursor(c);
+        if (alignment_ != AlignLeft)
+            SetAlignment(alignment_);
+    }
+}
+
+int TextBox::toVb(int qtPos) const
+{
+    if (line_)
+        return qtPos;
+    const QString t = plain_->toPlainText();
+    return qtPos + int(t.left(qtPos).count(u'\n'));
+}
+
+int TextBox::toQt(int vbPos) const
+{
+    if (line_)
+        return std::clamp(vbPos, 0, int(line_->text().size()));
+    const QString t = plain_->toPlainText();
+    int vb = 0, qt = 0;
+    while (qt < t.size() && vb < vbPos) {
+        vb += t.at(qt) == u'\n' ? 2 : 1;
+        ++qt;
+    }
+    return qt;
+}
+
+int TextBox::SelStart() const
+{
+    if (line_)
+        return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+    const QTextCursor c = plain_->textCursor();
+    return toVb(c.selectionStart());
+}
+
+void TextBox::SetSelStart(int pos)
+{
+    pos = std::max(0, pos);
+    if (line_) {
+        line_->setCursorPosition(toQt(pos));
+    } else {
+        QTextCursor c = plain_->textCursor();
+        c.setPosition(toQt(pos));
+        plain_->setTextCursor(c);
+    }
+}
+
+int TextBox::SelLength() const
+{
+    if (line_)
+        return int(line_->selectedText().size());
+    const QTextCursor c = plain_->textCursor();
+    return toVb(c.selectionEnd()) - toVb(c.selectionStart());
+}
+
+void TextBox::SetSelLength(int length)
+{
+    const int start = SelStart();
+    length = std::max(0, length);
+    if (line_) {
+        const int end = std::min(int(line_->text().size()), start + length);
+        line_->setSelection(start, end - start);
+    } else {
+        QTextCursor c = plain_->textCursor();
+        c.setPosition(toQt(start));
+        c.setPosition(toQt(start + length), QTextCursor::KeepAnchor);
+        plain_->setTextCursor(c);
+    }
+}
+
+QString TextBox::SelText() const
+{
+    if (line_)
+        return line_->selectedText();
+    QString t = plain_->textCursor().selectedText();
+    t.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return t;
+}
+
+void TextBox::SetSelText(const QString& text)
+{
+    if (line_) {
+        line_->insert(text);
+    } else {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        plain_->textCursor().insertText(t);
+    }
+}
+
+void TextBox::Highlight()
+{
+    SetSelStart(0);
+    SetSelLength(int(Text().size()));
+}
+
+void TextBox::SetLocked(bool on)
+{
+    locked_ = on;
+    if (line_)
+        line_->setReadOnly(on);
+    else
+        plain_->setReadOnly(on);
+    // A read-only box still shows its caret and takes the focus.
+    focusWidget()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    if (plain_)
+        plain_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse
+                                        | (on ? Qt::NoTextInteraction : Qt::TextEditable));
+}
+
+void TextBox::SetMaxLength(int n)
+{
+    maxLength_ = std::max(0, n);
+    if (line_)
+        line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+
+void TextBox::SetAlignment(int a)
+{
+    alignment_ = a;
+    const Qt::Alignment h = a == AlignRight ? Qt::AlignRight : a == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (line_) {
+        line_->setAlignment(h | Qt::AlignVCenter);
+    } else {
+        QTextOption opt = plain_->document()->defaultTextOption();
+        opt.setAlignment(h);
+        plain_->document()->setDefaultTextOption(opt);
+    }
+}
+
+void TextBox::SetBorderStyle(int b)
+{
+    border_ = b;
+    if (line_)
+        line_->setFrame(b != 0);
+    else
+        plain_->setFrameShape(b != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextBox::SetBackColor(OleColor c)
+{
+    back_ = c;
+    applyColors();
+}
+
+void TextBox::SetForeColor(OleColor c)
+{
+    fore_ = c;
+    applyColors();
+}
+
+void TextBox::applyColors()
+{
+    QWidget* w = focusWidget();
+    QPalette pal = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, ToQColor(back_));
+        pal.setColor(group, QPalette::Window, ToQColor(back_));
+        pal.setColor(group, QPalette::Text, ToQColor(fore_));
+    }
+    // The selection looks the same with and without the focus.
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void TextBox::SetScrollBars(int bars)
+{
+    if (!plain_)
+        return;
+    plain_->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    plain_->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    plain_->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
+void TextBox::SetFont(const QFont& f)
+{
+    setFont(f);
+    focusWidget()->setFont(f);
+}
+
+void TextBox::onEdited()
+{
+    const QString now = Text();
+    if (now == lastText_)
+        return;
+    lastText_ = now;
+    RaiseChange();
+}
+
+void TextBox::DefaultKeyPress(int keyAscii)
+{
+    if (keyAscii == 8) {
+        if (locked_)
+            return;
+        if (line_)
+            line_->backspace();
+        else
+            plain_->textCursor().deletePreviousChar();
+        return;
+    }
+    if (keyAscii == 3) { // Ctrl+C
+        if (!SelText().isEmpty())
+            QApplication::clipboard()->setText(SelText());
+        return;
+    }
+    if (keyAscii == 22) { // Ctrl+V
+        if (!locked_)
+            PasteText(QApplication::clipboard()->text());
+        return;
+    }
+    if (keyAscii == 24) { // Ctrl+X
+        if (!locked_ && !SelText().isEmpty()) {
+            QApplication::clipboard()->setText(SelText());
+            SetSelText(QString());
+        }
+        return;
+    }
+    if (locked_)
+        return;
+    if (keyAscii == 13) {
+        if (plain_)
+            plain_->textCursor().insertText(QStringLiteral("\n"));
+        return;
+    }
+    if (keyAscii < 32)
+        return;
+    const QChar ch = CharOfAscii(keyAscii);
+    if (ch.isNull())
+        return;
+    if (line_) {
+        line_->insert(QString(ch)); // respects the maximum length
+    } else {
+        if (maxLength_ > 0 && Text().size() - SelLength() >= maxLength_)
+            return;
+        plain_->textCursor().insertText(QString(ch));
+    }
+}
+
+bool TextBox::HandleKeyAscii(int keyAscii, bool)
+{
+    if (keyAscii != 0)
+        DefaultKeyPress(keyAscii);
+    return true;
+}
+
+void TextBox::PasteText(const QString& text)
+{
+    QPointer<TextBox> self(this);
+    for (QChar ch : text) {
+        if (!self)
+            return;
+        if (ch == u'\r')
+            continue;
+        int k = ch == u'\n' ? 13 : AsciiOfChar(ch);
+        if (k == 13 && !plain_)
+            continue;
+        if (KeyPress)
+            KeyPress(k);
+        if (self && k != 0)
+            DefaultKeyPress(k);
+    }
+}
+
+bool TextBox::eventFilter(QObject* obj, QEvent* ev)
+{
+    // Pasting through the keyboard shortcut goes through the key handlers.
+    if (obj == focusWidget() && ev->type() == QEvent::ShortcutOverride) {
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        if (ke->matches(QKeySequence::Paste) || ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo)) {
+            ke->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+Control* TextBox::CloneInto(QWidget* parent) const
+{
+    auto* t = new TextBox(parent, multiLine_);
+    CopyCommonTo(*t);
+    t->SetFont(font());
+    t->SetLocked(locked_);
+    t->SetMaxLength(maxLength_);
+    t->SetAlignment(alignment_);
+    t->SetBorderStyle(border_);
+    t->SetHideSelection(hideSelection_);
+    t->back_ = back_;
+    t->fore_ = fore_;
+    t->applyColors();
+    t->SetText(Text());
+    return t;
+}
+
+// ================================================================== Label
+
+Label::Label(QWidget* parent) : QLabel(parent), Control(this)
+{
+    setFont(DesignFont());
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    applyStyle();
+}
+
+void Label::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    // "&" marks an access key and is not shown; "&&" shows one "&".
+    QString shown;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+                shown += u'&';
+                ++i;
+            }
+            continue;
+        }
+        shown += caption.at(i);
+    }
+    setText(shown);
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::SetAlignment(int a)
+{
+    alignment_ = a;
+    setAlignment((a == AlignRight ? Qt::AlignRight : a == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void Label::SetBackColor(OleColor c) { back_ = c; applyStyle(); }
+void Label::SetForeColor(OleColor c) { fore_ = c; applyStyle(); }
+void Label::SetBackStyle(int s) { backStyle_ = s; applyStyle(); }
+
+void Label::SetBorderStyle(int b)
+{
+    border_ = b;
+    setFrameShape(b ? QFrame::Box : QFrame::NoFrame);
+}
+
+void Label::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        adjustSize();
+}
+
+void Label::applyStyle()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(back_));
+    pal.setColor(QPalette::WindowText, ToQColor(fore_));
+    setPalette(pal);
+    setAutoFillBackground(backStyle_ != 0);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) { RaiseMouse(*this, MouseDown, e); }
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPointer<Label> self(this);
+    RaiseMouse(*this, MouseUp, e);
+    if (self && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        RaiseClick();
+}
+void Label::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (DblClick)
+        DblClick();
+}
+
+Control* Label::CloneInto(QWidget* parent) const
+{
+    auto* l = new Label(parent);
+    CopyCommonTo(*l);
+    l->back_ = back_;
+    l->fore_ = fore_;
+    l->backStyle_ = backStyle_;
+    l->applyStyle();
+    l->SetBorderStyle(border_);
+    l->SetAlignment(alignment_);
+    l->setWordWrap(wordWrap());
+    l->autoSize_ = autoSize_;
+    l->SetCaption(caption_);
+    return l;
+}
+
+// ========================================================== CommandButton
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(this)
+{
+    setFont(DesignFont());
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { RaiseClick(); });
+}
+
+void CommandButton::SetBackColor(OleColor c)
+{
+    back_ = c;
+    applyStyle();
+}
+
+void CommandButton::SetStyle(int s)
+{
+    style_ = s;
+    applyStyle();
+}
+
+void CommandButton::applyStyle()
+{
+    if (style_ != 1) {
+        setStyleSheet(QString());
+        return;
+    }
+    // A flat colour (the default palette would draw a gradient).
+    const QColor c = ToQColor(back_);
+    setStyleSheet(QStringLiteral(
+                      "QPushButton { background-color: %1; color: black; border: 2px outset %2; padding: 2px; }"
+                      "QPushButton:pressed { border-style: inset; }"
+                      "QPushButton:focus { border: 2px solid black; }"
+                      "QPushButton:disabled { color: #808080; }")
+                      .arg(c.name(), c.darker(140).name()));
+}
+
+void CommandButton::Press()
+{
+    if (isEnabled() && isVisible())
+        click();
+}
+
+bool CommandButton::HandleKeyAscii(int keyAscii, bool changed)
+{
+    if (keyAscii == 13) {
+        Press();
+        return true;
+    }
+    return changed || keyAscii == 0;
+}
+
+bool CommandButton::event(QEvent* e)
+{
+    // The access key clicks the button at once, leaving the focus where it is.
+    if (e->type() == QEvent::Shortcut) {
+        if (isEnabled())
+            click();
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
+Control* CommandButton::CloneInto(QWidget* parent) const
+{
+    auto* b = new CommandButton(parent);
+    CopyCommonTo(*b);
+    b->setText(text());
+    b->back_ = back_;
+    b->style_ = style_;
+    b->applyStyle();
+    return b;
+}
+
+// =============================================================== CheckBox
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this)
+{
+    setFont(DesignFont());
+    connect(this, &QCheckBox::stateChanged, this, [this] { RaiseClick(); });
+}
+
+int CheckBox::Value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::SetValue(int v)
+{
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::SetBackColor(OleColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+Control* CheckBox::CloneInto(QWidget* parent) const
+{
+    auto* c = new CheckBox(parent);
+    CopyCommonTo(*c);
+    c->setText(text());
+    return c;
+}
+
+// =========================================================== OptionButton
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this)
+{
+    setFont(DesignFont());
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RaiseClick();
+    });
+}
+
+void OptionButton::SetValue(bool v) { setChecked(v); }
+
+void OptionButton::SetBackColor(OleColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+Control* OptionButton::CloneInto(QWidget* parent) const
+{
+    auto* o = new OptionButton(parent);
+    CopyCommonTo(*o);
+    o->setText(text());
+    return o;
+}
+
+// ============================================================== ListModel
+
+void ListModel::AddItem(const QString& text, int index)
+{
+    int at = index;
+    if (at < 0 || at > count()) {
+        at = count();
+        if (Sorted) {
+            at = 0;
+            while (at < count() && QString::compare(textAt(at), text, Qt::CaseInsensitive) <= 0)
+                ++at;
+        }
+    }
+    quiet_ = true;
+    insertAt(at, text);
+    quiet_ = false;
+    newIndex_ = at;
+}
+
+void ListModel::RemoveItem(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    quiet_ = true;
+    removeAt(index);
+    quiet_ = false;
+}
+
+void ListModel::Clear()
+{
+    quiet_ = true;
+    clearAll();
+    quiet_ = false;
+    newIndex_ = -1;
+}
+
+int ListModel::ListCount() const { return count(); }
+
+QString ListModel::List(int index) const
+{
+    return index >= 0 && index < count() ? textAt(index) : QString();
+}
+
+void ListModel::SetList(int index, const QString& text)
+{
+    if (index >= 0 && index < count())
+        setTextAt(index, text);
+}
+
+int ListModel::ItemData(int index) const
+{
+    return index >= 0 && index < count() ? dataAt(index).toInt() : 0;
+}
+
+void ListModel::SetItemData(int index, int data)
+{
+    if (index >= 0 && index < count())
+        setDataAt(index, data);
+}
+
+int ListModel::ListIndex() const { return current(); }
+
+void ListModel::SetListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return;
+    setCurrent(index);
+}
+
+// ================================================================ ListBox
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
+{
+    setFont(DesignFont());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!quiet_)
+            RaiseClick();
+    });
+}
+
+QString ListBox::Text() const { return List(currentRow()); }
+QString ListBox::textAt(int i) const { return item(i)->text(); }
+void ListBox::insertAt(int i, const QString& text) { insertItem(i, text); }
+void ListBox::removeAt(int i) { delete takeItem(i); }
+void ListBox::clearAll() { clear(); }
+void ListBox::setTextAt(int i, const QString& text) { item(i)->setText(text); }
+QVariant ListBox::dataAt(int i) const { return item(i)->data(Qt::UserRole); }
+void ListBox::setDataAt(int i, const QVariant& v) { item(i)->setData(Qt::UserRole, v); }
+
+void ListBox::setCurrent(int i)
+{
+    if (i < 0) {
+        setCurrentRow(-1);
+        clearSelection();
+    } else {
+        setCurrentRow(i);
+    }
+}
+
+Control* ListBox::CloneInto(QWidget* parent) const
+{
+    auto* l = new ListBox(parent);
+    CopyCommonTo(*l);
+    l->Sorted = Sorted;
+    return l;
+}
+
+// =============================================================== ComboBox
+
+ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this), style_(style)
+{
+    setFont(DesignFont());
+    setEditable(style == 0);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!quiet_)
+            RaiseClick();
+    });
+    if (style == 0)
+        connect(this, &QComboBox::editTextChanged, this, [this](const QString&) { RaiseChange(); });
+}
+
+QString ComboBox::Text() const { return currentText(); }
+
+void ComboBox::SetText(const QString& t)
+{
+    if (isEditable()) {
+        setEditText(t);
+        return;
+    }
+    const int i = findText(t);
+    if (i >= 0)
+        setCurrentIndex(i);
+}
+
+Control* ComboBox::CloneInto(QWidget* parent) const
+{
+    auto* c = new ComboBox(parent, style_);
+    CopyCommonTo(*c);
+    c->Sorted = Sorted;
+    return c;
+}
+
+// ================================================================== Frame
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent), Control(this)
+{
+    setFont(DesignFont());
+}
+
+void Frame::SetBackColor(OleColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+Control* Frame::CloneInto(QWidget* parent) const
+{
+    auto* f = new Frame(parent);
+    CopyCommonTo(*f);
+    f->setTitle(title());
+    return f;
+}
+
+// ============================================================= PictureBox
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent), Control(this)
+{
+    setFont(DesignFont());
+    SetBorderStyle(1);
+    SetBackColor(back_);
+}
+
+void PictureBox::SetBackColor(OleColor c)
+{
+    back_ = c;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::SetBorderStyle(int b)
+{
+    setFrameShape(b ? QFrame::Panel : QFrame::NoFrame);
+    setFrameShadow(QFrame::Sunken);
+}
+
+void PictureBox::SetPicture(const QPixmap& p)
+{
+    picture_ = p;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect().topLeft(), picture_);
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) { RaiseMouse(*this, MouseDown, e); }
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { RaiseMouse(*this, MouseMove, e); }
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPointer<PictureBox> self(this);
+    RaiseMouse(*this, MouseUp, e);
+    if (self && e->button() == Qt::LeftButton)
+        RaiseClick();
+}
+
+Control* PictureBox::CloneInto(QWidget* parent) const
+{
+    auto* p = new PictureBox(parent);
+    CopyCommonTo(*p);
+    p->SetBackColor(back_);
+    p->SetPicture(picture_);
+    p->setFrameShape(frameShape());
+    return p;
+}
+
+// ================================================================== Image
+
+Image::Image(QWidget* parent) : QLabel(parent), Control(this)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Image::SetStretch(bool on)
+{
+    stretch_ = on;
+    refresh();
+}
+
+bool Image::LoadPicture(const QString& path)
+{
+    QPixmap p;
+    const bool ok = p.load(path);
+    SetPicture(ok ? p : QPixmap());
+    return ok;
+}
+
+void Image::SetPicture(const QPixmap& p)
+{
+    picture_ = p;
+    if (!stretch_ && !p.isNull())
+        resize(p.size());
+    refresh();
+}
+
+void Image::refresh()
+{
+    if (picture_.isNull())
+        setPixmap(QPixmap());
+    else if (stretch_)
+        setPixmap(picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        setPixmap(picture_);
+}
+
+void Image::resizeEvent(QResizeEvent*)
+{
+    if (stretch_)
+        refresh();
+}
+
+void Image::mousePressEvent(QMouseEvent* e) { RaiseMouse(*this, MouseDown, e); }
+void Image::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPointer<Image> self(this);
+    RaiseMouse(*this, MouseUp, e);
+    if (self && e->button() == Qt::LeftButton)
+        RaiseClick();
+}
+
+Control* Image::CloneInto(QWidget* parent) const
+{
+    auto* i = new Image(parent);
+    CopyCommonTo(*i);
+    i->stretch_ = stretch_;
+    i->SetPicture(picture_);
+    i->setGeometry(geometry());
+    return i;
+}
+
+// =================================================================== Line
+
+Line::Line(QWidget* parent) : QWidget(parent), Control(this)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Line::SetPoints(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    place();
+}
+
+void Line::SetBorderColor(OleColor c)
+{
+    color_ = c;
+    update();
+}
+
+void Line::SetBorderWidth(int pixels)
+{
+    width_ = std::max(1, pixels);
+    place();
+}
+
+void Line::place()
+{
+    const int m = width_;
+    const int left = std::min(Px(x1_), Px(x2_)) - m;
+    const int top = std::min(Px(y1_), Px(y2_)) - m;
+    setGeometry(left, top, std::abs(Px(x2_) - Px(x1_)) + 2 * m + 1, std::abs(Px(y2_) - Px(y1_)) + 2 * m + 1);
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(ToQColor(color_), width_));
+    const QPoint origin = pos();
+    p.drawLine(QPoint(Px(x1_), Px(y1_)) - origin, QPoint(Px(x2_), Px(y2_)) - origin);
+}
+
+Control* Line::CloneInto(QWidget* parent) const
+{
+    auto* l = new Line(parent);
+    CopyCommonTo(*l);
+    l->color_ = color_;
+    l->width_ = width_;
+    l->SetPoints(x1_, y1_, x2_, y2_);
+    return l;
+}
+
+// ================================================================== Shape
+
+Shape::Shape(QWidget* parent) : QWidget(parent), Control(this)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::SetShape(int kind) { kind_ = kind; update(); }
+void Shape::SetBackStyle(int s) { backStyle_ = s; update(); }
+void Shape::SetBackColor(OleColor c) { back_ = c; update(); }
+void Shape::SetFillStyle(int s) { fillStyle_ = s; update(); }
+void Shape::SetFillColor(OleColor c) { fill_ = c; update(); }
+void Shape::SetBorderColor(OleColor c) { border_ = c; update(); }
+void Shape::SetBorderWidth(int pixels) { borderWidth_ = std::max(1, pixels); update(); }
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF r = QRectF(rect()).adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0, -borderWidth_ / 2.0 - 0.5,
+                                       -borderWidth_ / 2.0 - 0.5);
+    if (kind_ == Square || kind_ == Circle || kind_ == RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    p.setPen(QPen(ToQColor(border_), borderWidth_));
+    auto draw = [&] {
+        switch (kind_) {
+        case Oval:
+        case Circle: p.drawEllipse(r); break;
+        case RoundedRectangle:
+        case RoundedSquare: p.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
+        default: p.drawRect(r); break;
+        }
+    };
+    if (backStyle_ != 0) {
+        p.setBrush(ToQColor(back_));
+        draw();
+    }
+    p.setBrush(fillStyle_ == 0 ? QBrush(ToQColor(fill_)) : QBrush(Qt::NoBrush));
+    draw();
+}
+
+Control* Shape::CloneInto(QWidget* parent) const
+{
+    auto* s = new Shape(parent);
+    CopyCommonTo(*s);
+    s->kind_ = kind_;
+    s->backStyle_ = backStyle_;
+    s->fillStyle_ = fillStyle_;
+    s->borderWidth_ = borderWidth_;
+    s->back_ = back_;
+    s->fill_ = fill_;
+    s->border_ = border_;
+    return s;
+}
+
+// ================================================================== Timer
+
+Timer::Timer(QObject* parent) : QObject(parent)
+{
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (Tick)
+            Tick();
+    });
+}
+
+void Timer::SetInterval(int ms)
+{
+    interval_ = std::max(0, ms);
+    sync();
+}
+
+void Timer::SetEnabled(bool on)
+{
+    enabled_ = on;
+    sync();
+}
+
+void Timer::sync()
+{
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+} // namespace kv

@@ -1,0 +1,78 @@
+#pragma once
+// Reading and writing numbers the way the course shows them.
+//
+// Two readers exist, and every activity says which one it uses:
+//  - the leading number (Val): "." is the only decimal mark, blanks, tabs and
+//    line feeds (and carriage returns) are skipped anywhere, an optional
+//    exponent is read, reading stops at the first other character, and no
+//    number at all reads as 0;
+//  - the system reading (ParseSystemNumber): decimal comma, "." as group mark,
+//    surrounding blanks, and a text that is not a number gives no value.
+// Both are written by hand so that the process locale never changes them.
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+namespace kv {
+
+// The longest number at the start of `text`: optional sign, digits with at
+// most one ".", then an exponent "E"/"e" with optional sign only when digits
+// follow it (otherwise the number ends before the "E"). When that number lies
+// beyond the range of a double, *overflow (if given) is set and the result is
+// +/-infinity; otherwise *overflow is cleared. A number too small for a double
+// reads as 0. Texts of any length are read in linear time.
+// Examples: " 1 2" -> 12, "12,5" -> 12, "1e" -> 1, ".5" -> 0.5, "-" -> 0.
+double Val(QStringView text, bool* overflow = nullptr);
+
+// The system's reading of a number typed by a person: optional blanks, an
+// optional sign, digits with "." group marks, an optional "," and decimals,
+// an optional exponent, optional blanks. A "." is taken as a group mark only
+// between two digits of the whole part, wherever it stands ("12.5" is 125).
+// Anything else gives nullopt, and so does a value beyond the range of a
+// double.
+std::optional<double> ParseSystemNumber(QStringView text);
+
+// The system number text: decimal comma, no group marks, a leading "-" for
+// negatives, 15 significant digits (double) or 7 (single); exponent form
+// ("1,2E+17", "1E-05") for values of 10^15 (10^7 for singles) and more and
+// for values below 0,0001. The value is rounded to its significant digits
+// first, so 999999999999999,9 is "1E+15". The exponent has a sign and at least
+// two digits. 0 and -0 are "0"; not-a-number is "NaN" and the infinities are
+// "Infinito" and "-Infinito", texts that read back as 0.
+QString Str(double value);
+QString StrSingle(float value);
+
+// Rounding to whole numbers: halves go to the even neighbour (2.5 -> 2,
+// 3.5 -> 4). A value outside the target range, or not finite, gives nullopt
+// instead of the undefined behaviour of a cast.
+std::optional<std::int16_t> CInt(double value);
+std::optional<std::int32_t> CLng(double value);
+
+// Int() of the course: the largest whole number not above x.
+double Int(double x);
+
+// Grouping of digits in thousands with "." and reading it back.
+// FormateaNumero groups the digits of a whole number's text from the right in
+// threes; the sign stays in front ("-1.234"). Every digit of the whole number
+// is written up to 2^63 (beyond 15 significant digits too); larger values get
+// the system text, whose exponent form is left ungrouped. A value with a
+// fraction is rounded first, halves to even. LeeNumero drops every "." and
+// returns the leading number; *overflow as for Val.
+QString FormateaNumero(double wholeValue);
+double LeeNumero(QStringView text, bool* overflow = nullptr);
+
+// The decimal twin: the system number text with its whole part grouped
+// ("1.234,5", "-1.234,5"); exponent forms are left ungrouped. ConvierteNumero
+// reads it back: "," becomes the decimal mark, "." is dropped, then the
+// leading number is read as by Val ("1,2,3" is 1.2, "2.5" is 25).
+QString FormateaNumeroDecimal(double value);
+double ConvierteNumero(QStringView text, bool* overflow = nullptr);
+
+// Groups a plain digit text (optionally signed) from the right in threes; a
+// leading "-" or "+" stays in front, ungrouped. Every character after the sign
+// is counted as a digit.
+QString AgrupaMiles(QStringView digits);
+
+} // namespace kv

@@ -1,0 +1,81 @@
+#pragma once
+// What the exercise windows share: the counters and their two counting
+// rules, the counter wordings, the standard buttons and their colours, the
+// feedback and instruction boxes, the Enter key that presses "&Hecho", and
+// the About box of the main menus.
+
+#include "common/form.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace kv {
+
+// Counters are 16-bit; an increment that would overflow stays at the limit.
+void Incrementa(std::int16_t& counter);
+
+// First right answer: a right answer counts one exercise while the exercise
+// is active and ends it.
+void CuentaAcierto(std::int16_t& NumEjercicios, bool& EjercicioActivo);
+// First right answer rule: a wrong answer counts an exercise and an error
+// while the exercise is active (it stays active).
+void CuentaFallo(std::int16_t& NumEjercicios, std::int16_t& NumErrores, bool EjercicioActivo);
+// Every-wrong-try rule: every wrong answer counts an exercise and an error.
+void CuentaFalloSiempre(std::int16_t& NumEjercicios, std::int16_t& NumErrores);
+
+// The counter wordings.
+// "Ejercicios:" + blanks + N + "; Errores:" + blanks + M, each number after
+// 3 minus its digits blanks (none for four digits or more).
+QString ContadorRelleno(int NumEjercicios, int NumErrores);
+// "Ejercicios: N Errores: M"
+QString ContadorBlanco(int NumEjercicios, int NumErrores);
+// "Ejercicios: N  Errores: M"
+QString ContadorDobleBlanco(int NumEjercicios, int NumErrores);
+// "Aciertos: A;   Errores: E."
+QString ContadorAciertos(int Aciertos, int Errores);
+
+// The standard buttons' captions and colours.
+inline const QString CaptionHecho = QStringLiteral("&Hecho");
+inline const QString CaptionContinuar = QStringLiteral("&Continuar");
+inline const QString CaptionBorrar = QStringLiteral("&Borrar");
+inline const QString CaptionVerSolucion = QStringLiteral("&Ver solución");
+constexpr OleColor ColorHecho = colors::Yellow;
+constexpr OleColor ColorContinuar = colors::Cyan;
+constexpr OleColor ColorBorrar = colors::Green;
+constexpr OleColor ColorVerSolucion = colors::Red;
+// Colours "&Hecho" and "&Continuar", "&Borrar", "&Ver solución" (the
+// elements of the array that exist) as the load handlers do.
+void ColoreaBotones(CommandButton* hecho, const ControlArray<CommandButton>& otros);
+
+// Feedback box: locked, centred, no border, highlight colours, selection
+// visible without the focus. Instruction box: locked and centred.
+void EstiloRespuesta(TextBox* box);
+void EstiloInstrucciones(TextBox* box);
+
+// Selects the whole text of a box so that it stands out.
+inline void Resalta(TextBox* box)
+{
+    if (box)
+        box->Highlight();
+}
+
+// Enter by key press: runs `hecho` and clears the key so that the box gets
+// no character. Other keys pass.
+void EnterPulsaHecho(int& KeyAscii, const std::function<void()>& hecho);
+// Enter by key down: runs `hecho`; the key is not consumed.
+void EnterPulsaHechoAbajo(int KeyCode, const std::function<void()>& hecho);
+// The empty key handler: leaves every key to the box.
+inline void TeclaSinEfecto(int&) {}
+
+// The About box of the main menus: two lines, OK only, no icon.
+QString TextoAcercaDe();
+void AcercaDe(const QString& title);
+
+// Unloads the window that owns a "&Salir" item.
+inline void Salir(Form& form)
+{
+    form.Unload();
+}
+
+} // namespace kv

@@ -1,0 +1,234 @@
+#pragma once
+// A window of the course. One object per window class lives for the whole
+// run of its program (Program::Get); showing it loads it: the controls are
+// built in their design state (Design) and Form_Load runs. Unloading stops
+// its timers, destroys its controls and keeps every field, so the next load
+// starts from the design again with the fields as they were left.
+
+#include "common/controls.h"
+#include "common/menu.h"
+#include "common/services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <vector>
+
+namespace kv {
+
+class Program;
+class Form;
+
+// Show modes.
+constexpr int Modeless = 0, Modal = 1;
+// Why a window is being unloaded (Form_QueryUnload).
+constexpr int FormControlMenu = 0, FormCode = 1, AppWindows = 2;
+// Window states.
+constexpr int Normal = 0, Minimized = 1, Maximized = 2;
+
+// The top-level widget of a loaded form.
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FormWindow(Form& form);
+    Form& form() const { return form_; }
+    QWidget* client() const { return client_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    Form& form_;
+    QWidget* client_;
+};
+
+// A control array: elements addressed by index from 0, some created at
+// design time, others loaded and unloaded at run time. The handlers receive
+// the element's index.
+class ControlArrayBase {
+public:
+    ControlArrayBase(Form* owner, QString name);
+    virtual ~ControlArrayBase() = default;
+    int LBound() const;
+    int UBound() const;
+    int Count() const;
+    std::vector<int> Indexes() const;
+    bool Exists(int index) const;
+    // Loads element `index` as a copy of the lowest element (invisible, at
+    // the end of the tab order). Nothing happens if it exists.
+    void Load(int index);
+    // Unloads a run-time element.
+    void Unload(int index);
+    void Clear();
+    const QString& Name() const { return name_; }
+
+    std::function<void(int Index)> Click;
+    std::function<void(int Index)> DblClick;
+    std::function<void(int Index)> Change;
+    std::function<void(int Index)> GotFocus;
+    std::function<void(int Index)> LostFocus;
+    std::function<void(int Index, bool& Cancel)> Validate;
+    std::function<void(int Index, int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int Index, int& KeyAscii)> KeyPress;
+    std::function<void(int Index, int& KeyCode, int Shift)> KeyUp;
+    std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseDown;
+    std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseUp;
+    std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseMove;
+
+protected:
+    Control* at(int index) const;
+    void adopt(int index, Control* c);
+
+private:
+    void bind(Control* c, int index);
+    Form* owner_;
+    QString name_;
+    std::map<int, QPointer<QWidget>> items_;
+};
+
+template <class T> class ControlArray : public ControlArrayBase {
+public:
+    using ControlArrayBase::ControlArrayBase;
+    T* operator[](int index) const { return dynamic_cast<T*>(at(index)); }
+    T* operator()(int index) const { return (*this)[index]; }
+    // A design element.
+    T* Add(int index, T* control)
+    {
+        adopt(index, control);
+        return control;
+    }
+};
+
+class Form : public QObject {
+    Q_OBJECT
+public:
+    explicit Form(Program& program);
+    ~Form() override;
+
+    Program& program() const { return program_; }
+
+    // Lifecycle.
+    void Load();
+    // Unloads the window; false when Form_QueryUnload or Form_Unload
+    // cancelled it. Unloading a window that is not loaded does nothing.
+    bool Unload(int mode = FormCode);
+    void Show(int mode = Modeless);
+    void Hide();
+    bool IsLoaded() const { return window_ != nullptr; }
+    bool Visible() const;
+    bool IsModal() const { return modal_; }
+    // Removes the window at once without running any handler.
+    void Destroy();
+
+    FormWindow* window() const { return window_; }
+    QWidget* client() const;
+
+    // Properties, in twips.
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    int Left() const;
+    int Top() const;
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    // Outer size, frame and menu bar included.
+    int Width() const;
+    int Height() const;
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+    // Inner size, below the menu bar.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+    void SetClientSize(int widthTwips, int heightTwips);
+    void CenterOnScreen();
+    int WindowState() const;
+    void SetWindowState(int state);
+    OleColor BackColor() const { return back_; }
+    void SetBackColor(OleColor c);
+    bool KeyPreview = false;
+
+    // The control that has the focus in this window, or null.
+    Control* ActiveControl() const;
+
+    // The window's menu bar.
+    QMenuBar* MenuBar();
+    MenuItem* NewMenu(const QString& name, const QString& caption);
+    MenuItem* NewItem(MenuItem* parentItem, const QString& name, const QString& caption,
+                      const QString& shortcut = {});
+
+    // Building controls in Design: a control of kind T placed in `container`
+    // (the window when null) at a position and size in twips.
+    template <class T, class... A>
+    T* New(const QString& name, int left, int top, int width, int height, A&&... args)
+    {
+        return NewIn<T>(nullptr, name, left, top, width, height, std::forward<A>(args)...);
+    }
+    template <class T, class... A>
+    T* NewIn(QWidget* container, const QString& name, int left, int top, int width, int height, A&&... args)
+    {
+        auto* c = new T(container ? container : client(), std::forward<A>(args)...);
+        c->Name = name;
+        c->widget()->setObjectName(name);
+        c->Move(left, top, width, height);
+        Register(c);
+        return c;
+    }
+    Timer* NewTimer(const QString& name, int interval, bool enabled = true);
+
+    // Every control of the window gets the key, focus and mouse events
+    // through here; New does it, and so do control arrays.
+    void Register(Control* c);
+    // Puts the focus chain in TabIndex order.
+    void ApplyTabOrder();
+    std::vector<Control*> Controls() const;
+
+    // The window's key handlers (with KeyPreview they see every key first).
+    virtual void Form_KeyDown(int& KeyCode, int Shift) { Q_UNUSED(KeyCode); Q_UNUSED(Shift); }
+    virtual void Form_KeyPress(int& KeyAscii) { Q_UNUSED(KeyAscii); }
+    virtual void Form_KeyUp(int& KeyCode, int Shift) { Q_UNUSED(KeyCode); Q_UNUSED(Shift); }
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(int& Cancel, int UnloadMode) { Q_UNUSED(Cancel); Q_UNUSED(UnloadMode); }
+    virtual void Form_Unload(int& Cancel) { Q_UNUSED(Cancel); }
+
+signals:
+    // The window was hidden or unloaded (ends a modal show).
+    void Closed();
+
+protected:
+    // Builds the controls, menus and properties of the design.
+    virtual void Design() = 0;
+
+private:
+    friend class FormWindow;
+    friend class ControlArrayBase;
+    friend class KeyRouter;
+    void registerArray(ControlArrayBase* a) { arrays_.push_back(a); }
+    bool routeKey(QObject* target, QKeyEvent* e);
+    void closeRequested(QCloseEvent* e);
+
+    Program& program_;
+    FormWindow* window_ = nullptr;
+    QObject* router_ = nullptr;
+    std::vector<ControlArrayBase*> arrays_;
+    std::vector<QPointer<QWidget>> controls_;
+    OleColor back_ = colors::ButtonFace;
+    bool modal_ = false;
+    bool unloading_ = false;
+    bool everShown_ = false;
+    bool hasMenu_ = false;
+    int innerHeightTwips_ = 0;
+};
+
+// The size of the frame and title bar that a window adds to its inner area,
+// and of the menu bar, in twips.
+constexpr int FrameWidthTwips = 120;
+constexpr int FrameHeightTwips = 405;
+constexpr int MenuBarTwips = 300;
+
+} // namespace kv

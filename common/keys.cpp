@@ -1,0 +1,101 @@
+#include "common/keys.h"
+
+namespace kv {
+
+int KeyCodeOf(const QKeyEvent& e)
+{
+    const int k = e.key();
+    const bool keypad = e.modifiers() & Qt::KeypadModifier;
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return keypad ? keys::Numpad0 + (k - Qt::Key_0) : keys::Key0 + (k - Qt::Key_0);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return keys::A + (k - Qt::Key_A);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return keys::F1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return keys::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return keys::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::Return;
+    case Qt::Key_Shift: return keys::Shift;
+    case Qt::Key_Control: return keys::Control;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return keys::Menu;
+    case Qt::Key_Escape: return keys::Escape;
+    case Qt::Key_Space: return keys::Space;
+    case Qt::Key_PageUp: return keys::PageUp;
+    case Qt::Key_PageDown: return keys::PageDown;
+    case Qt::Key_End: return keys::End;
+    case Qt::Key_Home: return keys::Home;
+    case Qt::Key_Left: return keys::Left;
+    case Qt::Key_Up: return keys::Up;
+    case Qt::Key_Right: return keys::Right;
+    case Qt::Key_Down: return keys::Down;
+    case Qt::Key_Insert: return keys::Insert;
+    case Qt::Key_Delete: return keys::Delete;
+    case Qt::Key_Asterisk: return keypad ? keys::Multiply : 0;
+    case Qt::Key_Plus: return keypad ? keys::Add : keys::Plus;
+    case Qt::Key_Slash: return keypad ? keys::Divide : 0;
+    case Qt::Key_Comma: return keypad ? keys::Decimal : keys::Comma;
+    case Qt::Key_Minus: return keypad ? keys::Subtract : keys::Minus;
+    // Qt's Key_Period is 46, the code of Delete for the windows: translate.
+    case Qt::Key_Period: return keypad ? keys::Decimal : keys::Period;
+    case Qt::Key_Equal: return keys::Plus;
+    default: return 0;
+    }
+}
+
+int ShiftStateOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? ShiftMask : 0) | (m & Qt::ControlModifier ? CtrlMask : 0)
+        | (m & Qt::AltModifier ? AltMask : 0);
+}
+
+QChar CharOfAscii(int keyAscii)
+{
+    static const char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    if (keyAscii >= 0x80 && keyAscii < 0xA0)
+        return QChar(high[keyAscii - 0x80]);
+    if (keyAscii >= 0 && keyAscii < 0x100)
+        return QChar(keyAscii);
+    return QChar();
+}
+
+int AsciiOfChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u < 0x100))
+        return u;
+    for (int i = 0x80; i < 0xA0; ++i)
+        if (CharOfAscii(i) == c)
+            return i;
+    return 63; // '?': not in the code page
+}
+
+int KeyAsciiOf(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0;
+    default: break;
+    }
+    const QString t = e.text();
+    if (t.isEmpty())
+        return 0;
+    if ((e.modifiers() & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
+        return e.key() - Qt::Key_A + 1;
+    const QChar c = t.at(0);
+    if (c.unicode() == 127)
+        return 0;
+    return AsciiOfChar(c);
+}
+
+} // namespace kv

@@ -1,0 +1,96 @@
+#include "common/mainmenu.h"
+
+#include "common/core/numbers.h"
+#include "common/program.h"
+
+namespace kv {
+namespace {
+double WholeHalfEven(double v)
+{
+    return std::nearbyint(v);
+}
+} // namespace
+
+std::vector<Lugar> DosColumnasPorFilas(int innerHeight, int n)
+{
+    std::vector<Lugar> out;
+    if (n <= 0)
+        return out;
+    const int rows = n % 2 ? (n + 1) / 2 : n / 2;
+    const double h = WholeHalfEven(double(innerHeight) / rows);
+    for (int i = 0; i < n; ++i)
+        out.push_back({double((i % 2) * 5000 + 500), (i / 2) * h + h / 10, 5000, 0.8 * h});
+    return out;
+}
+
+std::vector<Lugar> DosColumnasPorAltura(int outerHeight, int n)
+{
+    std::vector<Lugar> out;
+    if (n <= 0)
+        return out;
+    const double h = WholeHalfEven(double(outerHeight - 1000) / (2 * n + 1));
+    for (int i = 0; i < n; ++i)
+        out.push_back({double((i % 2) * 6000 + 1000), 2 * (i / 2) * h + h + 500, 4000, h});
+    return out;
+}
+
+std::vector<Lugar> UnaColumna(int outerHeight, int n)
+{
+    std::vector<Lugar> out;
+    if (n <= 0)
+        return out;
+    const double h = WholeHalfEven(double(outerHeight - 1000) / (2 * n + 1));
+    for (int i = 0; i < n; ++i)
+        out.push_back({1000, 2 * i * h + h + 500, -1, h});
+    return out;
+}
+
+void ColoreaMenu(const ControlArray<CommandButton>& botones)
+{
+    const int last = botones.UBound();
+    for (int i : botones.Indexes())
+        botones[i]->SetBackColor(i == last ? colors::Red : colors::Green);
+}
+
+MenuPrincipal::MenuPrincipal(Program& program, QString caption, int innerWidth, int innerHeight,
+                             std::vector<QString> captions, double fontSize, int buttonWidth)
+    : Form(program), caption_(std::move(caption)), innerWidth_(innerWidth), innerHeight_(innerHeight),
+      captions_(std::move(captions)), fontSize_(fontSize), buttonWidth_(buttonWidth)
+{
+}
+
+void MenuPrincipal::Design()
+{
+    SetCaption(caption_);
+    MnuAce = NewMenu(QStringLiteral("MnuAce"), QStringLiteral("Acerca de..."));
+    MnuAce->Click = [this] { MnuAce_Click(); };
+    SetClientSize(innerWidth_, innerHeight_);
+    for (int i = 0; i < int(captions_.size()); ++i) {
+        auto* b = Command1.Add(i, New<CommandButton>(QStringLiteral("Command1"), 500, 500 + i * 600, buttonWidth_, 500));
+        b->SetCaption(captions_[std::size_t(i)]);
+        b->SetStyle(1);
+        b->setFont(DesignFont(QStringLiteral("Arial"), fontSize_));
+        b->TabIndex = i;
+    }
+    Command1.Click = [this](int index) { Command1_Click(index); };
+}
+
+void MenuPrincipal::Coloca(const std::vector<Lugar>& lugares)
+{
+    for (int i : Command1.Indexes()) {
+        if (i >= int(lugares.size()))
+            break;
+        const Lugar& l = lugares[std::size_t(i)];
+        CommandButton* b = Command1[i];
+        b->Move(int(std::lround(l.Left)), int(std::lround(l.Top)), l.Width < 0 ? b->Width() : int(std::lround(l.Width)),
+                int(std::lround(l.Height)));
+    }
+    ColoreaMenu(Command1);
+}
+
+void MenuPrincipal::MnuAce_Click()
+{
+    AcercaDe(program().Title());
+}
+
+} // namespace kv

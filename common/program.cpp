@@ -1,0 +1,124 @@
+#include "common/program.h"
+
+#include "common/form.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace kv {
+namespace {
+Program* g_current = nullptr;
+}
+
+Program::Program(QString title) : title_(std::move(title))
+{
+    QuitHook = [] { QCoreApplication::exit(0); };
+    if (!g_current)
+        g_current = this;
+}
+
+Program::~Program()
+{
+    Reset();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+Program* Program::Current() { return g_current; }
+
+QString Program::CurrentTitle()
+{
+    return g_current ? g_current->Title() : QCoreApplication::applicationName();
+}
+
+void Program::MakeCurrent() { g_current = this; }
+
+QList<Form*> Program::Forms() const
+{
+    return QList<Form*>(order_.begin(), order_.end());
+}
+
+QList<Form*> Program::LoadedForms() const
+{
+    QList<Form*> out;
+    for (Form* f : order_)
+        if (f->IsLoaded())
+            out.append(f);
+    return out;
+}
+
+void Program::FormLoaded(Form&)
+{
+    MakeCurrent();
+    ended_ = false;
+}
+
+void Program::FormUnloaded(Form&)
+{
+    if (EndWhenNoWindowLoaded && !ended_ && LoadedForms().isEmpty())
+        Quit();
+}
+
+void Program::End()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    for (Form* f : order_)
+        f->Destroy();
+    if (QuitHook)
+        QuitHook();
+}
+
+void Program::Quit()
+{
+    ended_ = true;
+    if (QuitHook)
+        QuitHook();
+}
+
+void Program::UnloadForm(Form& f) { f.Unload(); }
+
+QString Program::DataFolder() const
+{
+    if (!dataFolder_.isEmpty())
+        return dataFolder_;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Recursos"));
+}
+
+QString Program::DataPath(const QString& fileName) const
+{
+    return QDir(DataFolder()).filePath(fileName);
+}
+
+void Program::DeclareWindow(const QString& name, std::function<Form&()> getter)
+{
+    names_.emplace_back(name, std::move(getter));
+}
+
+Form* Program::WindowByName(const QString& name) const
+{
+    for (const auto& [n, getter] : names_)
+        if (n == name)
+            return &getter();
+    return nullptr;
+}
+
+QStringList Program::WindowNames() const
+{
+    QStringList out;
+    for (const auto& entry : names_)
+        out << entry.first;
+    return out;
+}
+
+void Program::Reset()
+{
+    for (Form* f : order_)
+        f->Destroy();
+    order_.clear();
+    forms_.clear();
+    ended_ = false;
+}
+
+} // namespace kv

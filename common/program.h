@@ -1,0 +1,101 @@
+#pragma once
+// One program of the course: its name (the title of its message boxes), its
+// data folder, the one object of each of its window classes, and the rule
+// that ends it.
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace kv {
+
+class Form;
+
+class Program {
+public:
+    explicit Program(QString title);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    const QString& Title() const { return title_; }
+
+    // The program whose window was loaded last (the title of message boxes
+    // without one of their own).
+    static Program* Current();
+    static QString CurrentTitle();
+    void MakeCurrent();
+
+    // The one object of window class F, created on first use.
+    template <class F> F& Get()
+    {
+        auto it = forms_.find(std::type_index(typeid(F)));
+        if (it == forms_.end()) {
+            auto form = std::make_unique<F>(*this);
+            F& ref = *form;
+            order_.push_back(form.get());
+            forms_.emplace(std::type_index(typeid(F)), std::move(form));
+            return ref;
+        }
+        return static_cast<F&>(*it->second);
+    }
+    // The object of window class F if it was ever created.
+    template <class F> F* Find() const
+    {
+        auto it = forms_.find(std::type_index(typeid(F)));
+        return it == forms_.end() ? nullptr : static_cast<F*>(it->second.get());
+    }
+    // Unloads window F if it exists and is loaded.
+    template <class F> void Unload()
+    {
+        if (F* f = Find<F>())
+            UnloadForm(*f);
+    }
+
+    QList<Form*> Forms() const;
+    QList<Form*> LoadedForms() const;
+
+    // Called by the forms.
+    void FormLoaded(Form& f);
+    void FormUnloaded(Form& f);
+
+    // Ends the program at once: every window disappears and no closing
+    // handler runs.
+    void End();
+    bool Ended() const { return ended_; }
+    // Run when the program ends; the default leaves the event loop.
+    std::function<void()> QuitHook;
+    // When true (the default) the program ends as soon as no window is left
+    // loaded.
+    bool EndWhenNoWindowLoaded = true;
+
+    // "Recursos" beside the program file unless set.
+    QString DataFolder() const;
+    void SetDataFolder(const QString& folder) { dataFolder_ = folder; }
+    QString DataPath(const QString& fileName) const;
+
+    // Window classes by name, for tools that open any window.
+    void DeclareWindow(const QString& name, std::function<Form&()> getter);
+    Form* WindowByName(const QString& name) const;
+    QStringList WindowNames() const;
+
+    // Destroys every window object (a fresh start for tests).
+    void Reset();
+
+private:
+    void UnloadForm(Form& f);
+    void Quit();
+
+    QString title_;
+    QString dataFolder_;
+    std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::vector<Form*> order_;
+    std::vector<std::pair<QString, std::function<Form&()>>> names_;
+    bool ended_ = false;
+};
+
+} // namespace kv

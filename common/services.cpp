@@ -1,0 +1,135 @@
+#include "common/services.h"
+
+#include "common/form.h"
+#include "common/program.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kv {
+namespace {
+
+class SystemClock final : public Clock {
+public:
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    int MsgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) override
+    {
+        QMessageBox box(parent);
+        box.setWindowTitle(title);
+        box.setText(prompt);
+        switch (buttons & 0x70) {
+        case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+        case mb::Question: box.setIcon(QMessageBox::Question); break;
+        case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case mb::Information: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        struct B { QMessageBox::StandardButton qt; int vb; const char* text; };
+        std::vector<B> set;
+        switch (buttons & 0x0F) {
+        case mb::OKCancel: set = {{QMessageBox::Ok, mb::OK, "Aceptar"}, {QMessageBox::Cancel, mb::Cancel, "Cancelar"}}; break;
+        case mb::AbortRetryIgnore: set = {{QMessageBox::Abort, mb::Abort, "&Anular"}, {QMessageBox::Retry, mb::Retry, "&Reintentar"}, {QMessageBox::Ignore, mb::Ignore, "&Omitir"}}; break;
+        case mb::YesNoCancel: set = {{QMessageBox::Yes, mb::Yes, "&Sí"}, {QMessageBox::No, mb::No, "&No"}, {QMessageBox::Cancel, mb::Cancel, "Cancelar"}}; break;
+        case mb::YesNo: set = {{QMessageBox::Yes, mb::Yes, "&Sí"}, {QMessageBox::No, mb::No, "&No"}}; break;
+        case mb::RetryCancel: set = {{QMessageBox::Retry, mb::Retry, "&Reintentar"}, {QMessageBox::Cancel, mb::Cancel, "Cancelar"}}; break;
+        default: set = {{QMessageBox::Ok, mb::OK, "Aceptar"}}; break;
+        }
+        const int def = (buttons & mb::DefaultButton3) ? 2 : (buttons & mb::DefaultButton2) ? 1 : 0;
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            QPushButton* b = box.addButton(set[i].qt);
+            b->setText(QString::fromUtf8(set[i].text));
+            if (int(i) == def)
+                box.setDefaultButton(b);
+        }
+        const int pressed = box.exec();
+        for (const B& b : set)
+            if (b.qt == pressed)
+                return b.vb;
+        // Closed without a button: the cancel button, or the only one.
+        return set.size() == 1 ? set[0].vb : mb::Cancel;
+    }
+
+    QString InputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultText) override
+    {
+        QInputDialog dlg(parent);
+        dlg.setWindowTitle(title);
+        QString label = prompt;
+        dlg.setLabelText(label.replace(u'&', QStringLiteral("&&")));
+        dlg.setTextValue(defaultText);
+        dlg.setOkButtonText(QStringLiteral("Aceptar"));
+        dlg.setCancelButtonText(QStringLiteral("Cancelar"));
+        return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
+    }
+
+    void Beep() override { QApplication::beep(); }
+};
+
+void RunModalLoop(Form& form)
+{
+    QEventLoop loop;
+    QObject::connect(&form, &Form::Closed, &loop, &QEventLoop::quit);
+    if (form.IsLoaded() && form.Visible())
+        loop.exec();
+}
+
+std::unique_ptr<Clock>& clockSlot()
+{
+    static std::unique_ptr<Clock> c = std::make_unique<SystemClock>();
+    return c;
+}
+std::unique_ptr<Dialogs>& dialogsSlot()
+{
+    static std::unique_ptr<Dialogs> d = std::make_unique<QtDialogs>();
+    return d;
+}
+std::unique_ptr<RandomSource>& randomSlot()
+{
+    static std::unique_ptr<RandomSource> r = std::make_unique<SystemRandom>();
+    return r;
+}
+ModalRunner& runnerSlot()
+{
+    static ModalRunner r = RunModalLoop;
+    return r;
+}
+
+} // namespace
+
+Clock& clock() { return *clockSlot(); }
+Dialogs& dialogs() { return *dialogsSlot(); }
+RandomSource& random() { return *randomSlot(); }
+void SetClock(std::unique_ptr<Clock> c) { clockSlot() = c ? std::move(c) : std::make_unique<SystemClock>(); }
+void SetDialogs(std::unique_ptr<Dialogs> d) { dialogsSlot() = d ? std::move(d) : std::make_unique<QtDialogs>(); }
+void SetRandom(std::unique_ptr<RandomSource> r) { randomSlot() = r ? std::move(r) : std::make_unique<SystemRandom>(); }
+void SetModalRunner(ModalRunner runner) { runnerSlot() = runner ? std::move(runner) : ModalRunner(RunModalLoop); }
+const ModalRunner& modalRunner() { return runnerSlot(); }
+
+QDateTime Now() { return clock().Now(); }
+QTime Time() { return clock().Now().time(); }
+double TimerSeconds() { return Time().msecsSinceStartOfDay() / 1000.0; }
+void Randomize(double seed) { random().Randomize(seed); }
+double Rnd() { return random().Rnd(); }
+
+int MsgBox(const QString& prompt, int buttons, const QString& title)
+{
+    return dialogs().MsgBox(QApplication::activeWindow(), prompt, buttons,
+                            title.isEmpty() ? Program::CurrentTitle() : title);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    return dialogs().InputBox(QApplication::activeWindow(), prompt,
+                              title.isEmpty() ? Program::CurrentTitle() : title, defaultText);
+}
+
+void Beep() { dialogs().Beep(); }
+
+} // namespace kv

@@ -1,0 +1,107 @@
+#include "common/testing/testkit.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace kv::testing {
+
+int RecordingDialogs::MsgBox(QWidget*, const QString& prompt, int buttons, const QString& title)
+{
+    Shown s{prompt, buttons, title, {}};
+    messages.append(s);
+    if (onMessage)
+        onMessage(s);
+    if (!msgAnswers.empty()) {
+        const int a = msgAnswers.front();
+        msgAnswers.pop_front();
+        return a;
+    }
+    switch (buttons & 0x0F) {
+    case mb::AbortRetryIgnore: return mb::Abort;
+    case mb::YesNoCancel:
+    case mb::YesNo: return mb::Yes;
+    case mb::RetryCancel: return mb::Retry;
+    default: return mb::OK;
+    }
+}
+
+QString RecordingDialogs::InputBox(QWidget*, const QString& prompt, const QString& title, const QString& defaultText)
+{
+    inputs.append(Shown{prompt, 0, title, defaultText});
+    if (inputAnswers.empty())
+        return QString();
+    QString a = inputAnswers.front();
+    inputAnswers.pop_front();
+    return a;
+}
+
+namespace {
+template <class Base, class T> T& InstallAs(void (*setter)(std::unique_ptr<Base>))
+{
+    auto p = std::make_unique<T>();
+    T& ref = *p;
+    setter(std::move(p));
+    return ref;
+}
+} // namespace
+
+Seams::Seams()
+    : dialogs(InstallAs<Dialogs, RecordingDialogs>(&SetDialogs)),
+      clock(InstallAs<Clock, FixedClock>(&SetClock)),
+      random(InstallAs<RandomSource, ScriptedRandom>(&SetRandom))
+{
+    SetModalRunner([this](Form& f) {
+        const QString name = QString::fromLatin1(f.metaObject()->className()).section(u':', -1);
+        modalShown.append(name);
+        auto it = onModal.find(name);
+        if (it != onModal.end() && it->second)
+            it->second(f);
+    });
+}
+
+Seams::~Seams()
+{
+    SetModalRunner(nullptr);
+    SetDialogs(nullptr);
+    SetClock(nullptr);
+    SetRandom(nullptr);
+}
+
+void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods, const QString& text)
+{
+    QWidget* w = c ? c->focusWidget() : nullptr;
+    if (!w)
+        return;
+    QString t = text;
+    if (t.isEmpty() && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(mods & Qt::ControlModifier))
+        t = QString(QChar(key)).toLower();
+    if (key == Qt::Key_Return)
+        t = QStringLiteral("\r");
+    QKeyEvent press(QEvent::KeyPress, key, mods, t);
+    QApplication::sendEvent(w, &press);
+    if (QPointer<QWidget> alive(w); alive) {
+        QKeyEvent release(QEvent::KeyRelease, key, mods, t);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+void TypeText(Control* c, const QString& text)
+{
+    for (QChar ch : text) {
+        Qt::Key key = Qt::Key(ch.toUpper().unicode());
+        if (ch == u'\r' || ch == u'\n')
+            key = Qt::Key_Return;
+        PressKey(c, key, Qt::NoModifier, QString(ch));
+    }
+}
+
+bool ShowAndActivate(Form& form, int mode)
+{
+    form.Show(mode);
+    if (!form.window())
+        return false;
+    form.window()->activateWindow();
+    return QTest::qWaitForWindowActive(form.window());
+}
+
+} // namespace kv::testing

@@ -1,0 +1,31 @@
+#pragma once
+// Reading a factor typed by the pupil into an input box (F2 and F3 of the
+// multiplication window).
+
+#include <QString>
+#include <QStringView>
+
+namespace kv {
+
+struct FactorIntroducido {
+    enum class Estado {
+        Ignorado,        // empty, cancelled, not a number or negative: nothing changes
+        DemasiadoGrande, // show MensajeFactorDemasiadoGrande(); nothing changes
+        Aceptado,        // Valor and Cifras are set
+    };
+    Estado Resultado = Estado::Ignorado;
+    double Valor = 0; // the whole part of the typed number, 0..9 999 999 999
+    int Cifras = 0;   // characters of Valor written out, 1..10
+};
+
+// The largest factor that may be typed.
+inline constexpr double kMaximoFactorIntroducido = 9999999999.0;
+
+// Reads the reply in the system's number format (decimal comma, "." as group
+// mark) and keeps its whole part: "2,7" gives 2.
+FactorIntroducido LeeFactorIntroducido(QStringView respuesta);
+
+// "El valor introducido es demasiado grande."
+QString MensajeFactorDemasiadoGrande();
+
+} // namespace kv

@@ -1,0 +1,280 @@
+#include "components/multiplicacion/core/multiplicacion.h"
+
+#include "common/core/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+const QString kCorrecto = QStringLiteral("Resultado correcto ");
+const QString kIncorrecto = QStringLiteral("resultado incorrecto");
+
+// 10^n, exact for the n used here (at most 15).
+double Potencia10(int n)
+{
+    double p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// Int(Rnd * k) as an index into a text of k characters.
+qsizetype SorteaIndice(RandomSource& rnd, qsizetype k)
+{
+    const double x = std::floor(rnd.Rnd() * double(k));
+    return std::clamp<qsizetype>(static_cast<qsizetype>(x), 0, k - 1);
+}
+
+int AcotaCifras(int cifras) { return std::clamp(cifras, 1, 10); }
+
+int AcotaDecimales(const OpcionesMultiplicacion& o, int decimales)
+{
+    return o.Tipo == TipoMultiplicacion::Decimales ? std::clamp(decimales, 0, 5) : 0;
+}
+
+// A whole number of exactly `cifras` digits, not the power of ten itself.
+double SorteaEntero(RandomSource& rnd, int cifras)
+{
+    const double tope = Potencia10(cifras);
+    const double suelo = Potencia10(cifras - 1);
+    for (;;) {
+        const double x = std::floor(rnd.Rnd() * tope) + 1;
+        if (x > suelo && x < tope)
+            return x;
+    }
+}
+
+// A number of `cifras` digits before the comma and `decimales` after it
+// whose last digit is not 0.
+double SorteaDecimal(RandomSource& rnd, int cifras, int decimales)
+{
+    const int n = cifras + decimales;
+    const double tope = Potencia10(n);
+    const double suelo = Potencia10(n - 1);
+    for (;;) {
+        const double x = std::floor(rnd.Rnd() * tope) + 1;
+        if (x > suelo && std::fmod(x, 10.0) != 0.0)
+            return x / Potencia10(decimales);
+    }
+}
+
+// A second factor whose digits come from the picked ones (and 0 after the
+// first digit).
+double SorteaElegido(RandomSource& rnd, int cifras, int decimales, const QString& elegidas)
+{
+    const QString conCero = elegidas + QLatin1Char('0');
+    QString texto;
+    texto += elegidas.at(SorteaIndice(rnd, elegidas.size()));
+    for (int i = 1; i < cifras + decimales; ++i)
+        texto += conCero.at(SorteaIndice(rnd, conCero.size()));
+    if (decimales > 0) {
+        while (texto.endsWith(QLatin1Char('0')))
+            texto.back() = conCero.at(SorteaIndice(rnd, conCero.size()));
+    }
+    double valor = 0;
+    for (const QChar c : texto)
+        valor = valor * 10 + (c.isDigit() ? c.digitValue() : 0);
+    return valor / Potencia10(decimales);
+}
+
+bool SoloCifras(QStringView texto)
+{
+    return !texto.isEmpty()
+        && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// `cifras` (a text of decimal digits) times the digit d, in plain digits
+// without leading zeros. Done on the text so that no size of factor can
+// overflow or fall into exponent form.
+QString MultiplicaPorCifra(const QString& cifras, int d)
+{
+    QString r;
+    int acarreo = 0;
+    for (qsizetype i = cifras.size() - 1; i >= 0; --i) {
+        const int p = (cifras.at(i).unicode() - u'0') * d + acarreo;
+        r.prepend(QChar(u'0' + p % 10));
+        acarreo = p / 10;
+    }
+    if (acarreo > 0)
+        r.prepend(QChar(u'0' + acarreo));
+    qsizetype primera = 0;
+    while (primera < r.size() - 1 && r.at(primera) == u'0')
+        ++primera;
+    return r.mid(primera);
+}
+
+QStringView SinBlancosDelante(QStringView texto)
+{
+    qsizetype i = 0;
+    while (i < texto.size() && texto.at(i) == u' ')
+        ++i;
+    return texto.mid(i);
+}
+
+} // namespace
+
+OpcionesMultiplicacion OpcionesMultiplicacion::Enteros()
+{
+    return {};
+}
+
+OpcionesMultiplicacion OpcionesMultiplicacion::Decimales()
+{
+    OpcionesMultiplicacion o;
+    o.Tipo = TipoMultiplicacion::Decimales;
+    o.CifrasFactor1 = 1;
+    o.CifrasFactor2 = 1;
+    o.DecimalesFactor1 = 1;
+    o.DecimalesFactor2 = 1;
+    return o;
+}
+
+int OpcionesMultiplicacion::Posiciones() const
+{
+    const int decimales = Tipo == TipoMultiplicacion::Decimales ? DecimalesFactor2 : 0;
+    return std::max(1, CifrasFactor2 + decimales);
+}
+
+double SorteaFactor1(RandomSource& rnd, const OpcionesMultiplicacion& o)
+{
+    const int cifras = AcotaCifras(o.CifrasFactor1);
+    if (o.Tipo == TipoMultiplicacion::Decimales)
+        return SorteaDecimal(rnd, cifras, AcotaDecimales(o, o.DecimalesFactor1));
+    return SorteaEntero(rnd, cifras);
+}
+
+double SorteaFactor2(RandomSource& rnd, const OpcionesMultiplicacion& o)
+{
+    const int cifras = AcotaCifras(o.CifrasFactor2);
+    const int decimales = AcotaDecimales(o, o.DecimalesFactor2);
+    if (!o.CualquierCifra && !o.CifrasElegidas.isEmpty())
+        return SorteaElegido(rnd, cifras, decimales, o.CifrasElegidas);
+    if (o.Tipo == TipoMultiplicacion::Decimales)
+        return SorteaDecimal(rnd, cifras, decimales);
+    return SorteaEntero(rnd, cifras);
+}
+
+Multiplicacion::Multiplicacion(const OpcionesMultiplicacion& o, double factor1, double factor2)
+    : tipo_(o.Tipo),
+      factor1_(factor1),
+      factor2_(factor2),
+      producto_(factor1 * factor2),
+      posiciones_(o.Posiciones()),
+      decimales_(o.Tipo == TipoMultiplicacion::Decimales ? o.DecimalesFactor1 + o.DecimalesFactor2 : 0),
+      cifras1_(QuitaComa(Str(factor1)))
+{
+    const QString cifras2 = QuitaComa(Str(factor2));
+    for (int j = 0; j < posiciones_; ++j) {
+        // Digits are taken from the right end; a position beyond the text
+        // (or a sign) stands for 0.
+        const qsizetype i = cifras2.size() - 1 - j;
+        const QChar c = i >= 0 ? cifras2.at(i) : QChar(u'0');
+        const int d = c.isDigit() ? c.digitValue() : 0;
+        if (d == 0 && o.OcultarCeros)
+            continue;
+        const QString producto = SoloCifras(cifras1_) ? MultiplicaPorCifra(cifras1_, d)
+                                                      : Str(d * Val(cifras1_));
+        filas_.append({j, d, producto + QString(j, u' ')});
+    }
+}
+
+Multiplicacion Multiplicacion::Sortea(RandomSource& rnd, const OpcionesMultiplicacion& o)
+{
+    const double f1 = SorteaFactor1(rnd, o);
+    const double f2 = SorteaFactor2(rnd, o);
+    return Multiplicacion(o, f1, f2);
+}
+
+QString Multiplicacion::TextoFactor1() const
+{
+    return Str(factor1_);
+}
+
+QString Multiplicacion::TextoFactor2() const
+{
+    if (tipo_ == TipoMultiplicacion::Decimales)
+        return Str(factor2_);
+    return QStringLiteral("x     ") + Str(factor2_);
+}
+
+int Multiplicacion::NumeroFilas() const
+{
+    return std::max<int>(1, int(filas_.size()));
+}
+
+QString Multiplicacion::TextoFila(int fila) const
+{
+    if (fila < 0 || fila >= filas_.size())
+        return {};
+    return filas_.at(fila).Texto;
+}
+
+std::optional<QString> Multiplicacion::Ayuda(int fila, QStringView textoFila, int cursor) const
+{
+    if (tipo_ != TipoMultiplicacion::Enteros || fila < 0 || fila >= filas_.size())
+        return std::nullopt;
+    const FilaMultiplicacion& f = filas_.at(fila);
+    const qsizetype largo = textoFila.size();
+    const qsizetype p = std::clamp<qsizetype>(cursor, 0, largo);
+    // Column of the character right of the caret, counted from the right end.
+    const qsizetype columna = p < largo ? largo - p - 1 : 0;
+    if (columna < f.Posicion)
+        return std::nullopt;
+    const qsizetype k = columna - f.Posicion;
+    const QChar d1 = k < cifras1_.size() ? cifras1_.at(cifras1_.size() - 1 - k) : QChar(u'0');
+    return QString(d1) + QStringLiteral(" × ") + QString::number(f.Cifra);
+}
+
+ComprobacionMultiplicacion Multiplicacion::Comprueba(QStringView resultado, const QStringList& filas) const
+{
+    ComprobacionMultiplicacion r;
+    if (tipo_ == TipoMultiplicacion::Decimales) {
+        r.Correcto = std::fabs(producto_ - ValorConComa(resultado)) < 1e-12;
+        return r;
+    }
+    r.Correcto = Val(resultado) == producto_;
+    if (r.Correcto)
+        return r;
+    for (int i = 0; i < filas_.size(); ++i) {
+        const QString escrito = i < filas.size() ? filas.at(i) : QString();
+        if (SinBlancosDelante(escrito) != filas_.at(i).Texto)
+            r.FilasErroneas.append(i);
+    }
+    return r;
+}
+
+QString Multiplicacion::TextoSolucion() const
+{
+    if (tipo_ == TipoMultiplicacion::Decimales)
+        return QString::number(producto_, 'f', std::max(0, decimales_)).replace(u'.', u',');
+    return Str(producto_);
+}
+
+QString VeredictoMultiplicacion(TipoMultiplicacion tipo, bool correcto, QStringView textoActual)
+{
+    const QString& texto = correcto ? kCorrecto : kIncorrecto;
+    if (tipo == TipoMultiplicacion::Decimales && textoActual == texto)
+        return QLatin1Char(' ') + texto;
+    return texto;
+}
+
+QString QuitaComa(QStringView texto)
+{
+    QString r = texto.toString();
+    const qsizetype i = r.indexOf(u',');
+    if (i >= 0)
+        r.remove(i, 1);
+    return r;
+}
+
+double ValorConComa(QStringView texto)
+{
+    QString r = texto.toString();
+    r.replace(u',', u'.');
+    return Val(r);
+}
+
+} // namespace kv

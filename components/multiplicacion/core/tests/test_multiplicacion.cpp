@@ -1,0 +1,363 @@
+// Rows, hint, check and shown solution of the long multiplication.
+
+#include "components/multiplicacion/core/escritura.h"
+#include "components/multiplicacion/core/multiplicacion.h"
+
+#include <QtTest>
+
+using namespace kv;
+
+Q_DECLARE_METATYPE(kv::OpcionesMultiplicacion)
+Q_DECLARE_METATYPE(kv::TipoMultiplicacion)
+
+namespace {
+
+OpcionesMultiplicacion Enteros(int cifras2, bool ocultarCeros)
+{
+    OpcionesMultiplicacion o = OpcionesMultiplicacion::Enteros();
+    o.CifrasFactor2 = cifras2;
+    o.OcultarCeros = ocultarCeros;
+    return o;
+}
+
+OpcionesMultiplicacion Decimales(int cifras2, int decimales1, int decimales2)
+{
+    OpcionesMultiplicacion o = OpcionesMultiplicacion::Decimales();
+    o.CifrasFactor2 = cifras2;
+    o.DecimalesFactor1 = decimales1;
+    o.DecimalesFactor2 = decimales2;
+    return o;
+}
+
+Multiplicacion Entera(double f1, double f2, bool ocultarCeros)
+{
+    return Multiplicacion(Enteros(int(QString::number(qint64(f2)).size()), ocultarCeros), f1, f2);
+}
+
+QStringList Textos(const Multiplicacion& m)
+{
+    QStringList r;
+    for (const FilaMultiplicacion& f : m.Filas())
+        r << f.Texto;
+    return r;
+}
+
+} // namespace
+
+class TestMultiplicacion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filas_data();
+    void filas();
+    void segundoFactorCeroConCerosOcultos();
+    void comprobacion_data();
+    void comprobacion();
+    void ayuda_data();
+    void ayuda();
+    void ayudaMientrasSeEscribe();
+    void solucion_data();
+    void solucion();
+    void productoDeVeinteCifras_data();
+    void productoDeVeinteCifras();
+    void comprobacionDecimal_data();
+    void comprobacionDecimal();
+    void veredicto_data();
+    void veredicto();
+    void textosConComa();
+};
+
+void TestMultiplicacion::filas_data()
+{
+    QTest::addColumn<OpcionesMultiplicacion>("opciones");
+    QTest::addColumn<double>("f1");
+    QTest::addColumn<double>("f2");
+    QTest::addColumn<QStringList>("filas");
+    QTest::addColumn<QString>("factores");
+    QTest::addColumn<QString>("solucion");
+
+    QTest::newRow("123x45") << Enteros(2, false) << 123.0 << 45.0 << QStringList{"615", "492 "}
+                            << "123|x     45" << "5535";
+    QTest::newRow("123x45 ocultos") << Enteros(2, true) << 123.0 << 45.0 << QStringList{"615", "492 "}
+                                    << "123|x     45" << "5535";
+    QTest::newRow("123x305") << Enteros(3, false) << 123.0 << 305.0
+                             << QStringList{"615", "0 ", "369  "} << "123|x     305" << "37515";
+    QTest::newRow("123x305 ocultos") << Enteros(3, true) << 123.0 << 305.0
+                                     << QStringList{"615", "369  "} << "123|x     305" << "37515";
+    QTest::newRow("123x4") << Enteros(1, false) << 123.0 << 4.0 << QStringList{"492"} << "123|x     4"
+                           << "492";
+    // Ten digits times nine: the row stays in plain digits.
+    QTest::newRow("grande") << Enteros(1, false) << 9999999999.0 << 9.0 << QStringList{"89999999991"}
+                            << "9999999999|x     9" << "89999999991";
+    QTest::newRow("1,2x3,4") << Decimales(1, 1, 1) << 1.2 << 3.4 << QStringList{"48", "36 "}
+                             << "1,2|3,4" << "4,08";
+    QTest::newRow("12,5x0,8") << Decimales(1, 1, 1) << 12.5 << 0.8 << QStringList{"1000", "0 "}
+                              << "12,5|0,8" << "10,00";
+    QTest::newRow("1,1x1,1") << Decimales(1, 1, 1) << 1.1 << 1.1 << QStringList{"11", "11 "}
+                             << "1,1|1,1" << "1,21";
+}
+
+void TestMultiplicacion::filas()
+{
+    QFETCH(OpcionesMultiplicacion, opciones);
+    QFETCH(double, f1);
+    QFETCH(double, f2);
+    QFETCH(QStringList, filas);
+    QFETCH(QString, factores);
+    QFETCH(QString, solucion);
+
+    const Multiplicacion m(opciones, f1, f2);
+    QCOMPARE(Textos(m), filas);
+    QCOMPARE(m.NumeroFilas(), filas.size());
+    for (int i = 0; i < filas.size(); ++i)
+        QCOMPARE(m.TextoFila(i), filas.at(i));
+    QCOMPARE(m.TextoFactor1() + '|' + m.TextoFactor2(), factores);
+    QCOMPARE(m.TextoSolucion(), solucion);
+    QCOMPARE(m.ValorProducto(), f1 * f2);
+    QCOMPARE(m.CopiaFilaEnResultado(), opciones.Posiciones() == 1);
+}
+
+void TestMultiplicacion::segundoFactorCeroConCerosOcultos()
+{
+    // Every digit hidden: the window still keeps one row, which stands for
+    // nothing and is never compared, filled or given a hint.
+    const Multiplicacion m = Entera(123, 0, true);
+    QVERIFY(m.Filas().isEmpty());
+    QCOMPARE(m.NumeroFilas(), 1);
+    QCOMPARE(m.TextoFila(0), QString());
+    QCOMPARE(m.Ayuda(0, u"", 0), std::nullopt);
+    QVERIFY(m.Comprueba(u"0", {"anything"}).Correcto);
+    const ComprobacionMultiplicacion mal = m.Comprueba(u"7", {"anything"});
+    QVERIFY(!mal.Correcto);
+    QVERIFY(mal.FilasErroneas.isEmpty());
+    QCOMPARE(m.TextoSolucion(), QString("0"));
+
+    QCOMPARE(Textos(Entera(123, 0, false)), QStringList{"0"});
+}
+
+void TestMultiplicacion::comprobacion_data()
+{
+    QTest::addColumn<double>("f2");
+    QTest::addColumn<bool>("ocultar");
+    QTest::addColumn<QString>("resultado");
+    QTest::addColumn<QStringList>("filas");
+    QTest::addColumn<bool>("correcto");
+    QTest::addColumn<QList<int>>("erroneas");
+
+    // First factor 123 throughout.
+    QTest::newRow("right, rows empty") << 45.0 << false << "5535" << QStringList{"", ""} << true
+                                       << QList<int>{};
+    QTest::newRow("right, blanks around") << 45.0 << false << "  5535  " << QStringList{} << true
+                                          << QList<int>{};
+    QTest::newRow("point is a decimal mark") << 45.0 << false << "5.535" << QStringList{"615", "492 "}
+                                             << false << QList<int>{};
+    QTest::newRow("leading blank accepted") << 45.0 << false << "5536" << QStringList{" 615", "492 "}
+                                            << false << QList<int>{};
+    QTest::newRow("leading zero rejected") << 45.0 << false << "5536" << QStringList{"0615", "492 "}
+                                           << false << QList<int>{0};
+    QTest::newRow("shift blank missing") << 45.0 << false << "5536" << QStringList{"615", "492"}
+                                         << false << QList<int>{1};
+    QTest::newRow("all empty") << 45.0 << false << "" << QStringList{"", ""} << false << QList<int>{0, 1};
+    QTest::newRow("rows missing") << 45.0 << false << "x" << QStringList{} << false << QList<int>{0, 1};
+    QTest::newRow("zero row shown") << 305.0 << false << "1" << QStringList{"615", "0 ", "369  "} << false
+                                    << QList<int>{};
+    QTest::newRow("zero row without blank") << 305.0 << false << "1" << QStringList{"615", "0", "369  "}
+                                            << false << QList<int>{1};
+    QTest::newRow("zeros hidden") << 305.0 << true << "1" << QStringList{"615", "  369  "} << false
+                                  << QList<int>{};
+    QTest::newRow("zeros hidden, one blank") << 305.0 << true << "1" << QStringList{"615", "369 "} << false
+                                             << QList<int>{1};
+}
+
+void TestMultiplicacion::comprobacion()
+{
+    QFETCH(double, f2);
+    QFETCH(bool, ocultar);
+    QFETCH(QString, resultado);
+    QFETCH(QStringList, filas);
+    QFETCH(bool, correcto);
+    QFETCH(QList<int>, erroneas);
+
+    const ComprobacionMultiplicacion r = Entera(123, f2, ocultar).Comprueba(resultado, filas);
+    QCOMPARE(r.Correcto, correcto);
+    QCOMPARE(r.FilasErroneas, erroneas);
+}
+
+void TestMultiplicacion::ayuda_data()
+{
+    QTest::addColumn<double>("f2");
+    QTest::addColumn<bool>("ocultar");
+    QTest::addColumn<int>("fila");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("ayuda"); // empty: no hint
+
+    // First factor 123 throughout.
+    QTest::newRow("caret at end") << 4.0 << false << 0 << "492" << 3 << "3 × 4";
+    QTest::newRow("caret at start") << 4.0 << false << 0 << "492" << 0 << "1 × 4";
+    QTest::newRow("carry column") << 45.0 << false << 0 << "5615" << 0 << "0 × 5";
+    QTest::newRow("among shift blanks") << 45.0 << false << 1 << " " << 0 << "";
+    QTest::newRow("after shift blanks") << 45.0 << false << 1 << "2 " << 0 << "3 × 4";
+    QTest::newRow("zero row shown") << 305.0 << false << 1 << "0 " << 0 << "3 × 0";
+    QTest::newRow("hidden zeros, blanks") << 305.0 << true << 1 << "  " << 0 << "";
+    QTest::newRow("hidden zeros, first digit") << 305.0 << true << 1 << "9  " << 0 << "3 × 3";
+    QTest::newRow("hidden zeros, last digit") << 305.0 << true << 1 << "369  " << 0 << "1 × 3";
+    QTest::newRow("caret beyond text") << 4.0 << false << 0 << "92" << 9 << "3 × 4";
+    QTest::newRow("no such row") << 45.0 << false << 2 << "" << 0 << "";
+    QTest::newRow("negative row") << 45.0 << false << -1 << "" << 0 << "";
+}
+
+void TestMultiplicacion::ayuda()
+{
+    QFETCH(double, f2);
+    QFETCH(bool, ocultar);
+    QFETCH(int, fila);
+    QFETCH(QString, texto);
+    QFETCH(int, cursor);
+    QFETCH(QString, ayuda);
+
+    const std::optional<QString> r = Entera(123, f2, ocultar).Ayuda(fila, texto, cursor);
+    QCOMPARE(r.value_or(QString()), ayuda);
+    QCOMPARE(r.has_value(), !ayuda.isEmpty());
+}
+
+void TestMultiplicacion::ayudaMientrasSeEscribe()
+{
+    // 123 x 4 typed from right to left: each digit goes in at the caret,
+    // which then steps back in front of it.
+    const Multiplicacion m = Entera(123, 4, false);
+    QString fila;
+    int cursor = 0;
+    QStringList ayudas{m.Ayuda(0, fila, cursor).value_or("-")};
+    for (const char tecla : {'2', '9', '4'}) {
+        fila.insert(cursor++, QLatin1Char(tecla));
+        cursor = CursorTrasTeclaFila(cursor, tecla);
+        ayudas << m.Ayuda(0, fila, cursor).value_or("-");
+    }
+    QCOMPARE(fila, QString("492"));
+    QCOMPARE(ayudas, (QStringList{"3 × 4", "3 × 4", "2 × 4", "1 × 4"}));
+
+    // Decimal factors give no hint.
+    const Multiplicacion d(OpcionesMultiplicacion::Decimales(), 1.2, 3.4);
+    QCOMPARE(d.Ayuda(0, u"", 0), std::nullopt);
+}
+
+void TestMultiplicacion::solucion_data()
+{
+    QTest::addColumn<double>("f1");
+    QTest::addColumn<double>("f2");
+    QTest::addColumn<QString>("solucion");
+    // "&Hecho" on the shown solution: a text in exponent form is read up to
+    // its comma.
+    QTest::addColumn<bool>("correcta");
+
+    QTest::newRow("below 10^15") << 99999.0 << 9999999999.0 << "999989999900001" << true;
+    QTest::newRow("10^15") << 1000000.0 << 1000000000.0 << "1E+15" << true;
+    QTest::newRow("exponent form") << 123456789.0 << 9876543210.0 << "1,21932631112635E+18" << false;
+}
+
+void TestMultiplicacion::solucion()
+{
+    QFETCH(double, f1);
+    QFETCH(double, f2);
+    QFETCH(QString, solucion);
+    QFETCH(bool, correcta);
+
+    const Multiplicacion m = Entera(f1, f2, false);
+    QCOMPARE(m.TextoSolucion(), solucion);
+    // The rows "&Ver solución" fills in are the ones the check accepts.
+    QStringList filas;
+    for (int i = 0; i < m.NumeroFilas(); ++i)
+        filas << m.TextoFila(i);
+    const ComprobacionMultiplicacion r = m.Comprueba(solucion, filas);
+    QCOMPARE(r.Correcto, correcta);
+    QVERIFY(r.FilasErroneas.isEmpty());
+}
+
+void TestMultiplicacion::productoDeVeinteCifras_data()
+{
+    QTest::addColumn<QString>("resultado");
+    QTest::addColumn<bool>("correcto");
+
+    // 9999999999 x 9999999999 = 99999999980000000001. Both sides are the
+    // nearest double to what they stand for, so a text that differs only
+    // below the double's precision is taken as the same number.
+    QTest::newRow("exact") << "99999999980000000001" << true;
+    QTest::newRow("same double") << "99999999980000000000" << true;
+    QTest::newRow("differs") << "99999999980000100000" << false;
+    QTest::newRow("one digit short") << "9999999998000000000" << false;
+}
+
+void TestMultiplicacion::productoDeVeinteCifras()
+{
+    QFETCH(QString, resultado);
+    QFETCH(bool, correcto);
+
+    const Multiplicacion m = Entera(9999999999.0, 9999999999.0, false);
+    QCOMPARE(m.Comprueba(resultado, {}).Correcto, correcto);
+    QCOMPARE(m.TextoFila(9), QString("89999999991         "));
+}
+
+void TestMultiplicacion::comprobacionDecimal_data()
+{
+    QTest::addColumn<QString>("resultado");
+    QTest::addColumn<bool>("correcto");
+
+    QTest::newRow("comma") << "1,21" << true;
+    QTest::newRow("point") << "1.21" << true;
+    QTest::newRow("short") << "1,2" << false;
+    QTest::newRow("without comma") << "121" << false;
+}
+
+void TestMultiplicacion::comprobacionDecimal()
+{
+    QFETCH(QString, resultado);
+    QFETCH(bool, correcto);
+
+    const Multiplicacion m(OpcionesMultiplicacion::Decimales(), 1.1, 1.1);
+    const ComprobacionMultiplicacion r = m.Comprueba(resultado, {"x", "y"});
+    QCOMPARE(r.Correcto, correcto);
+    QVERIFY(r.FilasErroneas.isEmpty()); // rows are never checked here
+}
+
+void TestMultiplicacion::veredicto_data()
+{
+    QTest::addColumn<TipoMultiplicacion>("tipo");
+    QTest::addColumn<bool>("correcto");
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("veredicto");
+
+    const auto E = TipoMultiplicacion::Enteros;
+    const auto D = TipoMultiplicacion::Decimales;
+    QTest::newRow("whole right") << E << true << "" << "Resultado correcto ";
+    QTest::newRow("whole right again") << E << true << "Resultado correcto " << "Resultado correcto ";
+    QTest::newRow("whole wrong again") << E << false << "resultado incorrecto" << "resultado incorrecto";
+    QTest::newRow("decimal right") << D << true << "" << "Resultado correcto ";
+    QTest::newRow("decimal right twice") << D << true << "Resultado correcto " << " Resultado correcto ";
+    QTest::newRow("decimal right thrice") << D << true << " Resultado correcto " << "Resultado correcto ";
+    QTest::newRow("decimal wrong") << D << false << "Resultado correcto " << "resultado incorrecto";
+    QTest::newRow("decimal wrong twice") << D << false << "resultado incorrecto" << " resultado incorrecto";
+}
+
+void TestMultiplicacion::veredicto()
+{
+    QFETCH(TipoMultiplicacion, tipo);
+    QFETCH(bool, correcto);
+    QFETCH(QString, actual);
+    QFETCH(QString, veredicto);
+
+    QCOMPARE(VeredictoMultiplicacion(tipo, correcto, actual), veredicto);
+}
+
+void TestMultiplicacion::textosConComa()
+{
+    QCOMPARE(QuitaComa(u"12,5"), QString("125"));
+    QCOMPARE(QuitaComa(u"1,2,3"), QString("12,3"));
+    QCOMPARE(QuitaComa(u"7"), QString("7"));
+    QCOMPARE(ValorConComa(u"1,21"), 1.21);
+    QCOMPARE(ValorConComa(u"12,5 kg"), 12.5);
+    QCOMPARE(ValorConComa(u"abc"), 0.0);
+}
+
+QTEST_APPLESS_MAIN(TestMultiplicacion)
+#include "test_multiplicacion.moc"

@@ -1,0 +1,84 @@
+#pragma once
+// The bank file: one problem template per line, Windows-1252 text, lines
+// ended by CR LF.
+//
+// Reading takes lines ended by CR LF, LF alone, CR alone or by the end of the
+// file, and skips empty lines. Writing drops empty lines and ends every line
+// with CR LF. A line whose text was not changed is written back with exactly
+// the bytes it was read from (its terminator becomes CR LF), so bytes that
+// Windows-1252 leaves undefined survive a read and a save.
+//
+// Paths are absolute, built from the data folder the caller gives; the
+// process's current directory is never changed.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+namespace kv {
+
+// Whether a text can be written to a bank file (every character exists in
+// Windows-1252).
+bool CodificableEnBanco(QStringView texto);
+
+// One line of a bank: its text and, while that text is unchanged, the bytes
+// it was read from.
+class LineaBanco {
+public:
+    LineaBanco() = default;
+    // A line typed in the editor.
+    explicit LineaBanco(const QString& texto) : texto_(texto) {}
+    // A line read from a file (its bytes without terminator).
+    static LineaBanco DeBytes(const QByteArray& bytes);
+
+    const QString& Texto() const { return texto_; }
+    // Replaces the text; the file bytes are kept only if the text is the same.
+    void FijaTexto(const QString& texto);
+    // The bytes to write: those read when the text is unchanged, otherwise the
+    // Windows-1252 form of the text; nullopt when the text holds characters
+    // that Windows-1252 cannot store.
+    std::optional<QByteArray> Bytes() const;
+
+private:
+    QString texto_;
+    QByteArray leidos_; // empty for a line that did not come from a file
+};
+
+enum class EstadoBanco {
+    Leido,    // the file was read (it may hold no lines)
+    NoExiste, // there is no file: an empty bank
+    Ilegible, // a file exists but could not be read: never to be overwritten as empty
+};
+
+struct Banco {
+    EstadoBanco estado = EstadoBanco::NoExiste;
+    QList<LineaBanco> lineas; // the non-empty lines, in file order
+    QString motivo;           // why an existing file could not be read (Spanish)
+
+    bool Existe() const { return estado != EstadoBanco::NoExiste; }
+    // The lines as the windows hold them: never empty, a single empty text
+    // for a bank without lines.
+    QStringList Textos() const;
+};
+
+// Files larger than this are refused as unreadable rather than loaded.
+inline constexpr qint64 TamanoMaximoBanco = 16 * 1024 * 1024;
+
+Banco LeeBanco(const QString& carpeta, const QString& archivo);
+
+struct ResultadoGuardado {
+    bool ok = false;
+    QString motivo; // why nothing or only the backup was written (Spanish)
+};
+
+// Copies the existing bank to `copia` (replacing an older backup), then
+// writes every non-empty line followed by CR LF. The new file replaces the
+// old one only once it is complete; if a line cannot be encoded or the
+// backup cannot be made, nothing is written at all.
+ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, const QString& copia,
+                              const QList<LineaBanco>& lineas);
+
+} // namespace kv

@@ -1,0 +1,93 @@
+#include "components/problemas/core/lineaproblema.h"
+
+#include "components/problemas/core/archivobanco.h"
+
+namespace kv {
+
+namespace {
+
+// Leading and trailing blanks only: tabs and other spacing stay.
+QStringView SinBlancos(QStringView s)
+{
+    qsizetype inicio = 0;
+    qsizetype fin = s.size();
+    while (inicio < fin && s[inicio] == u' ')
+        ++inicio;
+    while (fin > inicio && s[fin - 1] == u' ')
+        --fin;
+    return s.sliced(inicio, fin - inicio);
+}
+
+} // namespace
+
+QString ExtraeTipos(QStringView linea)
+{
+    return linea.sliced(linea.lastIndexOf(u'|') + 1).toString();
+}
+
+TiposProblema MarcasPresentes(QStringView tipos)
+{
+    TiposProblema presentes{};
+    for (std::size_t i = 0; i < MarcasTipo.size(); ++i)
+        presentes[i] = tipos.contains(QChar(MarcasTipo[i]));
+    return presentes;
+}
+
+CamposProblema SeparaCampos(QStringView linea, bool conTipos)
+{
+    CamposProblema campos;
+    const qsizetype p1 = linea.indexOf(u'|');
+    if (p1 < 0) {
+        campos.enunciado = linea.toString();
+        return campos;
+    }
+    campos.enunciado = linea.first(p1).toString();
+    const qsizetype p2 = linea.indexOf(u'|', p1 + 1);
+    if (p2 < 0) {
+        campos.resultado = linea.sliced(p1 + 1).toString();
+        return campos;
+    }
+    campos.resultado = linea.sliced(p1 + 1, p2 - p1 - 1).toString();
+    const qsizetype p3 = conTipos ? linea.indexOf(u'|', p2 + 1) : -1;
+    if (p3 < 0) {
+        campos.unidad = linea.sliced(p2 + 1).toString();
+        return campos;
+    }
+    campos.unidad = linea.sliced(p2 + 1, p3 - p2 - 1).toString();
+    campos.tipos = MarcasPresentes(linea.sliced(p3 + 1));
+    return campos;
+}
+
+QString ComponeLinea(QStringView enunciado, QStringView resultado, QStringView unidad)
+{
+    return SinBlancos(enunciado).toString() + u'|' + SinBlancos(resultado).toString() + u'|'
+        + SinBlancos(unidad).toString();
+}
+
+QString ComponeLinea(QStringView enunciado, QStringView resultado, QStringView unidad,
+                     const TiposProblema& tipos)
+{
+    QString linea = ComponeLinea(enunciado, resultado, unidad) + u'|';
+    for (std::size_t i = 0; i < MarcasTipo.size(); ++i) {
+        if (tipos[i])
+            linea += QChar(MarcasTipo[i]);
+    }
+    return linea;
+}
+
+QString CompruebaCampo(QStringView campo, QStringView texto)
+{
+    if (texto.contains(u'|'))
+        return QStringLiteral("El campo «%1» no puede contener el signo |, que separa los campos "
+                              "del problema.")
+            .arg(campo);
+    if (texto.contains(u'\r') || texto.contains(u'\n'))
+        return QStringLiteral("El campo «%1» debe ocupar una sola línea.").arg(campo);
+    if (!CodificableEnBanco(texto))
+        return QStringLiteral("El campo «%1» contiene caracteres que no se pueden guardar en el "
+                              "archivo de problemas.")
+            .arg(campo);
+    return {};
+}
+
+} // namespace kv

@@ -1,0 +1,141 @@
+#include "components/problemas/core/lineaproblema.h"
+#include "components/problemas/core/seleccion.h"
+
+#include <QtTest>
+
+using kv::TiposProblema;
+
+class TestLineaProblema : public QObject {
+    Q_OBJECT
+
+private slots:
+    void separaCampos_data();
+    void separaCampos();
+    void componeLinea();
+    void compruebaCampo_data();
+    void compruebaCampo();
+    void mascaras();
+    void seleccion_data();
+    void seleccion();
+};
+
+void TestLineaProblema::separaCampos_data()
+{
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<bool>("conTipos");
+    QTest::addColumn<QStringList>("campos"); // statement, result, unit
+    QTest::addColumn<TiposProblema>("tipos");
+    QTest::addColumn<QString>("extraidos"); // ExtraeTipos
+
+    QTest::newRow("cuatro campos") << "a [1_2]|{&1}|cm|*+" << true << QStringList{"a [1_2]", "{&1}", "cm"}
+                                   << TiposProblema{true, false, true, false} << "*+";
+    QTest::newRow("marcas desordenadas") << "a|1|u|-/" << true << QStringList{"a", "1", "u"}
+                                         << TiposProblema{false, true, false, true} << "-/";
+    QTest::newRow("sin marcas") << "a|1|u|" << true << QStringList{"a", "1", "u"} << TiposProblema{}
+                                << "";
+    QTest::newRow("sin cuarto campo") << "a|1|u" << true << QStringList{"a", "1", "u"} << TiposProblema{}
+                                      << "u";
+    QTest::newRow("kalvori2: la unidad es el resto") << "a|1|u|*" << false << QStringList{"a", "1", "u|*"}
+                                                     << TiposProblema{} << "*";
+    QTest::newRow("un solo |") << "a|1" << true << QStringList{"a", "1", ""} << TiposProblema{} << "1";
+    QTest::newRow("sin |") << "solo texto" << true << QStringList{"solo texto", "", ""} << TiposProblema{}
+                           << "solo texto";
+}
+
+void TestLineaProblema::separaCampos()
+{
+    QFETCH(QString, linea);
+    QFETCH(bool, conTipos);
+    QFETCH(QStringList, campos);
+    QFETCH(TiposProblema, tipos);
+    QFETCH(QString, extraidos);
+
+    const kv::CamposProblema c = kv::SeparaCampos(linea, conTipos);
+    QCOMPARE((QStringList{c.enunciado, c.resultado, c.unidad}), campos);
+    QCOMPARE(c.tipos, tipos);
+    QCOMPARE(kv::ExtraeTipos(linea), extraidos);
+}
+
+void TestLineaProblema::componeLinea()
+{
+    // Blanks trimmed (tabs kept), marks in the order "*", "/", "+", "-".
+    QCOMPARE(kv::ComponeLinea(u"  Tengo [1_5] \t ", u" {&1*2} ", u" euros ", TiposProblema{true, false, true, true}),
+             QStringLiteral("Tengo [1_5] \t|{&1*2}|euros|*+-"));
+    QCOMPARE(kv::ComponeLinea(u"a", u"1", u"u", TiposProblema{false, true, false, false}),
+             QStringLiteral("a|1|u|/"));
+    QCOMPARE(kv::ComponeLinea(u" a ", u"1", u" u"), QStringLiteral("a|1|u"));
+    const QString linea = kv::ComponeLinea(u"x", u"2", u"m", TiposProblema{true, true, false, false});
+    const kv::CamposProblema c = kv::SeparaCampos(linea, true);
+    QCOMPARE(c.tipos, (TiposProblema{true, true, false, false}));
+}
+
+void TestLineaProblema::compruebaCampo_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("admitido");
+
+    QTest::newRow("acentos y euro") << "¿Cuántos € tiene Íñigo?" << true;
+    QTest::newRow("vacío") << "" << true;
+    QTest::newRow("separador") << "a|b" << false;
+    QTest::newRow("salto de línea") << "a\nb" << false;
+    QTest::newRow("retorno") << "a\rb" << false;
+    QTest::newRow("fuera de Windows-1252") << "π · r²" << false;
+}
+
+void TestLineaProblema::compruebaCampo()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, admitido);
+    const QString motivo = kv::CompruebaCampo(u"Enunciado", texto);
+    QCOMPARE(motivo.isEmpty(), admitido);
+    if (!admitido)
+        QVERIFY(motivo.contains(QStringLiteral("«Enunciado»")));
+}
+
+void TestLineaProblema::mascaras()
+{
+    QCOMPARE(kv::MascaraDeTipos(TiposProblema{true, false, true, false}), 5);
+    QCOMPARE(kv::TiposDeMascara(5), (TiposProblema{true, false, true, false}));
+    QCOMPARE(kv::TiposDeMascara(8), (TiposProblema{false, false, false, true}));
+    QCOMPARE(kv::TiposDeMascara(0x1F), (TiposProblema{true, true, true, true}));
+    for (int m = 0; m < 16; ++m)
+        QCOMPARE(kv::MascaraDeTipos(kv::TiposDeMascara(m)), m);
+}
+
+// Counts over a small bank; the empty bank is one empty line.
+void TestLineaProblema::seleccion_data()
+{
+    QTest::addColumn<QStringList>("banco");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("mascara");
+    QTest::addColumn<int>("cuenta");
+
+    const QStringList banco{"a|1|u|*", "b|1|u|*+", "c|1|u|/", "d|1|u|-", "e|1|u|"};
+    const QStringList vacio{QString()};
+    QTest::newRow("todos") << banco << kv::ModoTodos << 0 << 5;
+    QTest::newRow("todos con tipos marcados") << banco << kv::ModoTodos << 9 << 5;
+    QTest::newRow("alguno sin tipos") << banco << kv::ModoAlguno << 0 << 0;
+    QTest::newRow("todos los de ninguno") << banco << kv::ModoTodosLos << 0 << 5;
+    QTest::newRow("alguno de * +") << banco << kv::ModoAlguno << 5 << 2;
+    QTest::newRow("todos los de * +") << banco << kv::ModoTodosLos << 5 << 1;
+    QTest::newRow("alguno de -") << banco << kv::ModoAlguno << 8 << 1;
+    QTest::newRow("sin modo") << banco << kv::ModoNinguno << 15 << 0;
+    QTest::newRow("modo desconocido") << banco << 3 << 15 << 0;
+    QTest::newRow("banco vacío, todos") << vacio << kv::ModoTodos << 0 << 1;
+    QTest::newRow("banco vacío, alguno") << vacio << kv::ModoAlguno << 15 << 0;
+    QTest::newRow("banco vacío, todos los de ninguno") << vacio << kv::ModoTodosLos << 0 << 1;
+    QTest::newRow("banco vacío, todos los de *") << vacio << kv::ModoTodosLos << 1 << 0;
+    QTest::newRow("lista sin elementos") << QStringList{} << kv::ModoTodos << 0 << 1;
+}
+
+void TestLineaProblema::seleccion()
+{
+    QFETCH(QStringList, banco);
+    QFETCH(int, modo);
+    QFETCH(int, mascara);
+    QFETCH(int, cuenta);
+    QCOMPARE(kv::CuentaDisponibles(modo, kv::TiposDeMascara(mascara), banco), cuenta);
+}
+
+QTEST_GUILESS_MAIN(TestLineaProblema)
+#include "test_lineaproblema.moc"

@@ -1,0 +1,235 @@
+#include "components/problemas/core/plantilla.h"
+
+#include <QtTest>
+
+using kv::DatosVariables;
+using kv::FalloPlantilla;
+using kv::ScriptedRandom;
+
+using Aleatorios = QList<double>;
+
+namespace {
+
+ScriptedRandom Guion(const Aleatorios& valores)
+{
+    ScriptedRandom rnd;
+    for (double v : valores)
+        rnd.Push(v);
+    return rnd;
+}
+
+} // namespace
+
+class TestPlantilla : public QObject {
+    Q_OBJECT
+
+private slots:
+    void expansion_data();
+    void expansion();
+    void fallos_data();
+    void fallos();
+    void datosDeOtraExpansion();
+    void problema_data();
+    void problema();
+    void fallosDelProblema_data();
+    void fallosDelProblema();
+    void prueba();
+};
+
+void TestPlantilla::expansion_data()
+{
+    QTest::addColumn<QString>("plantilla");
+    QTest::addColumn<Aleatorios>("aleatorios");
+    QTest::addColumn<bool>("expresionesDirectas");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QList<int>>("datos"); // data 1 onwards after the expansion
+
+    QTest::newRow("plantillas iguales, datos distintos")
+        << "[1_9] y [1_9]: {&1*10+&2}" << Aleatorios{0.0, 0.5} << true << "1 y 5: 15" << QList<int>{1, 5};
+    QTest::newRow("plantilla calculada dos veces")
+        << "[2_2] {&1*3} o {&1*3}, no {&1 * 3}" << Aleatorios{0.3} << true << "2 6 o 6, no 6"
+        << QList<int>{2};
+    QTest::newRow("[5_5] siempre 5") << "[5_5]" << Aleatorios{0.99} << true << "5" << QList<int>{5};
+    QTest::newRow("[7] sin guion") << "[7]" << Aleatorios{0.99} << true << "7" << QList<int>{7};
+    QTest::newRow("límites al revés") << "[5_3]" << Aleatorios{0.5} << true << "4" << QList<int>{4};
+    QTest::newRow("límites al revés con 0") << "[5_3]" << Aleatorios{0.0} << true << "5" << QList<int>{5};
+    QTest::newRow("&12 es el dato 1 y un 2") << "[3_3] {&12}" << Aleatorios{0.0} << true << "3 32"
+                                             << QList<int>{3};
+    QTest::newRow("dato negativo en una expresión")
+        << "[-5_-5] {10-&1}" << Aleatorios{0.0} << true << "-5 15" << QList<int>{-5};
+    QTest::newRow("redondeo a par") << "{5/2} {7/2} (-5/2)" << Aleatorios{} << true << "2 4 -2"
+                                    << QList<int>{};
+    QTest::newRow("ejemplo de multiplicación")
+        << "Juan tiene [2_9] cajas con [3_8] lápices. ¿Cuántos lápices tiene?|{&1*&2}|lápices|*"
+        << Aleatorios{0.25, 0.7} << true
+        << "Juan tiene 4 cajas con 7 lápices. ¿Cuántos lápices tiene?|28|lápices|*" << QList<int>{4, 7};
+    QTest::newRow("ejemplo de división")
+        << "Reparte ([2_9]*[2_9]) lápices entre {&2} niños.|{&1}|lápices|/" << Aleatorios{0.25, 0.5}
+        << true << "Reparte 24 lápices entre 6 niños.|4|lápices|/" << QList<int>{4, 6};
+    QTest::newRow("paréntesis repetidos") << "(2*3) y (2*3)" << Aleatorios{} << true << "6 y 6"
+                                          << QList<int>{};
+    QTest::newRow("llaves con paréntesis dentro") << "[4_4] {(&1+2)*3}" << Aleatorios{0.0} << true
+                                                  << "4 18" << QList<int>{4};
+    QTest::newRow("sin tercera pasada") << "(2+3) [1_1]|{&1}|u" << Aleatorios{0.0} << false
+                                        << "(2+3) 1|1|u" << QList<int>{1};
+    QTest::newRow("[ sin ] se queda") << "a [1_2 {2*3}" << Aleatorios{} << true << "a [1_2 6"
+                                      << QList<int>{};
+    QTest::newRow("{ sin } se queda") << "{2*3 (1+1)" << Aleatorios{} << true << "{2*3 2"
+                                      << QList<int>{};
+    QTest::newRow("( sin ) se queda") << "(2*3" << Aleatorios{} << true << "(2*3" << QList<int>{};
+    QTest::newRow("nueve datos")
+        << "[1_1][2_2][3_3][4_4][5_5][6_6][7_7][8_8][9_9]" << Aleatorios{} << true << "123456789"
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+void TestPlantilla::expansion()
+{
+    QFETCH(QString, plantilla);
+    QFETCH(Aleatorios, aleatorios);
+    QFETCH(bool, expresionesDirectas);
+    QFETCH(QString, texto);
+    QFETCH(QList<int>, datos);
+
+    ScriptedRandom rnd = Guion(aleatorios);
+    DatosVariables d{};
+    const kv::ResultadoExpansion r = kv::ExpandePlantilla(plantilla, d, rnd, expresionesDirectas);
+    QVERIFY2(r.Valido(), qPrintable(r.motivo));
+    QCOMPARE(r.texto, texto);
+    for (int i = 0; i < datos.size(); ++i)
+        QCOMPARE(d[i + 1], datos[i]);
+    QCOMPARE(rnd.Remaining(), std::size_t(0)); // one Rnd per random datum
+}
+
+void TestPlantilla::fallos_data()
+{
+    QTest::addColumn<QString>("plantilla");
+    QTest::addColumn<FalloPlantilla>("fallo");
+
+    QTest::newRow("& seguido de letra") << "[1_2] {&a+1}" << FalloPlantilla::ReferenciaNoValida;
+    QTest::newRow("& seguido de blanco") << "[1_2] {& 1}" << FalloPlantilla::ReferenciaNoValida;
+    QTest::newRow("&0") << "{&0+1}" << FalloPlantilla::ReferenciaNoValida;
+    QTest::newRow("& al final") << "{2&}" << FalloPlantilla::ReferenciaNoValida;
+    QTest::newRow("décimo dato") << QString("[1_2]").repeated(10) << FalloPlantilla::DemasiadosDatos;
+    QTest::newRow("límite de más de 16 bits") << "[1_40000]" << FalloPlantilla::DatoFueraDeRango;
+    QTest::newRow("límite enorme") << "[1E999_2]" << FalloPlantilla::DatoFueraDeRango;
+    QTest::newRow("amplitud de más de 16 bits") << "[-32768_32767]" << FalloPlantilla::DatoFueraDeRango;
+    QTest::newRow("valor de más de 16 bits") << "{200*200}" << FalloPlantilla::ValorFueraDeRango;
+    QTest::newRow("paréntesis de más de 16 bits") << "(300*300)" << FalloPlantilla::ValorFueraDeRango;
+    QTest::newRow("] antes de [") << "a] [1_2]" << FalloPlantilla::CierreAntesDeApertura;
+    QTest::newRow("} antes de {") << "} {1}" << FalloPlantilla::CierreAntesDeApertura;
+    QTest::newRow(") antes de (") << "3) (1)" << FalloPlantilla::CierreAntesDeApertura;
+    QTest::newRow("división por cero") << "{1/0}" << FalloPlantilla::ExpresionNoValida;
+    QTest::newRow("texto entre paréntesis") << "Ana (la hermana) tiene 3" << FalloPlantilla::ExpresionNoValida;
+    QTest::newRow("paréntesis anidados") << "((2+3)*4)" << FalloPlantilla::ExpresionNoValida;
+    QTest::newRow("llaves vacías") << "{}" << FalloPlantilla::ExpresionNoValida;
+}
+
+void TestPlantilla::fallos()
+{
+    QFETCH(QString, plantilla);
+    QFETCH(FalloPlantilla, fallo);
+
+    ScriptedRandom rnd;
+    DatosVariables d{};
+    d[1] = 11;
+    const DatosVariables antes = d;
+    const kv::ResultadoExpansion r = kv::ExpandePlantilla(plantilla, d, rnd);
+    QCOMPARE(r.fallo, fallo);
+    QVERIFY(!r.motivo.isEmpty());
+    QCOMPARE(d, antes);
+}
+
+// A reference beyond the data of the line takes what an earlier expansion
+// left; data drawn in the answer are numbered after the statement's.
+void TestPlantilla::datosDeOtraExpansion()
+{
+    ScriptedRandom rnd{0.0, 0.0, 0.0};
+    DatosVariables d{};
+    QVERIFY(kv::ExpandePlantilla(u"[1_1] [2_2] [3_3]", d, rnd).Valido());
+    const kv::ResultadoExpansion r = kv::ExpandePlantilla(u"[8_8]|{&1+&3}", d, rnd);
+    QCOMPARE(r.texto, QStringLiteral("8|11"));
+    QCOMPARE(d[2], 2);
+}
+
+void TestPlantilla::problema_data()
+{
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<int>("programa"); // 3, 2 or 7
+    QTest::addColumn<QString>("enunciado");
+    QTest::addColumn<int>("resultado");
+    QTest::addColumn<QString>("unidad");
+
+    QTest::newRow("cuatro campos") << "Tengo [4_4] euros|{&1*2}|euros|*+" << 3 << "Tengo 4 euros" << 8
+                                   << "euros";
+    QTest::newRow("sin tercer |") << "a|7|metros" << 3 << "a" << 7 << "metros";
+    QTest::newRow("sin unidad") << "a|7" << 3 << "a" << 7 << "";
+    QTest::newRow("kalvori2: la unidad llega al final") << "a (b)|5|euros|x" << 2 << "a (b)" << 5
+                                                        << "euros|x";
+    QTest::newRow("kalvori7") << "Lado [3_3]|{&1*4}|cm|*" << 7 << "Lado 3" << 12 << "cm";
+    QTest::newRow("respuesta redondeada a par") << "a|2.5 |u|*" << 3 << "a" << 2 << "u";
+    QTest::newRow("respuesta no numérica") << "a|pocos|u|*" << 3 << "a" << 0 << "u";
+    QTest::newRow("respuesta con blancos") << "a| 1 2|u|*" << 3 << "a" << 12 << "u";
+}
+
+void TestPlantilla::problema()
+{
+    QFETCH(QString, linea);
+    QFETCH(int, programa);
+    QFETCH(QString, enunciado);
+    QFETCH(int, resultado);
+    QFETCH(QString, unidad);
+
+    const kv::VarianteBanco variante = programa == 2 ? kv::VarianteKalvori2()
+        : programa == 7                              ? kv::VarianteKalvori7()
+                                                     : kv::VarianteKalvori3();
+    ScriptedRandom rnd;
+    DatosVariables d{};
+    const kv::ResultadoProblema r = kv::PreparaProblema(linea, d, rnd, variante);
+    QVERIFY2(r.Valido(), qPrintable(r.motivo));
+    QCOMPARE(r.problema.enunciado, enunciado);
+    QCOMPARE(r.problema.resultado, resultado);
+    QCOMPARE(r.problema.unidad, unidad);
+    QCOMPARE(r.problema.datos, d);
+}
+
+void TestPlantilla::fallosDelProblema_data()
+{
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<FalloPlantilla>("fallo");
+
+    QTest::newRow("sin |") << "Un texto sin campos" << FalloPlantilla::SinRespuesta;
+    QTest::newRow("respuesta de más de 32 bits") << "a|99999999999|u|*" << FalloPlantilla::RespuestaFueraDeRango;
+    QTest::newRow("respuesta enorme") << "a|1E999|u|*" << FalloPlantilla::RespuestaFueraDeRango;
+    QTest::newRow("fallo de la expansión") << "a|{&x}|u|*" << FalloPlantilla::ReferenciaNoValida;
+}
+
+void TestPlantilla::fallosDelProblema()
+{
+    QFETCH(QString, linea);
+    QFETCH(FalloPlantilla, fallo);
+
+    ScriptedRandom rnd;
+    DatosVariables d{};
+    const kv::ResultadoProblema r = kv::PreparaProblema(linea, d, rnd, kv::VarianteKalvori3());
+    QCOMPARE(r.fallo, fallo);
+    QVERIFY(!r.motivo.isEmpty());
+}
+
+// The editor's test text: data numbered through the statement first, then
+// the result; empty boxes give the bare frame.
+void TestPlantilla::prueba()
+{
+    ScriptedRandom rnd;
+    DatosVariables d{};
+    QCOMPARE(kv::ExpandePrueba(u"", u"", u"", d, rnd).texto,
+             QStringLiteral("Enunciado \r\n\r\nRespuesta\r\n\r\n"));
+    const kv::ResultadoExpansion r = kv::ExpandePrueba(u"[1_1] (2*3)", u"[2_2]{&1+&2}", u"cm", d, rnd);
+    QCOMPARE(r.texto, QStringLiteral("Enunciado \r\n1 6\r\nRespuesta\r\n23\r\ncm"));
+    const kv::ResultadoExpansion sinParentesis =
+        kv::ExpandePrueba(u"(2*3)", u"1", u"cm", d, rnd, false);
+    QCOMPARE(sinParentesis.texto, QStringLiteral("Enunciado \r\n(2*3)\r\nRespuesta\r\n1\r\ncm"));
+    QCOMPARE(kv::ExpandePrueba(u"{&1+}", u"", u"", d, rnd).fallo, FalloPlantilla::ExpresionNoValida);
+}
+
+QTEST_GUILESS_MAIN(TestPlantilla)
+#include "test_plantilla.moc"

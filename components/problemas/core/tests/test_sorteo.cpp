@@ -1,0 +1,203 @@
+#include "components/problemas/core/sorteo.h"
+
+#include <QtTest>
+#include <set>
+
+using kv::ResultadoSorteo;
+using kv::ScriptedRandom;
+using kv::SorteoProblemas;
+using Estado = ResultadoSorteo::Estado;
+
+namespace {
+
+// A source stuck on one value, as a broken generator would be.
+class Constante final : public kv::RandomSource {
+public:
+    void Randomize(double) override {}
+    double Rnd() override { return 0.0; }
+};
+
+QStringList Banco(int n, const QString& tipos = QStringLiteral("*"))
+{
+    QStringList lineas;
+    for (int i = 0; i < n; ++i)
+        lineas << QStringLiteral("Problema %1|%1|u|%2").arg(i).arg(tipos);
+    return lineas;
+}
+
+int Usados(const SorteoProblemas& s)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < s.Lineas().size(); ++i)
+        n += s.Usado(i);
+    return n;
+}
+
+} // namespace
+
+class TestSorteo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void guionEligeElProblema();
+    void bancoVacio();
+    void reinicioConVeinteLineas();
+    void reinicioConPocasCoincidencias();
+    void lineaFallidaFueraDeLosSorteos();
+    void todasFallan();
+    void seleccionSinCoincidencias();
+    void fuenteAtascada();
+    void soloLasRestas();
+};
+
+// The draw takes one Rnd for the line, then one per random datum.
+void TestSorteo::guionEligeElProblema()
+{
+    ScriptedRandom rnd{0.6, 0.5, 0.0};
+    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    s.CargaBanco({"a|1|u|*", "b|2|u|*", "Dos grupos de [1_9]|{&1*2}|cosas|*", "d|4|u|*"});
+    const ResultadoSorteo r = s.GeneraProblema();
+    QCOMPARE(r.estado, Estado::Problema);
+    QCOMPARE(r.indice, 2);
+    QCOMPARE(r.problema.enunciado, QStringLiteral("Dos grupos de 5"));
+    QCOMPARE(r.problema.resultado, 10);
+    QCOMPARE(r.problema.unidad, QStringLiteral("cosas"));
+    QCOMPARE(s.Datos()[1], 5);
+    QCOMPARE(rnd.Remaining(), std::size_t(1));
+}
+
+void TestSorteo::bancoVacio()
+{
+    ScriptedRandom rnd{0.5};
+    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    QCOMPARE(s.GeneraProblema().estado, Estado::BancoVacio);
+    s.CargaBanco({QString()});
+    QCOMPARE(s.GeneraProblema().estado, Estado::BancoVacio);
+    QCOMPARE(rnd.Remaining(), std::size_t(1));
+
+    s.CargaBanco({"solo|1|u|*"});
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(s.GeneraProblema().indice, 0);
+}
+
+// 20 lines, every one selected: 19 different lines, then (one line left,
+// below a tenth) every flag is cleared before the 20th draw.
+void TestSorteo::reinicioConVeinteLineas()
+{
+    kv::SystemRandom rnd;
+    rnd.Randomize(7);
+    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    s.CargaBanco(Banco(20));
+    std::set<qsizetype> vistos;
+    for (int i = 0; i < 19; ++i) {
+        const ResultadoSorteo r = s.GeneraProblema();
+        QCOMPARE(r.estado, Estado::Problema);
+        vistos.insert(r.indice);
+    }
+    QCOMPARE(vistos.size(), std::size_t(19));
+    QCOMPARE(Usados(s), 19);
+    QCOMPARE(s.GeneraProblema().estado, Estado::Problema);
+    QCOMPARE(Usados(s), 1);
+}
+
+void TestSorteo::reinicioConPocasCoincidencias()
+{
+    // 11 lines, one matching: after it is drawn 0/11 is below a tenth, so it
+    // comes again at once.
+    {
+        ScriptedRandom rnd;
+        SorteoProblemas s(rnd, kv::VarianteKalvori3());
+        QStringList banco = Banco(10, "+");
+        banco.insert(4, "resta|1|u|-");
+        s.CargaBanco(banco);
+        s.CargaDatos(kv::ModoAlguno, 8);
+        QCOMPARE(s.GeneraProblema().indice, 4);
+        QCOMPARE(s.GeneraProblema().indice, 4);
+    }
+    // 10 lines, two matching: after the first, 1/10 is not below a tenth, so
+    // the first is refused and the other one drawn.
+    {
+        ScriptedRandom rnd{0.35, 0.35, 0.75};
+        SorteoProblemas s(rnd, kv::VarianteKalvori3());
+        QStringList banco = Banco(10, "+");
+        banco[3] = "a|1|u|-";
+        banco[7] = "b|2|u|-";
+        s.CargaBanco(banco);
+        s.CargaDatos(kv::ModoAlguno, 8);
+        QCOMPARE(s.GeneraProblema().indice, 3);
+        QCOMPARE(s.GeneraProblema().indice, 7);
+        QCOMPARE(rnd.Remaining(), std::size_t(0));
+    }
+}
+
+// A line whose template fails is skipped, and no reset brings it back.
+void TestSorteo::lineaFallidaFueraDeLosSorteos()
+{
+    ScriptedRandom rnd{0.0, 0.0, 0.9};
+    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    s.CargaBanco({"roto {&x}|1|u|*", "bien|2|u|*"});
+    const ResultadoSorteo r = s.GeneraProblema();
+    QCOMPARE(r.estado, Estado::Problema);
+    QCOMPARE(r.indice, 1);
+    QCOMPARE(r.descartes.size(), 1);
+    QVERIFY(r.descartes.front().startsWith(QStringLiteral("Problema 1: ")));
+    QVERIFY(s.Fallido(0));
+    for (int i = 0; i < 20; ++i) {
+        rnd.Push(0.0);
+        const ResultadoSorteo otro = s.GeneraProblema();
+        QCOMPARE(otro.indice, 1);
+        QVERIFY(otro.descartes.isEmpty());
+    }
+    s.CargaBanco(s.Lineas());
+    QVERIFY(!s.Fallido(0));
+}
+
+void TestSorteo::todasFallan()
+{
+    kv::SystemRandom rnd;
+    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    s.CargaBanco({"{1/0}|1|u|*", "(prosa)|1|u|*", "sin campos", "[1_99999]|1|u|*"});
+    const ResultadoSorteo r = s.GeneraProblema();
+    QCOMPARE(r.estado, Estado::NingunoDisponible);
+    QCOMPARE(r.descartes.size(), 4);
+    QCOMPARE(s.GeneraProblema().estado, Estado::NingunoDisponible);
+}
+
+void TestSorteo::seleccionSinCoincidencias()
+{
+    ScriptedRandom rnd{0.1, 0.2};
+    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    s.CargaBanco(Banco(5, "*"));
+    s.CargaDatos(kv::ModoAlguno, 2);
+    QCOMPARE(s.GeneraProblema().estado, Estado::NingunoDisponible);
+    s.CargaDatos(kv::ModoAlguno, 0);
+    QCOMPARE(s.GeneraProblema().estado, Estado::NingunoDisponible);
+    QCOMPARE(rnd.Remaining(), std::size_t(2));
+}
+
+// A source that keeps giving index 0, which is not selected, still ends.
+void TestSorteo::fuenteAtascada()
+{
+    Constante rnd;
+    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    s.CargaBanco({"suma|1|u|+", "producto|2|u|*", "otra suma|3|u|+"});
+    s.CargaDatos(kv::ModoAlguno, 1);
+    const ResultadoSorteo r = s.GeneraProblema();
+    QCOMPARE(r.estado, Estado::Problema);
+    QCOMPARE(r.indice, 1);
+}
+
+void TestSorteo::soloLasRestas()
+{
+    kv::SystemRandom rnd;
+    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    s.CargaBanco({"a|1|u|*", "b|2|u|-", "c|3|u|+-", "d|4|u|/", "e|5|u|*/+"});
+    s.CargaDatos(kv::ModoAlguno, 8);
+    std::set<qsizetype> vistos;
+    for (int i = 0; i < 50; ++i)
+        vistos.insert(s.GeneraProblema().indice);
+    QCOMPARE(vistos, (std::set<qsizetype>{1, 2}));
+}
+
+QTEST_GUILESS_MAIN(TestSorteo)
+#include "test_sorteo.moc"

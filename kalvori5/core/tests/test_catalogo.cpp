@@ -1,0 +1,365 @@
+#include "kalvori5/core/catalogo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+using kalvori5::Catalogo;
+using kalvori5::Producto;
+
+namespace {
+
+// Windows-1252 bytes of a text field, padded with `relleno` to `ancho`.
+QByteArray Campo(const QByteArray& texto, qsizetype ancho, char relleno = ' ')
+{
+    return texto.leftJustified(ancho, relleno, true);
+}
+
+QByteArray PrecioBytes(float precio)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToLittleEndian(std::bit_cast<std::uint32_t>(precio), bytes.data());
+    return bytes;
+}
+
+QByteArray Registro(const QByteArray& nombre, float precio, const QByteArray& tienda, char relleno = ' ')
+{
+    return Campo(nombre, 100, relleno) + PrecioBytes(precio) + Campo(tienda, 50, relleno);
+}
+
+Producto Hace(const QByteArray& nombre, float precio, const QByteArray& tienda)
+{
+    const QByteArray bytes = Registro(nombre, precio, tienda);
+    Producto producto;
+    std::memcpy(producto.Nombre.data(), bytes.constData(), 100);
+    producto.Precio = precio;
+    std::memcpy(producto.Tienda.data(), bytes.constData() + 104, 50);
+    return producto;
+}
+
+QByteArray Lee(const QString& ruta)
+{
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+bool Escribe(const QString& ruta, const QByteArray& datos)
+{
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::WriteOnly) && archivo.write(datos) == datos.size();
+}
+
+// A product with accents, "€" and the five bytes Windows-1252 leaves
+// undefined, its shop padded with NULs as another writer might do.
+const QByteArray Jamon = Registro("Jam\xF3n ib\xE9rico (100 g) \x80 \x81\x8D\x8F\x90\x9D", 3.75f, "")
+                             .replace(104, 50, Campo("Charcuter\xED" "a", 50, '\0'));
+const QByteArray Vacio(154, '\0');
+const QByteArray Pan = Registro("Pan de pueblo", 1.2f, "Panader\xED" "a");
+
+const QStringList Tiendas = {
+    QStringLiteral("Carnicería"), QStringLiteral("Charcutería"), QStringLiteral("Frutería"),
+    QStringLiteral("Kiosko"),     QStringLiteral("Librería"),    QStringLiteral("Panadería"),
+    QStringLiteral("Papelería"),  QStringLiteral("Pastelería"),  QStringLiteral("Pescadería"),
+    QStringLiteral("Supermercado"),
+};
+
+enum class Fallo { CarpetaSinPermiso, RutaEsCarpeta, CarpetaQueFalta, ArchivoIlegible };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Producto)
+Q_DECLARE_METATYPE(Fallo)
+
+class TestCatalogo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void idaYVuelta_data();
+    void idaYVuelta();
+    void archivoDanado_data();
+    void archivoDanado();
+    void archivoOCarpetaQueFalta();
+    void archivoIlegible();
+    void guardaTodosLosElementos();
+    void guardadoFallido_data();
+    void guardadoFallido();
+    void asignaTexto_data();
+    void asignaTexto();
+    void lineaLista_data();
+    void lineaLista();
+    void esDeTienda();
+    void catalogoDeSerie();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Files whose records are all read come back byte for byte.
+void TestCatalogo::idaYVuelta_data()
+{
+    QTest::addColumn<QByteArray>("archivo");
+    QTest::newRow("acentos, euro y bytes sin definir") << Jamon;
+    QTest::newRow("registro vacío") << Vacio;
+    QTest::newRow("dos productos") << Jamon + Pan;
+}
+
+void TestCatalogo::idaYVuelta()
+{
+    QFETCH(QByteArray, archivo);
+    const QString origen = m_dir.filePath(QStringLiteral("origen.dat"));
+    const QString copia = m_dir.filePath(QStringLiteral("copia.dat"));
+    QVERIFY(Escribe(origen, archivo));
+
+    const auto lectura = kalvori5::CargaProductos(origen);
+    QVERIFY(lectura.Leido);
+    QVERIFY(kalvori5::GuardaProductos(copia, lectura.Productos).Guardado);
+    QCOMPARE(Lee(copia), archivo);
+}
+
+void TestCatalogo::archivoDanado_data()
+{
+    const QByteArray pollo = Registro("Pollo", 4.0f, "Carnicer\xED" "a");
+    const QByteArray inf = Registro("Infinito", std::numeric_limits<float>::infinity(), "Kiosko");
+    const QByteArray menosInf = Registro("Menos infinito", -std::numeric_limits<float>::infinity(), "Kiosko");
+    const QByteArray nan = Registro("Sin precio", std::numeric_limits<float>::quiet_NaN(), "Kiosko");
+
+    QTest::addColumn<QByteArray>("archivo");
+    QTest::addColumn<Catalogo>("esperado");
+    QTest::newRow("archivo vacío") << QByteArray() << Catalogo{Producto{}};
+    QTest::newRow("precios no válidos entre dos buenos")
+        << Pan + Registro("Cero", 0.0f, "Kiosko") + Registro("Menos cero", -0.0f, "Kiosko")
+               + Registro("Negativo", -1.5f, "Kiosko") + nan + inf + menosInf + pollo
+        << Catalogo{Hace("Pan de pueblo", 1.2f, "Panader\xED" "a"), Hace("Pollo", 4.0f, "Carnicer\xED" "a")};
+    QTest::newRow("solo precios no válidos") << Vacio + nan + inf << Catalogo{Producto{}};
+    QTest::newRow("último registro con parte de la tienda")
+        << Pan + pollo.left(107) << Catalogo{Hace("Pan de pueblo", 1.2f, "Panader\xED" "a"), Hace("Pollo", 4.0f, "Car")};
+    QTest::newRow("último registro sin tienda")
+        << Pan + pollo.left(104) << Catalogo{Hace("Pan de pueblo", 1.2f, "Panader\xED" "a"), Hace("Pollo", 4.0f, "")};
+    QTest::newRow("último registro sin precio entero")
+        << Pan + pollo.left(103) << Catalogo{Hace("Pan de pueblo", 1.2f, "Panader\xED" "a")};
+    QTest::newRow("solo un trozo de registro") << pollo.left(60) << Catalogo{Producto{}};
+}
+
+void TestCatalogo::archivoDanado()
+{
+    QFETCH(QByteArray, archivo);
+    QFETCH(Catalogo, esperado);
+    const QString ruta = m_dir.filePath(QStringLiteral("danado.dat"));
+    QVERIFY(Escribe(ruta, archivo));
+
+    const auto lectura = kalvori5::CargaProductos(ruta);
+    QVERIFY(lectura.Leido);
+    QVERIFY(lectura.Productos == esperado);
+    QCOMPARE(Lee(ruta), archivo); // reading never changes the file
+}
+
+void TestCatalogo::archivoOCarpetaQueFalta()
+{
+    const QString ruta = m_dir.filePath(QStringLiteral("nuevo/productos.dat"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("nuevo")));
+    auto lectura = kalvori5::CargaProductos(ruta);
+    QVERIFY(lectura.Leido);
+    QVERIFY(lectura.Productos == Catalogo{Producto{}});
+    QVERIFY(QFile::exists(ruta));
+    QCOMPARE(QFile(ruta).size(), qint64(0));
+
+    const QString sinCarpeta = m_dir.filePath(QStringLiteral("falta/Recursos/productos.dat"));
+    lectura = kalvori5::CargaProductos(sinCarpeta);
+    QVERIFY(lectura.Leido);
+    QVERIFY(lectura.Productos == Catalogo{Producto{}});
+    QVERIFY(!QDir(m_dir.filePath(QStringLiteral("falta"))).exists());
+}
+
+void TestCatalogo::archivoIlegible()
+{
+    const QString carpeta = m_dir.filePath(QStringLiteral("carpeta.dat"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("carpeta.dat")));
+    auto lectura = kalvori5::CargaProductos(carpeta);
+    QVERIFY(!lectura.Leido);
+    QVERIFY(lectura.Mensaje.contains(QStringLiteral("No se ha podido leer")));
+    QVERIFY(lectura.Productos == Catalogo{Producto{}});
+
+    const QString ruta = m_dir.filePath(QStringLiteral("cerrado.dat"));
+    QVERIFY(Escribe(ruta, Pan));
+    QVERIFY(QFile::setPermissions(ruta, {}));
+    if (QFile(ruta).open(QIODevice::ReadOnly))
+        QSKIP("this user reads files without read permission");
+    lectura = kalvori5::CargaProductos(ruta);
+    QVERIFY(!lectura.Leido);
+    QVERIFY(lectura.Productos == Catalogo{Producto{}});
+}
+
+// Empty records and prices of 0 are written too; reading drops them again.
+void TestCatalogo::guardaTodosLosElementos()
+{
+    Producto blanco;
+    QVERIFY(blanco.AsignaNombre(u""));
+    QVERIFY(blanco.AsignaTienda(u""));
+    const Catalogo catalogo{Producto{}, Hace("Pan de pueblo", 1.2f, "Panader\xED" "a"), blanco};
+    const QString ruta = m_dir.filePath(QStringLiteral("todos.dat"));
+
+    QVERIFY(kalvori5::GuardaProductos(ruta, catalogo).Guardado);
+    QCOMPARE(Lee(ruta), Vacio + Pan + Registro("", 0.0f, ""));
+    QVERIFY(kalvori5::CargaProductos(ruta).Productos == Catalogo{catalogo[1]});
+}
+
+void TestCatalogo::guardadoFallido_data()
+{
+    QTest::addColumn<Fallo>("fallo");
+    QTest::newRow("carpeta sin permiso de escritura") << Fallo::CarpetaSinPermiso;
+    QTest::newRow("la ruta es una carpeta") << Fallo::RutaEsCarpeta;
+    QTest::newRow("carpeta que no existe") << Fallo::CarpetaQueFalta;
+    QTest::newRow("archivo que no se puede leer") << Fallo::ArchivoIlegible;
+}
+
+void TestCatalogo::guardadoFallido()
+{
+    QFETCH(Fallo, fallo);
+    QTemporaryDir base;
+    QDir dir(base.path());
+    QVERIFY(dir.mkdir(QStringLiteral("Recursos")));
+    QVERIFY(dir.cd(QStringLiteral("Recursos")));
+    QString ruta = dir.filePath(QStringLiteral("productos.dat"));
+    QVERIFY(Escribe(ruta, Jamon));
+
+    switch (fallo) {
+    case Fallo::CarpetaSinPermiso:
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (QFile(dir.filePath(QStringLiteral("prueba"))).open(QIODevice::WriteOnly)) {
+            QFile::remove(dir.filePath(QStringLiteral("prueba")));
+            QSKIP("this user writes into folders without write permission");
+        }
+        break;
+    case Fallo::RutaEsCarpeta:
+        ruta = dir.path();
+        break;
+    case Fallo::CarpetaQueFalta:
+        ruta = dir.filePath(QStringLiteral("falta/productos.dat"));
+        break;
+    case Fallo::ArchivoIlegible:
+        QVERIFY(QFile::setPermissions(ruta, QFile::WriteOwner));
+        if (QFile(ruta).open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission");
+        break;
+    }
+    const QStringList antes = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    const auto guardado = kalvori5::GuardaProductos(ruta, Catalogo{Producto{}});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("productos.dat")), QFile::ReadOwner | QFile::WriteOwner);
+
+    QVERIFY(!guardado.Guardado);
+    QVERIFY(!guardado.Mensaje.isEmpty());
+    QCOMPARE(Lee(dir.filePath(QStringLiteral("productos.dat"))), Jamon);
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), antes);
+    QVERIFY(!QDir(dir.filePath(QStringLiteral("falta"))).exists());
+}
+
+// Texts stored in the name field: `antes` and `despues` are its 100 bytes
+// before and after.
+void TestCatalogo::asignaTexto_data()
+{
+    QTest::addColumn<QByteArray>("antes");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("aceptado");
+    QTest::addColumn<QByteArray>("despues");
+
+    const QByteArray nul(100, '\0');
+    const QByteArray panNul = Campo("Pan", 100, '\0');
+    QTest::newRow("acentos y euro") << nul << QStringLiteral("Plátanos de Canarias €") << true
+                                    << Campo("Pl\xE1tanos de Canarias \x80", 100);
+    QTest::newRow("texto largo se corta") << nul << QString(120, u'a') << true << QByteArray(100, 'a');
+    QTest::newRow("carácter sin byte") << panNul << QStringLiteral("Azúcar ā") << false << panNul;
+    QTest::newRow("emoji") << panNul << QStringLiteral("Tarta 🎂") << false << panNul;
+    QTest::newRow("rellena con blancos") << panNul << QStringLiteral("Pan") << true << Campo("Pan", 100);
+    QTest::newRow("vacío sobre registro vacío") << nul << QString() << true << QByteArray(100, ' ');
+    QTest::newRow("bytes sin definir vuelven a su byte")
+        << nul << QStringLiteral("A\u0081\u008D\u008F\u0090\u009D") << true << Campo("A\x81\x8D\x8F\x90\x9D", 100);
+}
+
+void TestCatalogo::asignaTexto()
+{
+    QFETCH(QByteArray, antes);
+    QFETCH(QString, texto);
+    QFETCH(bool, aceptado);
+    QFETCH(QByteArray, despues);
+
+    Producto producto;
+    std::memcpy(producto.Nombre.data(), antes.constData(), 100);
+    QCOMPARE(producto.AsignaNombre(texto), aceptado);
+    QCOMPARE(QByteArray(producto.Nombre.data(), 100), despues);
+    if (aceptado)
+        QCOMPARE(producto.TextoNombre().trimmed(), texto.left(100).trimmed());
+
+    // The shop field works alike on its 50 bytes.
+    QVERIFY(producto.AsignaTienda(QString(60, u'b')));
+    QCOMPARE(QByteArray(producto.Tienda.data(), 50), QByteArray(50, 'b'));
+}
+
+void TestCatalogo::lineaLista_data()
+{
+    QTest::addColumn<Producto>("producto");
+    QTest::addColumn<QString>("linea");
+    QTest::newRow("frutería") << Hace("Manzanas", 1.25f, "Fruter\xED" "a")
+                              << QStringLiteral("Frutería          Manzanas                       1,25€");
+    QTest::newRow("precio entero") << Hace("Pollo", 4.0f, "Carnicer\xED" "a")
+                                   << QStringLiteral("Carnicería        Pollo                          4€");
+    QTest::newRow("textos largos se cortan")
+        << Hace("Chocolate negro con almendras tostadas", 0.85f, "Supermercado del barrio")
+        << QStringLiteral("Supermercado del bChocolate negro con almendras  0,85€");
+    QTest::newRow("registro vacío") << Producto{} << QString(49, u' ') + QStringLiteral("0€");
+}
+
+void TestCatalogo::lineaLista()
+{
+    QFETCH(Producto, producto);
+    QFETCH(QString, linea);
+    QCOMPARE(kalvori5::LineaLista(producto), linea);
+}
+
+void TestCatalogo::esDeTienda()
+{
+    const Producto pollo = Hace("  Pollo", 4.0f, "  carnicer\xED" "a");
+    QVERIFY(kalvori5::EsDeTienda(pollo, u"Carnicería"));
+    QVERIFY(kalvori5::EsDeTienda(pollo, u" CARNICERÍA "));
+    QVERIFY(!kalvori5::EsDeTienda(pollo, u"Carniceria"));
+    QVERIFY(!kalvori5::EsDeTienda(pollo, u"Charcutería"));
+    QVERIFY(!kalvori5::EsDeTienda(Producto{}, u"Carnicería"));
+}
+
+// The catalogue we ship: whole records, every product priced and sold by one
+// of the ten shops by its exact name, several products in every shop.
+void TestCatalogo::catalogoDeSerie()
+{
+    const QString ruta = QFINDTESTDATA("../../Recursos/productos.dat");
+    QVERIFY(!ruta.isEmpty());
+    const QByteArray datos = Lee(ruta);
+    QVERIFY(!datos.isEmpty());
+    QCOMPARE(datos.size() % 154, 0);
+
+    const auto lectura = kalvori5::CargaProductos(ruta);
+    QVERIFY(lectura.Leido);
+    QCOMPARE(lectura.Productos.size(), datos.size() / 154);
+    QMap<QString, int> porTienda;
+    for (const Producto& producto : lectura.Productos) {
+        QVERIFY2(Tiendas.contains(producto.TextoTienda().trimmed()), qPrintable(producto.TextoTienda()));
+        QVERIFY(!producto.TextoNombre().trimmed().isEmpty());
+        ++porTienda[producto.TextoTienda().trimmed()];
+    }
+    for (const QString& tienda : Tiendas)
+        QVERIFY2(porTienda.value(tienda) >= 3, qPrintable(tienda));
+
+    const QString copia = m_dir.filePath(QStringLiteral("serie.dat"));
+    QVERIFY(kalvori5::GuardaProductos(copia, lectura.Productos).Guardado);
+    QCOMPARE(Lee(copia), datos);
+}
+
+QTEST_GUILESS_MAIN(TestCatalogo)
+#include "test_catalogo.moc"

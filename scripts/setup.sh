@@ -1,0 +1,14 @@
+#!/bin/sh
+# Installs what a fresh Debian 12 machine lacks to build and test kalvori.
+# Quick and silent when everything is already there.
+set -e
+PACKAGES="cmake g++ make qt6-base-dev fonts-liberation fonts-liberation2 libsdl2-mixer-dev"
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends $missing
+fi

@@ -1,0 +1,83 @@
+// kvshot PROGRAM WINDOW OUT.png [DATAFOLDER]
+// Loads one window of one program, shows it off screen and saves a picture
+// of it, so that layouts can be looked at without a display. Message and
+// modal boxes are answered at once; nothing blocks.
+
+#include "common/form.h"
+#include "common/program.h"
+#include "common/services.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTimer>
+#include <cstdio>
+
+#ifdef KV_HAS_KALVORI3
+#include "kalvori3/app.h"
+#endif
+
+namespace {
+
+class SilentDialogs final : public kv::Dialogs {
+public:
+    int MsgBox(QWidget*, const QString& prompt, int, const QString&) override
+    {
+        std::fprintf(stderr, "[message] %s\n", qPrintable(prompt));
+        return kv::mb::OK;
+    }
+    QString InputBox(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    void Beep() override {}
+};
+
+kv::Program* ProgramByName(const QString& name)
+{
+#ifdef KV_HAS_KALVORI3
+    if (name == u"kalvori3") {
+        kalvori3::DeclareWindows();
+        return &kalvori3::App();
+    }
+#endif
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: kvshot PROGRAM WINDOW OUT.png [DATAFOLDER]\n");
+        return 2;
+    }
+    kv::Program* program = ProgramByName(QString::fromLocal8Bit(argv[1]));
+    if (!program) {
+        std::fprintf(stderr, "unknown program %s\n", argv[1]);
+        return 2;
+    }
+    program->QuitHook = [] {};
+    if (argc > 4)
+        program->SetDataFolder(QString::fromLocal8Bit(argv[4]));
+    kv::SetDialogs(std::make_unique<SilentDialogs>());
+    kv::SetModalRunner([](kv::Form&) {});
+    kv::Form* form = program->WindowByName(QString::fromLocal8Bit(argv[2]));
+    if (!form) {
+        std::fprintf(stderr, "unknown window %s; known: %s\n", argv[2],
+                     qPrintable(program->WindowNames().join(u' ')));
+        return 2;
+    }
+    form->Show();
+    QApplication::processEvents();
+    if (!form->window()) {
+        std::fprintf(stderr, "the window closed itself\n");
+        return 1;
+    }
+    const QPixmap shot = form->window()->grab();
+    if (!shot.save(QString::fromLocal8Bit(argv[3]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
