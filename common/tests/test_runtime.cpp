@@ -1,0 +1,473 @@
+// The window runtime: window objects, keys, menus, boxes and selection.
+
+#include "common/exercise.h"
+#include "common/keys.h"
+#include "common/program.h"
+#include "common/testing/testkit.h"
+
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace kv;
+
+namespace {
+
+class Probe : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    QPointer<TextBox> Text1;
+    QPointer<TextBox> Text2;
+    QPointer<CommandButton> Command1;
+    ControlArray<TextBox> Fila{this, QStringLiteral("Fila")};
+    QPointer<MenuItem> MnuOpc, MnuOpcUno;
+    QPointer<Timer> Timer1;
+
+    int loads = 0;
+    int campo = 0; // a field that must survive unloading
+    QStringList log;
+    bool dropDigits = false;
+    bool commaToPeriod = false;
+    bool unloadOnClick = false;
+
+    void Design() override
+    {
+        SetCaption(QStringLiteral("Prueba"));
+        MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
+        MnuOpcUno = NewItem(MnuOpc, QStringLiteral("MnuOpcUno"), QStringLiteral("&Uno"), QStringLiteral("F2"));
+        MnuOpcUno->Click = [this] { log << QStringLiteral("menu"); };
+        SetClientSize(6000, 4000);
+        Text1 = New<TextBox>(QStringLiteral("Text1"), 100, 100, 3000, 300);
+        Text1->SetText(QStringLiteral("diseño"));
+        Text1->TabIndex = 0;
+        Text2 = New<TextBox>(QStringLiteral("Text2"), 100, 600, 3000, 300);
+        Text2->TabIndex = 1;
+        Command1 = New<CommandButton>(QStringLiteral("Command1"), 100, 1000, 1500, 400);
+        Command1->SetCaption(QStringLiteral("&Hecho"));
+        Command1->TabIndex = 2;
+        Fila.Add(0, New<TextBox>(QStringLiteral("Fila"), 100, 1600, 2000, 300));
+        Fila[0]->TabIndex = 3;
+        Timer1 = NewTimer(QStringLiteral("Timer1"), 1000, true);
+        Text1->KeyDown = [this](int& k, int s) { log << QStringLiteral("down %1 %2").arg(k).arg(s); };
+        Text1->KeyPress = [this](int& k) {
+            log << QStringLiteral("press %1").arg(k);
+            if (dropDigits && k >= '0' && k <= '9')
+                k = 0;
+            if (commaToPeriod && k == ',')
+                k = '.';
+        };
+        Text1->KeyUp = [this](int& k, int s) { log << QStringLiteral("up %1 %2").arg(k).arg(s); };
+        Text1->Change = [this] { log << QStringLiteral("change"); };
+        Command1->Click = [this] { Command1_Click(); };
+        Fila.KeyPress = [this](int i, int& k) { log << QStringLiteral("fila %1 %2").arg(i).arg(k); };
+    }
+    void Form_Load() override { ++loads; }
+    void Form_KeyDown(int& k, int) override { log << QStringLiteral("form down %1").arg(k); }
+    void Command1_Click()
+    {
+        log << QStringLiteral("hecho");
+        if (unloadOnClick) {
+            Unload();
+            if (!IsLoaded())
+                return;
+            log << QStringLiteral("after");
+        }
+    }
+};
+
+class Other : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    void Design() override { SetClientSize(2000, 2000); }
+};
+
+} // namespace
+
+class TestRuntime : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testing::Seams> seams;
+    std::unique_ptr<Program> program;
+    int quits = 0;
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<testing::Seams>();
+        program = std::make_unique<Program>(QStringLiteral("prueba"));
+        program->MakeCurrent();
+        quits = 0;
+        program->QuitHook = [this] { ++quits; };
+    }
+    void cleanup()
+    {
+        program.reset();
+        seams.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void windowObjectKeepsFieldsAndRestoresDesign()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(&p == &program->Get<Probe>());
+        p.Show();
+        QCOMPARE(p.loads, 1);
+        p.Text1->SetText(QStringLiteral("cambiado"));
+        p.campo = 7;
+        p.Fila.Load(1);
+        QCOMPARE(p.Fila.Count(), 2);
+        QVERIFY(p.Unload());
+        QVERIFY(!p.IsLoaded());
+        QVERIFY(!p.Timer1 || !p.Timer1->Enabled());
+        QCOMPARE(p.Fila.Count(), 0);
+        p.Show();
+        QCOMPARE(p.loads, 2);
+        QCOMPARE(p.campo, 7);
+        QCOMPARE(p.Text1->Text(), QStringLiteral("diseño"));
+        QCOMPARE(p.Fila.Count(), 1);
+        QVERIFY(p.Timer1->Enabled());
+    }
+
+    void unloadingIsHarmlessWhenNotLoaded()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(p.Unload());
+        program->Unload<Other>(); // never created
+        QVERIFY(program->Find<Other>() == nullptr);
+        QCOMPARE(quits, 0);
+    }
+
+    void handlerThatUnloadsItsWindowStops()
+    {
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        p.unloadOnClick = true;
+        p.Command1->Press();
+        QVERIFY(!p.IsLoaded());
+        QCOMPARE(p.log, QStringList{QStringLiteral("hecho")});
+        QCOMPARE(quits, 1); // no window left loaded
+    }
+
+    void programEndsWhenNoWindowIsLeft()
+    {
+        Probe& p = program->Get<Probe>();
+        Other& o = program->Get<Other>();
+        p.Show();
+        o.Show();
+        p.Unload();
+        QCOMPARE(quits, 0);
+        o.Unload();
+        QCOMPARE(quits, 1);
+    }
+
+    void endRunsNoClosingHandler()
+    {
+        struct Guarded : Probe {
+            using Probe::Probe;
+            int queries = 0;
+            void Form_QueryUnload(int&, int) override { ++queries; }
+        };
+        auto& g = program->Get<Guarded>();
+        g.Show();
+        program->End();
+        QVERIFY(!g.IsLoaded());
+        QCOMPARE(g.queries, 0);
+        QCOMPARE(quits, 1);
+    }
+
+    void queryUnloadCanCancel()
+    {
+        struct Stubborn : Other {
+            using Other::Other;
+            int mode = -1;
+            void Form_QueryUnload(int& cancel, int m) override { cancel = 1; mode = m; }
+        };
+        auto& s = program->Get<Stubborn>();
+        s.Show();
+        s.window()->close(); // the close box
+        QVERIFY(s.IsLoaded());
+        QCOMPARE(s.mode, FormControlMenu);
+    }
+
+    void modalShowReturnsAfterTheWindowCloses()
+    {
+        seams.reset(); // the real modal loop
+        Other& o = program->Get<Other>();
+        QStringList order;
+        QTimer::singleShot(0, [&] {
+            order << QStringLiteral("inside");
+            QVERIFY(o.IsModal());
+            o.Unload();
+        });
+        o.Show(Modal);
+        order << QStringLiteral("after");
+        QCOMPARE(order, (QStringList{QStringLiteral("inside"), QStringLiteral("after")}));
+        QVERIFY(!o.IsLoaded());
+    }
+
+    void modalShowInTestsIsRecorded()
+    {
+        Other& o = program->Get<Other>();
+        bool ran = false;
+        seams->onModal[QStringLiteral("Other")] = [&](Form& f) { ran = f.IsLoaded(); };
+        o.Show(Modal);
+        QVERIFY(ran);
+        QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Other")});
+    }
+
+    void keyCodes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("code");
+        QTest::newRow("A") << int(Qt::Key_A) << 0 << 65;
+        QTest::newRow("7") << int(Qt::Key_7) << 0 << 55;
+        QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier) << 103;
+        QTest::newRow("F2") << int(Qt::Key_F2) << 0 << 113;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 13;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
+        QTest::newRow("period is not Delete") << int(Qt::Key_Period) << 0 << 190;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 46;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << 188;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << 189;
+        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << 109;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << 0 << 16;
+        QTest::newRow("Control") << int(Qt::Key_Control) << 0 << 17;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 37;
+        QTest::newRow("unknown") << int(Qt::Key_Dead_Acute) << 0 << 0;
+    }
+    void keyCodes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(int, code);
+        QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(mods));
+        QCOMPARE(KeyCodeOf(e), code);
+    }
+
+    void keyEventOrderDroppingAndReplacing()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(testing::ShowAndActivate(p));
+        p.Text1->SetText(QString());
+        p.log.clear();
+        testing::PressKey(p.Text1, Qt::Key_5);
+        QCOMPARE(p.log, (QStringList{QStringLiteral("down 53 0"), QStringLiteral("press 53"), QStringLiteral("change"),
+                                     QStringLiteral("up 53 0")}));
+        QCOMPARE(p.Text1->Text(), QStringLiteral("5"));
+
+        p.dropDigits = true;
+        testing::PressKey(p.Text1, Qt::Key_6);
+        QCOMPARE(p.Text1->Text(), QStringLiteral("5"));
+        p.commaToPeriod = true;
+        testing::PressKey(p.Text1, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        QCOMPARE(p.Text1->Text(), QStringLiteral("5."));
+
+        // Key preview: the window sees the key first.
+        p.KeyPreview = true;
+        p.log.clear();
+        testing::PressKey(p.Text1, Qt::Key_F5);
+        QCOMPARE(p.log.first(), QStringLiteral("form down 116"));
+        QCOMPARE(p.log.at(1), QStringLiteral("down 116 0"));
+
+        // Elements of an array report their index.
+        p.log.clear();
+        testing::PressKey(p.Fila[0], Qt::Key_8);
+        QCOMPARE(p.log.last(), QStringLiteral("fila 0 56"));
+    }
+
+    void lockedBoxGetsKeysButKeepsText()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(testing::ShowAndActivate(p));
+        p.Text1->SetLocked(true);
+        p.log.clear();
+        testing::PressKey(p.Text1, Qt::Key_7);
+        testing::PressKey(p.Text1, Qt::Key_Delete);
+        QCOMPARE(p.Text1->Text(), QStringLiteral("diseño"));
+        QVERIFY(p.log.contains(QStringLiteral("press 55")));
+    }
+
+    void pastedTextGoesThroughTheFilters()
+    {
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        p.Text1->SetText(QString());
+        p.dropDigits = true;
+        p.Text1->PasteText(QStringLiteral("a1b2"));
+        QCOMPARE(p.Text1->Text(), QStringLiteral("ab"));
+    }
+
+    void maxLengthIsKept()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(testing::ShowAndActivate(p));
+        p.Text2->SetMaxLength(2);
+        testing::TypeText(p.Text2, QStringLiteral("123"));
+        QCOMPARE(p.Text2->Text(), QStringLiteral("12"));
+    }
+
+    void enterHelpers()
+    {
+        int checks = 0;
+        int k = 13;
+        EnterPulsaHecho(k, [&] { ++checks; });
+        QCOMPARE(checks, 1);
+        QCOMPARE(k, 0);
+        k = 49;
+        EnterPulsaHecho(k, [&] { ++checks; });
+        QCOMPARE(k, 49);
+        EnterPulsaHechoAbajo(13, [&] { ++checks; });
+        QCOMPARE(checks, 2);
+    }
+
+    void enterOnAFocusedButtonClicksIt()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(testing::ShowAndActivate(p));
+        p.Command1->SetFocus();
+        p.log.clear();
+        testing::PressKey(p.Command1, Qt::Key_Return);
+        QCOMPARE(p.log, QStringList{QStringLiteral("hecho")});
+    }
+
+    void menuCheckMarksChangeOnlyByCode()
+    {
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        QVERIFY(!p.MnuOpcUno->Checked());
+        p.MnuOpcUno->action()->trigger();
+        QVERIFY(!p.MnuOpcUno->Checked());
+        QVERIFY(!p.MnuOpcUno->action()->isChecked());
+        p.MnuOpcUno->SetChecked(true);
+        p.MnuOpcUno->action()->trigger();
+        QVERIFY(p.MnuOpcUno->action()->isChecked());
+        QCOMPARE(p.log.count(QStringLiteral("menu")), 2);
+    }
+
+    void menuListsGrowAtRunTime()
+    {
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        MenuArray lista;
+        lista.Name = QStringLiteral("MnuOpcLis");
+        lista.Add(0, p.MnuOpc, QStringLiteral("cero"));
+        int clicked = -1;
+        lista.Click = [&](int i) { clicked = i; };
+        MenuItem* nuevo = lista.Load(1);
+        QVERIFY(nuevo);
+        QCOMPARE(lista.UBound(), 1);
+        nuevo->Press();
+        QCOMPARE(clicked, 1);
+    }
+
+    void selectionStaysVisibleWithoutFocus()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(testing::ShowAndActivate(p));
+        p.Text1->SetHideSelection(false);
+        p.Text1->SetFocus();
+        p.Text1->Highlight();
+        p.Text2->SetFocus();
+        QTRY_VERIFY(p.Text2->HasFocus());
+        QCOMPARE(p.Text1->SelStart(), 0);
+        QCOMPARE(p.Text1->SelLength(), int(p.Text1->Text().size()));
+    }
+
+    void validateCanKeepTheFocus()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(testing::ShowAndActivate(p));
+        int validations = 0;
+        p.Text1->Validate = [&](bool& cancel) {
+            ++validations;
+            cancel = p.Text1->Text().isEmpty();
+        };
+        p.Text1->SetText(QString());
+        p.Text1->SetFocus();
+        p.Text2->SetFocus();
+        QTRY_VERIFY(p.Text1->HasFocus());
+        QCOMPARE(validations, 1);
+    }
+
+    void setFocusOnHiddenWindowDoesNothing()
+    {
+        Probe& p = program->Get<Probe>();
+        p.Load();
+        p.Text1->SetFocus();
+        QVERIFY(!p.Text1->HasFocus());
+        QVERIFY(p.ActiveControl() == nullptr);
+    }
+
+    void messageBoxesAreTitledWithTheProgram()
+    {
+        QCOMPARE(MsgBox(QStringLiteral("hola")), mb::OK);
+        QCOMPARE(seams->dialogs.messages.last().title, QStringLiteral("prueba"));
+        seams->dialogs.msgAnswers.push_back(mb::No);
+        QCOMPARE(MsgBox(QStringLiteral("¿Seguro?"), mb::YesNo, QStringLiteral("Restas")), mb::No);
+        QCOMPARE(seams->dialogs.messages.last().title, QStringLiteral("Restas"));
+        QCOMPARE(InputBox(QStringLiteral("Valor")), QString()); // Cancel
+    }
+
+    void seedsAndDraws()
+    {
+        const QTime t(10, 20, 30);
+        QCOMPARE(ClockSeed(t), 11.0 * 21 * 31);
+        QCOMPARE(TimerSeed(t), 37230.0);
+        QCOMPARE(ProductSeed(t), 6000.0);
+        seams->random.Push({0.0, 0.999999, 0.5, 1.0});
+        QCOMPARE(Draw(kv::random(), 8, 2), 2);
+        QCOMPARE(Draw(kv::random(), 8, 2), 9);
+        QCOMPARE(Draw(kv::random(), 10, 0), 5);
+        QCOMPARE(Draw(kv::random(), 10, 0), 9); // a scripted 1.0 never reaches 1
+        SystemRandom r;
+        r.Randomize(7);
+        for (int i = 0; i < 10000; ++i) {
+            const double v = r.Rnd();
+            QVERIFY(v >= 0.0 && v < 1.0);
+        }
+    }
+
+    void counterWordings_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<QString>("padded");
+        QTest::newRow("start") << 0 << 0 << QStringLiteral("Ejercicios:  0; Errores:  0");
+        QTest::newRow("ten") << 10 << 1 << QStringLiteral("Ejercicios: 10; Errores:  1");
+        QTest::newRow("hundred") << 100 << 1 << QStringLiteral("Ejercicios:100; Errores:  1");
+        QTest::newRow("thousand") << 1000 << 999 << QStringLiteral("Ejercicios:1000; Errores:999");
+    }
+    void counterWordings()
+    {
+        QFETCH(int, n);
+        QFETCH(int, m);
+        QFETCH(QString, padded);
+        QCOMPARE(ContadorRelleno(n, m), padded);
+        QCOMPARE(ContadorBlanco(0, 0), QStringLiteral("Ejercicios: 0 Errores: 0"));
+        QCOMPARE(ContadorDobleBlanco(0, 0), QStringLiteral("Ejercicios: 0  Errores: 0"));
+        QCOMPARE(ContadorAciertos(3, 1), QStringLiteral("Aciertos: 3;   Errores: 1."));
+    }
+
+    void countingRules()
+    {
+        std::int16_t n = 0, m = 0;
+        bool activo = true;
+        CuentaFallo(n, m, activo);
+        CuentaFallo(n, m, activo);
+        CuentaAcierto(n, activo);
+        CuentaAcierto(n, activo); // "&Hecho" again counts nothing
+        CuentaFallo(n, m, activo);
+        QCOMPARE(n, std::int16_t(3));
+        QCOMPARE(m, std::int16_t(2));
+        CuentaFalloSiempre(n, m);
+        QCOMPARE(n, std::int16_t(4));
+        std::int16_t top = 32767;
+        Incrementa(top);
+        QCOMPARE(top, std::int16_t(32767));
+    }
+};
+
+QTEST_MAIN(TestRuntime)
+#include "test_runtime.moc"
