@@ -135,7 +135,7 @@ void TestPlantilla::fallos()
     const DatosVariables antes = d;
     const kv::ResultadoExpansion r = kv::ExpandePlantilla(plantilla, d, rnd);
     QCOMPARE(r.fallo, fallo);
-    QVERIFY(!r.motivo.isEmpty());
+    QVERIFY(!r.motivo.isEmpty() && !r.motivo.contains(u'%'));
     QCOMPARE(d, antes);
 }
 

@@ -1,0 +1,21 @@
+#include "components/problemas/windows/configuracion.h"
+
+#include "common/services.h"
+
+namespace kv {
+
+ConfigVentanasProblemas ConfigKalvori3()
+{
+    ConfigVentanasProblemas c;
+    c.variante = VarianteKalvori3();
+    c.nombresTipos = {QStringLiteral("Mult"), QStringLiteral("Div"), QStringLiteral("Sum"),
+                      QStringLiteral("Rest")};
+    c.mensajeSinTipos = QStringLiteral("Marque al menos una de las 4 operaciones");
+    return c;
+}
+
+void AzarDelPrograma::Randomize(double seed) { random().Randomize(seed); }
+
+double AzarDelPrograma::Rnd() { return random().Rnd(); }
+
+} // namespace kv
