@@ -12,8 +12,14 @@
 #include <QTimer>
 #include <cstdio>
 
+#ifdef KV_HAS_KALVORI2
+#include "kalvori2/app.h"
+#endif
 #ifdef KV_HAS_KALVORI3
 #include "kalvori3/app.h"
+#endif
+#ifdef KV_HAS_KALVORI5
+#include "kalvori5/app.h"
 #endif
 
 namespace {
@@ -31,10 +37,22 @@ public:
 
 kv::Program* ProgramByName(const QString& name)
 {
+#ifdef KV_HAS_KALVORI2
+    if (name == u"kalvori2") {
+        kalvori2::DeclareWindows();
+        return &kalvori2::App();
+    }
+#endif
 #ifdef KV_HAS_KALVORI3
     if (name == u"kalvori3") {
         kalvori3::DeclareWindows();
         return &kalvori3::App();
+    }
+#endif
+#ifdef KV_HAS_KALVORI5
+    if (name == u"kalvori5") {
+        kalvori5::DeclareWindows();
+        return &kalvori5::App();
     }
 #endif
     return nullptr;

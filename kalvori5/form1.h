@@ -1,0 +1,20 @@
+#pragma once
+// The main menu of kalvori5: eight activities and "S&alir", in one column.
+
+#include "common/mainmenu.h"
+
+namespace kalvori5 {
+
+class Form1 : public kv::MenuPrincipal {
+    Q_OBJECT
+public:
+    explicit Form1(kv::Program& program);
+
+    void Form_Load() override;
+    void Command1_Click(int Index) override;
+
+protected:
+    void Design() override;
+};
+
+} // namespace kalvori5

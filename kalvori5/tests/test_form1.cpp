@@ -1,0 +1,169 @@
+#include "common/exercise.h"
+#include "common/mainmenu.h"
+#include "common/testing/testkit.h"
+#include "kalvori5/app.h"
+#include "kalvori5/form1.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using kalvori5::App;
+using kalvori5::Form1;
+
+namespace {
+
+// A window with closing handlers that count their runs.
+class Vigia : public kv::Form {
+    Q_OBJECT
+public:
+    using kv::Form::Form;
+    int queryUnloads = 0;
+    int unloads = 0;
+    void Form_QueryUnload(int&, int) override { ++queryUnloads; }
+    void Form_Unload(int&) override { ++unloads; }
+
+protected:
+    void Design() override { SetClientSize(3000, 2000); }
+};
+
+const QStringList kCaptions = {
+    QStringLiteral("&Sumas"),        QStringLiteral("&Restas"),       QStringLiteral("&Multiplicaciones"),
+    QStringLiteral("&Divisiones"),   QStringLiteral("&Mayor y menor"), QStringLiteral("&10, 100, 1000"),
+    QStringLiteral("&Coloca y suma"), QStringLiteral("&La compra"),   QStringLiteral("S&alir")};
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kv::testing::Seams> seams;
+    QTemporaryDir dir;
+    int quits = 0;
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<kv::testing::Seams>();
+        App().Reset();
+        quits = 0;
+        App().QuitHook = [this] { ++quits; };
+        App().SetDataFolder(dir.path());
+    }
+    void cleanup()
+    {
+        App().Reset();
+        seams.reset();
+    }
+
+    void unaColumna_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<QList<int>>("tops");
+
+        QTest::newRow("nine (kalvori5)") << 9 << 405
+                                         << QList<int>{905, 1715, 2525, 3335, 4145, 4955, 5765, 6575, 7385};
+        QTest::newRow("eight (kalvori1)") << 8 << 453
+                                          << QList<int>{953, 1859, 2765, 3671, 4577, 5483, 6389, 7295};
+        QTest::newRow("seven (kalvori6)") << 7 << 513 << QList<int>{1013, 2039, 3065, 4091, 5117, 6143, 7169};
+        QTest::newRow("six (kalvori7)") << 6 << 592 << QList<int>{1092, 2276, 3460, 4644, 5828, 7012};
+    }
+    void unaColumna()
+    {
+        QFETCH(int, n);
+        QFETCH(int, h);
+        QFETCH(QList<int>, tops);
+
+        const std::vector<kv::Lugar> lugares = kv::UnaColumna(8700, n);
+        QCOMPARE(int(lugares.size()), n);
+        for (int i = 0; i < n; ++i) {
+            const kv::Lugar& l = lugares[std::size_t(i)];
+            QCOMPARE(l.Top, double(tops[i]));
+            QCOMPARE(l.Height, double(h));
+            QCOMPARE(l.Left, 1000.0);
+            QVERIFY2(l.Width < 0, "the width stays as designed");
+        }
+    }
+
+    void menuIsLaidOutInOneColumn()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        QCOMPARE(f.Caption(), QStringLiteral("KALVORI 5"));
+        QCOMPARE(f.MnuAce->Caption(), QStringLiteral("&Acerca de..."));
+        QCOMPARE(f.Height(), 8700);
+        QCOMPARE(f.Command1.Count(), 9);
+        const int top0 = 905, h = 405;
+        for (int i = 0; i <= f.Command1.UBound(); ++i) {
+            kv::CommandButton* b = f.Command1[i];
+            QCOMPARE(b->Caption(), kCaptions[i]);
+            QCOMPARE(b->Style(), 1);
+            QCOMPARE(b->TabIndex, i);
+            QCOMPARE(b->font().pointSizeF(), 14.25);
+            // Controls sit on whole pixels: compare with the twips rounded there.
+            QCOMPARE(b->Top(), kv::Tw(kv::Px(top0 + 2 * i * h)));
+            QCOMPARE(b->Height(), kv::Tw(kv::Px(h)));
+            QCOMPARE(b->Left(), kv::Tw(kv::Px(1000)));
+            QCOMPARE(b->Width(), 3000);
+            QCOMPARE(b->BackColor(), i == f.Command1.UBound() ? kv::colors::Red : kv::colors::Green);
+        }
+    }
+
+    void lastButtonEndsProgramAtOnce()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        auto& vigia = App().Get<Vigia>();
+        vigia.Show();
+
+        f.Command1[8]->Press();
+
+        QCOMPARE(quits, 1);
+        QVERIFY(App().LoadedForms().isEmpty());
+        QCOMPARE(vigia.queryUnloads, 0);
+        QCOMPARE(vigia.unloads, 0);
+    }
+
+    void closeBoxUnloadsOnlyTheMenu()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        auto& vigia = App().Get<Vigia>();
+        vigia.Show();
+
+        f.window()->close();
+
+        QVERIFY(!f.IsLoaded());
+        QVERIFY(vigia.IsLoaded());
+        QCOMPARE(quits, 0);
+        QVERIFY(vigia.Unload());
+        QCOMPARE(quits, 1);
+    }
+
+    void activityButtonsOpenNothingYet()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        for (int i = 0; i < 8; ++i)
+            f.Command1[i]->Press();
+        QVERIFY(seams->modalShown.isEmpty());
+        QVERIFY(seams->dialogs.messages.isEmpty());
+        QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
+        QCOMPARE(quits, 0);
+    }
+
+    void aboutBox()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.MnuAce->Press();
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        const kv::testing::Shown& m = seams->dialogs.messages.first();
+        QCOMPARE(m.prompt, kv::TextoAcercaDe());
+        QCOMPARE(m.buttons, int(kv::mb::OKOnly));
+        QCOMPARE(m.title, QStringLiteral("kalvori5"));
+        QVERIFY(f.IsLoaded());
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"
