@@ -1,0 +1,329 @@
+#include "components/sumas/windows/ventanacuenta.h"
+
+#include "common/core/numbers.h"
+#include "common/exercise.h"
+#include "common/keys.h"
+#include "common/program.h"
+#include "components/sumas/core/columna.h"
+#include "components/sumas/core/entrada.h"
+
+namespace kv {
+
+namespace {
+
+QFont Arial(double points)
+{
+    return DesignFont(QStringLiteral("Arial"), points);
+}
+
+} // namespace
+
+// ============================================================ VentanaCuenta
+
+VentanaCuenta::VentanaCuenta(Program& program, DisenoCuenta diseno)
+    : Form(program), diseno_(std::move(diseno))
+{
+    MnuOpcCifLis.Name = QStringLiteral("MnuOpcCifLis");
+}
+
+void VentanaCuenta::Design()
+{
+    SetCaption(diseno_.caption);
+
+    // The menu first, so that the inner area is measured below it.
+    MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
+    MnuOpcCif = NewItem(MnuOpc, QStringLiteral("MnuOpcCif"), QStringLiteral("&Cifras"));
+    // Items of an earlier load may still await deletion: start the list afresh.
+    MnuOpcCifLis.Clear();
+    MnuOpcCifLis.Add(0, MnuOpcCif, QStringLiteral("&1"));
+    MnuOpcCifLis.Click = [this](int Index) { MnuOpcCifLis_Click(Index); };
+    entrada1_ = NewItem(MnuOpc, diseno_.nombreEntrada1, diseno_.textoEntrada1, QStringLiteral("F2"));
+    entrada1_->Click = [this] { IntroduceOperando(CualOperando::Primero); };
+    entrada2_ = NewItem(MnuOpc, diseno_.nombreEntrada2, diseno_.textoEntrada2, QStringLiteral("F3"));
+    entrada2_->Click = [this] { IntroduceOperando(CualOperando::Segundo); };
+    MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), diseno_.textoSalir);
+    MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
+
+    SetClientSize(diseno_.clientWidth, diseno_.clientHeight);
+
+    // The instruction box discards every key it gets (Text1_KeyPress); it is
+    // read-only so that keys that type nothing (Delete) cannot edit it either.
+    Text1 = New<TextBox>(QStringLiteral("Text1"), 500, 500, 4000, 495);
+    Text1->SetText(InstruccionCuenta(diseno_.cuenta));
+    Text1->SetLocked(true);
+    Text1->SetAlignment(AlignCenter);
+    Text1->SetBorderStyle(0);
+    Text1->SetBackColor(colors::Highlight);
+    Text1->SetForeColor(colors::HighlightText);
+    Text1->SetFont(Arial(14.25));
+    Text1->TabIndex = 0;
+    Text1->KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
+
+    for (int i = 0; i < 2; ++i) {
+        TextBox* t = Text2.Add(i, New<TextBox>(QStringLiteral("Text2"), 1500, 1500 + 500 * i, 2000, 495));
+        t->SetAlignment(AlignRight);
+        t->SetLocked(true);
+        t->SetTabStop(false);
+        t->SetHideSelection(false);
+        t->SetFont(Arial(15.75));
+        t->TabIndex = 1 + i;
+    }
+    Text2.KeyPress = [this](int Index, int& KeyAscii) { Text2_KeyPress(Index, KeyAscii); };
+
+    Label1 = New<Label>(QStringLiteral("Label1"), 1000, 2000, 500, 495);
+    Label1->SetCaption(SignoCuenta(diseno_.cuenta));
+    Label1->setFont(Arial(12));
+
+    Text3 = New<TextBox>(QStringLiteral("Text3"), 1500, 2500, 2000, 495);
+    Text3->SetAlignment(AlignRight);
+    Text3->SetHideSelection(false);
+    Text3->SetFont(Arial(12));
+    Text3->TabIndex = 3;
+    Text3->KeyPress = [this](int& KeyAscii) { Text3_KeyPress(KeyAscii); };
+    Text3->KeyDown = [this](int& KeyCode, int Shift) { Text3_KeyDown(KeyCode, Shift); };
+    Text3->KeyUp = [this](int& KeyCode, int Shift) { Text3_KeyUp(KeyCode, Shift); };
+
+    Command1 = New<CommandButton>(QStringLiteral("Command1"), 1750, 3500, 1500, 495);
+    Command1->SetCaption(CaptionHecho);
+    Command1->SetStyle(1);
+    Command1->setFont(Arial(9.75));
+    Command1->TabIndex = 4;
+    Command1->Click = [this] { Command1_Click(); };
+
+    Text4 = New<TextBox>(QStringLiteral("Text4"), 1500, 4000, 2000, 495);
+    Text4->SetLocked(true);
+    Text4->SetAlignment(AlignCenter);
+    Text4->SetBorderStyle(0);
+    Text4->SetHideSelection(false);
+    Text4->SetFont(Arial(9.75));
+    Text4->TabIndex = 5;
+
+    const QString captions[3] = {CaptionContinuar, CaptionBorrar, CaptionVerSolucion};
+    for (int i = 0; i < 3; ++i) {
+        CommandButton* b =
+            Command2.Add(i, New<CommandButton>(QStringLiteral("Command2"), 1750, 4500 + 500 * i, 1500, 495));
+        b->SetCaption(captions[i]);
+        b->SetStyle(1);
+        b->setFont(Arial(9.75));
+        b->TabIndex = 6 + i;
+    }
+    Command2.Click = [this](int Index) { Command2_Click(Index); };
+
+    Text5 = New<TextBox>(QStringLiteral("Text5"), 1000, 6500, 3000, 495);
+    Text5->SetText(ContadorRelleno(0, 0));
+    Text5->SetLocked(true);
+    Text5->SetAlignment(AlignCenter);
+    Text5->SetBorderStyle(0);
+    Text5->SetFont(Arial(12));
+    Text5->TabIndex = 9;
+}
+
+MenuItem* VentanaCuenta::ItemEntrada(CualOperando cual) const
+{
+    return cual == CualOperando::Primero ? entrada1_.data() : entrada2_.data();
+}
+
+void VentanaCuenta::Form_Load()
+{
+    Randomize(ClockSeed(Time()));
+    ColoreaBotones(Command1, Command2);
+    for (int i = 1; i <= 6; ++i) {
+        if (MenuItem* item = MnuOpcCifLis.Load(i))
+            item->SetCaption(QStringLiteral("&%1").arg(i + 1));
+    }
+    NumCifras = std::int16_t(diseno_.cifrasIniciales);
+    MnuOpcCifLis[NumCifras - 1]->SetChecked(true);
+    NumEjercicios = 0;
+    NumErrores = 0;
+    EjercicioActivo = true;
+    NuevaCuenta();
+}
+
+void VentanaCuenta::MnuOpcCifLis_Click(int Index)
+{
+    for (int i = 0; i <= 6; ++i) {
+        if (MenuItem* item = MnuOpcCifLis[i])
+            item->SetChecked(i == Index);
+    }
+    NumCifras = std::int16_t(Index + 1);
+    NuevaCuenta();
+}
+
+void VentanaCuenta::MnuOpcSal_Click()
+{
+    Salir(*this);
+}
+
+void VentanaCuenta::NuevaCuenta()
+{
+    SorteaOperandos();
+    Text3->SetText(QString());
+    Text2[0]->SetText(TextoOperando(CualOperando::Primero));
+    Text2[1]->SetText(TextoOperando(CualOperando::Segundo));
+    Command2[0]->SetEnabled(true);
+    Resalta(Text2[0]);
+    Resalta(Text2[1]);
+}
+
+void VentanaCuenta::MuestraOperandoIntroducido(CualOperando cual)
+{
+    Text3->SetText(QString());
+    TextBox* caja = CajaOperando(cual);
+    caja->SetText(TextoOperando(cual));
+    Resalta(caja);
+    Command2[0]->SetEnabled(true);
+}
+
+void VentanaCuenta::Command1_Click()
+{
+    // The instruction loses its highlight colours at the first check.
+    Text1->SetBackColor(Text5->BackColor());
+    Text1->SetForeColor(Text5->ForeColor());
+
+    const bool correcto = RespuestaCorrecta(Text3->Text());
+    Text4->SetText(VeredictoCuenta(correcto));
+    Resalta(Text4);
+    if (correcto) {
+        Command2[0]->SetEnabled(true);
+        Command2[0]->SetFocus();
+        CuentaAcierto(NumEjercicios, EjercicioActivo);
+    } else {
+        Command2[0]->SetEnabled(false);
+        CuentaFallo(NumEjercicios, NumErrores, EjercicioActivo);
+        Text3->SetFocus();
+    }
+    EscribeContadores();
+}
+
+void VentanaCuenta::EscribeContadores()
+{
+    Text5->SetText(ContadorRelleno(NumEjercicios, NumErrores));
+}
+
+void VentanaCuenta::Command2_Click(int Index)
+{
+    switch (Index) {
+    case 0: // "&Continuar"
+        NuevaCuenta();
+        Text3->SetFocus();
+        EjercicioActivo = true;
+        break;
+    case 1: // "&Borrar"
+        Text3->SetText(QString());
+        Text3->SetFocus();
+        break;
+    case 2: // "&Ver solución"
+        Text3->SetText(TextoSolucion());
+        Resalta(Text3);
+        Command2[0]->SetEnabled(true);
+        Command2[0]->SetFocus();
+        EjercicioActivo = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void VentanaCuenta::Text1_KeyPress(int& KeyAscii)
+{
+    // The key goes to the answer box's rule (Enter checks) and is dropped.
+    Text3->SetFocus();
+    Text3_KeyPress(KeyAscii);
+    KeyAscii = 0;
+}
+
+void VentanaCuenta::Text2_KeyPress(int, int& KeyAscii)
+{
+    Text1_KeyPress(KeyAscii);
+}
+
+void VentanaCuenta::Text3_KeyPress(int& KeyAscii)
+{
+    EnterPulsaHecho(KeyAscii, [this] { Command1_Click(); });
+}
+
+void VentanaCuenta::Text3_KeyUp(int& KeyCode, int)
+{
+    if (RetrocedeConTecla(KeyCode) && Text3->SelStart() > 0)
+        Text3->SetSelStart(Text3->SelStart() - 1);
+}
+
+// ====================================================== VentanaCuentaEntera
+
+void VentanaCuentaEntera::SorteaOperandos()
+{
+    const OperandosEnteros o = SorteaCuenta(random(), Diseno().cuenta, NumCifras);
+    Operando1 = o.Operando1;
+    Operando2 = o.Operando2;
+}
+
+QString VentanaCuentaEntera::TextoOperando(CualOperando cual) const
+{
+    return FormateaNumero(cual == CualOperando::Primero ? Operando1 : Operando2);
+}
+
+bool VentanaCuentaEntera::RespuestaCorrecta(const QString& respuesta) const
+{
+    return EsResultadoCorrecto(Diseno().cuenta, Operandos(), respuesta);
+}
+
+QString VentanaCuentaEntera::TextoSolucion() const
+{
+    return kv::TextoSolucion(Diseno().cuenta, Operandos());
+}
+
+bool VentanaCuentaEntera::RetrocedeConTecla(int KeyCode) const
+{
+    return TeclaRetrocedeCursor(KeyCode, false);
+}
+
+void VentanaCuentaEntera::IntroduceOperando(CualOperando cual)
+{
+    const Cuenta cuenta = Diseno().cuenta;
+    // A subtraction asks again when the pupil does not confirm a minuend
+    // below the subtrahend.
+    for (;;) {
+        const QString respuesta = InputBox(PeticionEntrada(), TituloEntrada(cuenta, cual, false));
+        if (!IsLoaded())
+            return;
+        const DecisionEntera d = DecideEntrada(cuenta, cual, Operandos(), respuesta);
+        switch (d.accion) {
+        case AccionEntrada::Nada:
+            return;
+        case AccionEntrada::Pitido:
+            Beep();
+            return;
+        case AccionEntrada::Aviso:
+            MsgBox(d.texto, mb::OKOnly, d.titulo);
+            return;
+        case AccionEntrada::Pregunta:
+            if (MsgBox(d.texto, mb::YesNo, d.titulo) != mb::Yes)
+                continue;
+            if (!IsLoaded())
+                return;
+            break;
+        case AccionEntrada::Guarda:
+            break;
+        }
+        Operando1 = d.nuevos.Operando1;
+        Operando2 = d.nuevos.Operando2;
+        MuestraOperandoIntroducido(cual);
+        return;
+    }
+}
+
+void VentanaCuentaEntera::Text3_KeyDown(int& KeyCode, int)
+{
+    if (KeyCode == keys::Shift)
+        MuestraColumna(PosicionPista(TeclaPista::Mayusculas, Text3->SelStart()));
+    else if (KeyCode == keys::Control)
+        MuestraColumna(PosicionPista(TeclaPista::Control, Text3->SelStart()));
+}
+
+void VentanaCuentaEntera::MuestraColumna(int Posicion)
+{
+    Text4->SetText(TextoPista(Diseno().cuenta, Text2[0]->Text(), Text2[1]->Text(), Text3->Text(), Posicion));
+    Resalta(Text4);
+}
+
+} // namespace kv

@@ -1,0 +1,17 @@
+#pragma once
+// The main menu of kalvori2: eleven activities and "&Salir", in two columns.
+
+#include "common/mainmenu.h"
+
+namespace kalvori2 {
+
+class Form1 : public kv::MenuPrincipal {
+    Q_OBJECT
+public:
+    explicit Form1(kv::Program& program);
+
+    void Form_Load() override;
+    void Command1_Click(int Index) override;
+};
+
+} // namespace kalvori2

@@ -1,0 +1,8 @@
+#include "common/application.h"
+#include "kalvori2/app.h"
+#include "kalvori2/form1.h"
+
+int main(int argc, char** argv)
+{
+    return kv::RunProgram(argc, argv, kalvori2::App(), [] { kalvori2::App().Get<kalvori2::Form1>().Show(); });
+}

@@ -1,0 +1,196 @@
+// kalvori2's main menu: its two-column layout, colours, the activities it
+// opens, the About box and "&Salir" ending the program at once.
+
+#include "common/mainmenu.h"
+#include "common/testing/testkit.h"
+#include "kalvori2/app.h"
+#include "kalvori2/form1.h"
+#include "kalvori2/form2.h"
+#include "kalvori2/form3.h"
+
+#include <QTest>
+
+using kalvori2::App;
+using kalvori2::Form1;
+
+namespace {
+
+// A window with closing handlers that count their runs.
+class Vigia : public kv::Form {
+    Q_OBJECT
+public:
+    using kv::Form::Form;
+    int queryUnloads = 0;
+    int unloads = 0;
+    void Form_QueryUnload(int&, int) override { ++queryUnloads; }
+    void Form_Unload(int&) override { ++unloads; }
+
+protected:
+    void Design() override { SetClientSize(3000, 2000); }
+};
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kv::testing::Seams> seams;
+    int quits = 0;
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<kv::testing::Seams>();
+        App().Reset();
+        quits = 0;
+        App().QuitHook = [this] { ++quits; };
+    }
+    void cleanup()
+    {
+        App().Reset();
+        seams.reset();
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("i");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("height");
+
+        QTest::newRow("12: first row, left") << 12 << 0 << 1000.0 << 808.0 << 308.0;
+        QTest::newRow("12: first row, right") << 12 << 1 << 7000.0 << 808.0 << 308.0;
+        QTest::newRow("12: second row") << 12 << 2 << 1000.0 << 1424.0 << 308.0;
+        QTest::newRow("12: third row") << 12 << 5 << 7000.0 << 2040.0 << 308.0;
+        QTest::newRow("12: fourth row") << 12 << 6 << 1000.0 << 2656.0 << 308.0;
+        QTest::newRow("12: fifth row") << 12 << 9 << 7000.0 << 3272.0 << 308.0;
+        QTest::newRow("12: last row, right") << 12 << 11 << 7000.0 << 3888.0 << 308.0;
+        // 7700 / 27 = 285.2; the thirteenth button opens a seventh row alone on the left.
+        QTest::newRow("13: first row") << 13 << 0 << 1000.0 << 785.0 << 285.0;
+        QTest::newRow("13: seventh row") << 13 << 12 << 1000.0 << 4205.0 << 285.0;
+    }
+    void layout()
+    {
+        QFETCH(int, n);
+        QFETCH(int, i);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(double, height);
+
+        const auto l = kv::DosColumnasPorAltura(8700, n);
+        QCOMPARE(int(l.size()), n);
+        QCOMPARE(l[i].Left, left);
+        QCOMPARE(l[i].Top, top);
+        QCOMPARE(l[i].Width, 4000.0);
+        QCOMPARE(l[i].Height, height);
+    }
+
+    void menuWindow()
+    {
+        Form1& f = App().Get<Form1>();
+        f.Show();
+        QCOMPARE(f.Caption(), QStringLiteral("KALVORI 2"));
+        QCOMPARE(f.Height(), 8700);
+        // The designed width shows both columns (the right one ends at 11000).
+        QVERIFY(f.ScaleWidth() >= 11000);
+        QCOMPARE(f.MnuAce->Caption(), QStringLiteral("Acerca de..."));
+
+        const QStringList captions = {
+            QStringLiteral("&Aprendo a sumar"), QStringLiteral("&Sumas"),
+            QStringLiteral("&Aprendo a restar"), QStringLiteral("&Restas"),
+            QStringLiteral("&Rellena el hueco"), QStringLiteral("&Series"),
+            QStringLiteral("&Más o menos"), QStringLiteral("&Problemas"),
+            QStringLiteral("&Operaciones con paréntesiss"), QStringLiteral("&Coloca y suma"),
+            QStringLiteral("&La gran carrera"), QStringLiteral("&Salir")};
+        QCOMPARE(f.Command1.Count(), captions.size());
+        const auto lugares = kv::DosColumnasPorAltura(8700, 12);
+        for (int i = 0; i < 12; ++i) {
+            kv::CommandButton* b = f.Command1[i];
+            QCOMPARE(b->Caption(), captions[i]);
+            QCOMPARE(b->BackColor(), i == 11 ? kv::colors::Red : kv::colors::Green);
+            QCOMPARE(b->Style(), 1);
+            QCOMPARE(b->font().pointSizeF(), 9.75);
+            QCOMPARE(b->TabIndex, i);
+            // Placed to the nearest pixel.
+            const QRect g = b->geometry();
+            QCOMPARE(g.left(), kv::Px(lugares[i].Left));
+            QCOMPARE(g.top(), kv::Px(lugares[i].Top));
+            QCOMPARE(g.width(), kv::Px(4000));
+            QCOMPARE(g.height(), kv::Px(308));
+        }
+    }
+
+    void buttonsOpenTheirActivities_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("&Sumas") << 1 << QStringList{QStringLiteral("Form2")};
+        QTest::newRow("&Restas") << 3 << QStringList{QStringLiteral("Form3")};
+        // Activities not built yet: the button is there and opens nothing.
+        QTest::newRow("&Problemas") << 7 << QStringList{};
+        QTest::newRow("&Aprendo a sumar") << 0 << QStringList{};
+    }
+    void buttonsOpenTheirActivities()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, shown);
+
+        Form1& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[index]->Press();
+        QCOMPARE(seams->modalShown, shown);
+        if (index == 1)
+            QVERIFY(App().Get<kalvori2::Form2>().IsLoaded());
+        if (index == 3)
+            QVERIFY(App().Get<kalvori2::Form3>().IsLoaded());
+        QVERIFY(f.IsLoaded());
+        QCOMPARE(quits, 0);
+    }
+
+    void aboutBox()
+    {
+        Form1& f = App().Get<Form1>();
+        f.Show();
+        f.MnuAce->Press();
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        const auto& m = seams->dialogs.messages.first();
+        QCOMPARE(m.prompt, kv::TextoAcercaDe());
+        QCOMPARE(m.buttons, kv::mb::OKOnly);
+        QCOMPARE(m.title, QStringLiteral("kalvori2"));
+    }
+
+    void salirEndsAtOnceWithoutClosingHandlers()
+    {
+        Form1& f = App().Get<Form1>();
+        f.Show();
+        Vigia& otra = App().Get<Vigia>();
+        otra.Show();
+        App().Get<kalvori2::Form2>().Show(kv::Modal);
+
+        f.Command1[11]->Press();
+
+        QCOMPARE(quits, 1);
+        QVERIFY(App().LoadedForms().isEmpty());
+        QCOMPARE(otra.queryUnloads, 0);
+        QCOMPARE(otra.unloads, 0);
+    }
+
+    void closeBoxUnloadsOnlyTheMenu()
+    {
+        Form1& f = App().Get<Form1>();
+        f.Show();
+        Vigia& otra = App().Get<Vigia>();
+        otra.Show();
+
+        f.window()->close();
+        QVERIFY(!f.IsLoaded());
+        QVERIFY(otra.IsLoaded());
+        QCOMPARE(quits, 0);
+
+        otra.Unload();
+        QCOMPARE(quits, 1);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"
