@@ -248,6 +248,14 @@ void ControlArrayBase::Clear() { items_.clear(); }
 
 Form::Form(Program& program) : program_(program) {}
 
+void Form::clearArrays()
+{
+    for (ControlArrayBase* a : arrays_)
+        a->Clear();
+    for (MenuArray* a : menuArrays_)
+        a->Clear();
+}
+
 Form::~Form()
 {
     Destroy();
@@ -263,8 +271,7 @@ void Form::Load()
     window_->setObjectName(metaObject()->className());
     router_ = new KeyRouter(*this, window_);
     controls_.clear();
-    for (ControlArrayBase* a : arrays_)
-        a->Clear();
+    clearArrays();
     hasMenu_ = false;
     modal_ = false;
     QFont f = DesignFont();
@@ -294,8 +301,7 @@ bool Form::Unload(int mode)
     window_ = nullptr;
     router_ = nullptr;
     modal_ = false;
-    for (ControlArrayBase* a : arrays_)
-        a->Clear();
+    clearArrays();
     controls_.clear();
     w->hide();
     w->deleteLater();
@@ -315,8 +321,7 @@ void Form::Destroy()
     window_ = nullptr;
     router_ = nullptr;
     modal_ = false;
-    for (ControlArrayBase* a : arrays_)
-        a->Clear();
+    clearArrays();
     controls_.clear();
     w->hide();
     w->deleteLater();

@@ -208,7 +208,10 @@ private:
     friend class FormWindow;
     friend class ControlArrayBase;
     friend class KeyRouter;
+    friend class MenuArray;
     void registerArray(ControlArrayBase* a) { arrays_.push_back(a); }
+    void registerMenuArray(MenuArray* a) { menuArrays_.push_back(a); }
+    void clearArrays();
     bool routeKey(QObject* target, QKeyEvent* e);
     void closeRequested(QCloseEvent* e);
 
@@ -216,6 +219,7 @@ private:
     FormWindow* window_ = nullptr;
     QObject* router_ = nullptr;
     std::vector<ControlArrayBase*> arrays_;
+    std::vector<MenuArray*> menuArrays_;
     std::vector<QPointer<QWidget>> controls_;
     OleColor back_ = colors::ButtonFace;
     bool modal_ = false;

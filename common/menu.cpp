@@ -1,5 +1,7 @@
 #include "common/menu.h"
 
+#include "common/form.h"
+
 #include <QMenuBar>
 
 namespace kv {
@@ -87,6 +89,12 @@ void MenuItem::Press()
 {
     if (action_->isEnabled())
         action_->trigger();
+}
+
+MenuArray::MenuArray(Form* owner)
+{
+    if (owner)
+        owner->registerMenuArray(this);
 }
 
 MenuItem* MenuArray::operator[](int index) const

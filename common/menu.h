@@ -14,6 +14,8 @@ class QMenuBar;
 
 namespace kv {
 
+class Form;
+
 class MenuItem : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +61,9 @@ private:
 // appear after the last one.
 class MenuArray {
 public:
+    // With an owner, the list empties when the window unloads, so that a
+    // window loaded again starts from its design items.
+    explicit MenuArray(Form* owner = nullptr);
     MenuItem* operator[](int index) const;
     MenuItem* operator()(int index) const { return (*this)[index]; }
     // A design element, in `parentItem`'s submenu.

@@ -362,6 +362,28 @@ private slots:
         QCOMPARE(clicked, 1);
     }
 
+    void menuListsOfAWindowEmptyOnUnload()
+    {
+        struct WithList : Probe {
+            using Probe::Probe;
+            MenuArray Lista{this};
+            void Design() override
+            {
+                Probe::Design();
+                Lista.Name = QStringLiteral("Lista");
+                Lista.Add(0, MnuOpc, QStringLiteral("cero"));
+            }
+        };
+        auto& w = program->Get<WithList>();
+        w.Show();
+        w.Lista.Load(1);
+        w.Unload();
+        QCOMPARE(w.Lista.Count(), 0);
+        w.Show(); // straight away, before the old items are deleted
+        QCOMPARE(w.Lista.Count(), 1);
+        QVERIFY(w.Lista[0]->parent() == w.MnuOpc.data());
+    }
+
     void selectionStaysVisibleWithoutFocus()
     {
         Probe& p = program->Get<Probe>();

@@ -51,7 +51,7 @@ public:
 
     // Menus.
     QPointer<MenuItem> MnuOpc, MnuOpcCif, MnuOpcSal;
-    MenuArray MnuOpcCifLis;
+    MenuArray MnuOpcCifLis{this};
 
     // State; every field is set again by Form_Load.
     std::int16_t NumCifras = 4;
