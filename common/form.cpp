@@ -233,6 +233,10 @@ void ControlArrayBase::Unload(int index)
     if (it == items_.end())
         return;
     if (QWidget* w = it->second) {
+        // The window no longer counts it among its controls (tab order,
+        // default buttons) while its deletion is pending.
+        if (owner_)
+            std::erase_if(owner_->controls_, [w](const QPointer<QWidget>& c) { return c == w; });
         w->hide();
         w->setParent(nullptr);
         w->deleteLater();
@@ -422,7 +426,8 @@ void Form::SetHeight(int twips)
 
 void Form::CenterOnScreen()
 {
-    if (!window_)
+    // Moving a window clears its maximised or minimised state.
+    if (!window_ || WindowState() != Normal)
         return;
     QScreen* s = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     if (!s)

@@ -1,6 +1,8 @@
 #include "kalvori3/form1.h"
 
 #include "common/program.h"
+#include "kalvori3/form3.h"
+#include "kalvori3/problemas.h"
 
 namespace kalvori3 {
 
@@ -35,15 +37,34 @@ void Form1::Command1_Click(int Index)
 {
     if (Index == Command1.UBound()) {
         // Close the activity windows, then the menu; the program ends when
-        // no window is left loaded.
+        // no window is left loaded. Order: FormProblemas, Form8, Form6,
+        // Form5, Form4, Form3, Form2 (those that exist so far).
+        program().Unload<FormProblemas>();
+        // Unloading the player leaves its bank editor open; close it too so
+        // that the program ends.
+        program().Unload<DLGProblemas>();
+        program().Unload<Form3>();
         Unload();
         return;
     }
     // Activities open here as they are built.
+    if (Index == 7) {
+        // Modeless: pressing the button again raises the same window.
+        program().Get<FormProblemas>().Show(kv::Modeless);
+        return;
+    }
+    if (Index == 5) {
+        program().Get<Form3>().Show(kv::Modal);
+        return;
+    }
 }
 
 void Form1::Form_QueryUnload(int&, int)
 {
+    // The digit picker is only ever hidden by its window; then Form3, then
+    // Form2 (to be added here when it exists). The close always goes ahead.
+    program().Unload<Dialog>();
+    program().Unload<Form3>();
 }
 
 } // namespace kalvori3

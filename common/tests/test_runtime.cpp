@@ -6,6 +6,7 @@
 #include "common/testing/testkit.h"
 
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -83,6 +84,17 @@ public:
     void Design() override { SetClientSize(2000, 2000); }
 };
 
+class Maximizada : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    void Design() override
+    {
+        SetClientSize(2000, 2000);
+        SetWindowState(Maximized);
+    }
+};
+
 } // namespace
 
 class TestRuntime : public QObject {
@@ -127,6 +139,31 @@ private slots:
         QCOMPARE(p.Text1->Text(), QStringLiteral("diseño"));
         QCOMPARE(p.Fila.Count(), 1);
         QVERIFY(p.Timer1->Enabled());
+    }
+
+    void unloadedArrayElementLeavesTheWindow()
+    {
+        // Its deletion is deferred, but the window stops counting it at once.
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        const std::size_t n = p.Controls().size();
+        p.Fila.Load(1);
+        p.Fila.Load(2);
+        QCOMPARE(p.Controls().size(), n + 2);
+        kv::Control* quitada = p.Fila[2];
+        p.Fila.Unload(2);
+        const std::vector<kv::Control*> quedan = p.Controls();
+        QCOMPARE(quedan.size(), n + 1);
+        QVERIFY(std::find(quedan.begin(), quedan.end(), quitada) == quedan.end());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("setTabOrder")));
+        p.ApplyTabOrder();
+    }
+
+    void maximisedWindowOpensMaximised()
+    {
+        Maximizada& m = program->Get<Maximizada>();
+        m.Show();
+        QCOMPARE(m.WindowState(), Maximized);
     }
 
     void unloadingIsHarmlessWhenNotLoaded()

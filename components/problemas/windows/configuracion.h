@@ -16,8 +16,11 @@ struct ConfigVentanasProblemas {
     QStringList nombresTipos;
     // The editor's refusal of "&Guardar" with no type box checked.
     QString mensajeSinTipos;
-    // Whether the player hides itself while its editor is open.
+    // Whether the player hides itself while its editor is open, and whether
+    // the editor is shown modal over it (the player then reads the bank
+    // once the editor has closed).
     bool ocultaDuranteEdicion = true;
+    bool editorModal = false;
     // Whether a wrong answer is cleared from the answer box.
     bool borraRespuestaErronea = true;
     // Whether the player draws (and so reports an empty bank) when the bank

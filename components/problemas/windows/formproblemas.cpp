@@ -185,9 +185,11 @@ void FormProblemas::MnuOpcGes_Click()
         return;
     if (config_.ocultaDuranteEdicion)
         Hide();
-    editor->Show(Modeless);
-    // The player reads the bank as the editor found it; saved changes reach
-    // it at its next reading.
+    editor->Show(config_.editorModal ? Modal : Modeless);
+    if (!IsLoaded())
+        return;
+    // With a modeless editor the player reads the bank as the editor found
+    // it; saved changes reach it at its next reading.
     LeeBancoEnSorteo();
 }
 

@@ -73,6 +73,7 @@ private:
     AzarDelPrograma azar_;
 
 public:
+    // Declared after the members it is built from.
     SorteoProblemas Sorteo{azar_, config_.variante};
 };
 

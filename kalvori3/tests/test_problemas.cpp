@@ -1,0 +1,549 @@
+// kalvori3's word problems: the player, the bank editor and the selection
+// dialog over a small bank in a temporary data folder.
+
+#include "common/testing/testkit.h"
+#include "kalvori3/app.h"
+#include "kalvori3/form1.h"
+#include "kalvori3/problemas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kalvori3;
+
+namespace {
+
+// Windows-1252 bytes, CR LF. Lines 1 and 3 draw fixed data.
+const QByteArray Linea0 = "Ana tiene [2_9] cromos y gana [3_5]. \xBF" "Cu\xE1" "ntos tiene?|{&1+&2}|cromos|+";
+const QByteArray Linea1 = "Hay [4_4] cajas de [5_5] l\xE1" "pices|{&1*&2}|l\xE1" "pices|*";
+const QByteArray Linea2 = "Reparte [10_10] entre (1+1)|{&1/2}|caramelos|/";
+const QByteArray Linea3 = "Quedan [9_9] menos [4_4]|{&1-&2}|euros|-";
+const QByteArray Linea4 = "Compra [3_3] de [2_2] y [1_1] m\xE1" "s|{&1*&2+&3}|bolsas|*+";
+
+QByteArray Banco(const QList<QByteArray>& lineas)
+{
+    QByteArray b;
+    for (const QByteArray& l : lineas)
+        b += l + "\r\n";
+    return b;
+}
+
+} // namespace
+
+class TestProblemas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kv::testing::Seams> seams;
+    std::unique_ptr<QTemporaryDir> dir;
+    int quits = 0;
+
+    QString Ruta(const QString& f) const { return dir->filePath(f); }
+    void Escribe(const QByteArray& bytes, const QString& f = QStringLiteral("Problemas3.dat"))
+    {
+        QFile file(Ruta(f));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Lee(const QString& f = QStringLiteral("Problemas3.dat")) const
+    {
+        QFile file(Ruta(f));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    const QList<QByteArray> Todas{Linea0, Linea1, Linea2, Linea3, Linea4};
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<kv::testing::Seams>();
+        dir = std::make_unique<QTemporaryDir>();
+        App().Reset();
+        quits = 0;
+        App().QuitHook = [this] { ++quits; };
+        App().SetDataFolder(dir->path());
+    }
+    void cleanup()
+    {
+        App().Reset();
+        seams.reset();
+        dir.reset();
+    }
+
+    // ----------------------------------------------------------- player
+
+    void playerDrawsChecksAndCounts()
+    {
+        Escribe(Banco(Todas));
+        seams->random.Push({0.3, 0.0, 0.0}); // line Int(0.3 * 5) = 1, then its two data
+        auto& f = App().Get<FormProblemas>();
+        f.Show(kv::Modeless);
+        QCOMPARE(f.Caption(), QStringLiteral("Problemas"));
+        QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Hay 4 cajas de 5 lápices"));
+        QCOMPARE(f.LBUnidad->Caption(), QStringLiteral("lápices"));
+        QCOMPARE(f.ResultadoProblema, 20);
+        QVERIFY(f.ProblemaUsado(1));
+        QCOMPARE(f.LBEstado->Caption(), QStringLiteral("Ejercicios:   Errores:   "));
+        QCOMPARE(f.Command1->BackColor(), kv::ColorHecho);
+
+        kv::testing::TypeText(f.TBRespuesta, QStringLiteral("7"));
+        f.Command1_Click();
+        QCOMPARE(f.TBCorrecto->Text(), QStringLiteral("Respuesta incorrecta"));
+        QCOMPARE(f.TBRespuesta->Text(), QString());
+        QCOMPARE(f.LBEstado->Caption(), QStringLiteral("Ejercicios: 1 Errores: 1"));
+
+        // Enter in the answer box presses "&Hecho".
+        kv::testing::TypeText(f.TBRespuesta, QStringLiteral("20"));
+        kv::testing::PressKey(f.TBRespuesta, Qt::Key_Return);
+        QCOMPARE(f.TBCorrecto->Text(), QStringLiteral("Respuesta correcta"));
+        QCOMPARE(f.LBEstado->Caption(), QStringLiteral("Ejercicios: 2 Errores: 1"));
+        f.Command1_Click(); // a right answer counts once
+        QCOMPARE(f.LBEstado->Caption(), QStringLiteral("Ejercicios: 2 Errores: 1"));
+
+        // "&Ver solución" then "&Hecho" counts nothing.
+        seams->random.Push({0.7, 0.0}); // line 3: 9 - 4
+        f.Command2[0]->Press();
+        QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Quedan 9 menos 4"));
+        QCOMPARE(f.TBCorrecto->Text(), QString());
+        f.Command2[2]->Press();
+        QCOMPARE(f.TBRespuesta->Text(), QStringLiteral("5"));
+        f.Command1_Click();
+        QCOMPARE(f.TBCorrecto->Text(), QStringLiteral("Respuesta correcta"));
+        QCOMPARE(f.LBEstado->Caption(), QStringLiteral("Ejercicios: 2 Errores: 1"));
+        f.Command2[1]->Press();
+        QCOMPARE(f.TBRespuesta->Text(), QString());
+    }
+
+    void playerSkipsFailingLines()
+    {
+        // Line 0 has "&" without a digit inside braces: its expansion fails.
+        Escribe(Banco({"Mal {&x} datos|1|u|*", "Bien [3_3]|{&1}|u|*"}));
+        seams->random.Push({0.1, 0.9, 0.0}); // line 0 fails, then line 1
+        auto& f = App().Get<FormProblemas>();
+        f.Show(kv::Modeless);
+        QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Bien 3"));
+        QVERIFY(seams->dialogs.messages.isEmpty());
+        // The failed line never comes back, even after the reset of the flags.
+        for (int i = 0; i < 5; ++i) {
+            f.Command2_Click(0);
+            QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Bien 3"));
+        }
+        QVERIFY(seams->dialogs.messages.isEmpty());
+    }
+
+    void playerNothingToDraw_data()
+    {
+        QTest::addColumn<QByteArray>("banco");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("mascara");
+        QTest::newRow("empty file") << QByteArray() << 0 << 0;
+        QTest::newRow("only blank lines") << QByteArray("\r\n\r\n") << 0 << 0;
+        QTest::newRow("every line fails") << Banco({"Mal {&x}|1|u|*", "Mal [9_1000000]|1|u|*"}) << 0 << 0;
+        QTest::newRow("no line of the selection") << Banco({Linea1}) << 1 << 8;
+    }
+    void playerNothingToDraw()
+    {
+        QFETCH(QByteArray, banco);
+        QFETCH(int, modo);
+        QFETCH(int, mascara);
+        Escribe(banco);
+        auto& f = App().Get<FormProblemas>();
+        f.Show(kv::Modeless);
+        f.CargaDatos(std::int16_t(modo), std::uint8_t(mascara));
+        f.TBEnunciado->SetText(QStringLiteral("antes"));
+        seams->dialogs.messages.clear();
+        f.Command2_Click(0);
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QVERIFY(seams->dialogs.lastMessage().startsWith(QStringLiteral("No hay problemas disponibles para mostrar")));
+        QCOMPARE(seams->dialogs.messages.last().buttons, int(kv::mb::OKOnly));
+        QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("antes"));
+    }
+
+    void playerMissingBankIsSilent()
+    {
+        auto& f = App().Get<FormProblemas>();
+        f.Show(kv::Modeless);
+        QVERIFY(seams->dialogs.messages.isEmpty());
+        QCOMPARE(f.TBEnunciado->Text(), QString());
+        f.Command2_Click(0);
+        QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No hay problemas disponibles para mostrar"));
+    }
+
+    // ------------------------------------------------ main menu wiring
+
+    void problemasTwiceGivesOneWindow()
+    {
+        Escribe(Banco(Todas));
+        auto& menu = App().Get<Form1>();
+        menu.Show();
+        menu.Command1[7]->Press();
+        auto& f = App().Get<FormProblemas>();
+        QVERIFY(f.Visible());
+        QVERIFY(!f.IsModal());
+        f.TBEnunciado->SetText(QStringLiteral("marca"));
+        menu.Command1[7]->Press();
+        QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("marca")); // not loaded again
+        QCOMPARE(App().LoadedForms().size(), 2);
+        // A hidden player is shown again.
+        f.Hide();
+        menu.Command1[7]->Press();
+        QVERIFY(f.Visible());
+        QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("marca"));
+    }
+
+    void closingTheMenuLeavesThePlayer()
+    {
+        Escribe(Banco(Todas));
+        auto& menu = App().Get<Form1>();
+        menu.Show();
+        menu.Command1[7]->Press();
+        auto& f = App().Get<FormProblemas>();
+        QVERIFY(menu.Unload(kv::FormControlMenu)); // the close box
+        QVERIFY(f.IsLoaded());
+        QCOMPARE(quits, 0);
+        f.MnuOpcSal->Press();
+        QVERIFY(!f.IsLoaded());
+        QCOMPARE(quits, 1);
+    }
+
+    void lastButtonClosesPlayerAndEditor()
+    {
+        Escribe(Banco(Todas));
+        auto& menu = App().Get<Form1>();
+        menu.Show();
+        menu.Command1[7]->Press();
+        App().Get<FormProblemas>().MnuOpcGes->Press();
+        QVERIFY(App().Get<DLGProblemas>().Visible());
+        menu.Command1[menu.Command1.UBound()]->Press();
+        QVERIFY(!App().Get<FormProblemas>().IsLoaded());
+        QVERIFY(!App().Get<DLGProblemas>().IsLoaded());
+        QCOMPARE(quits, 1);
+    }
+
+    // ----------------------------------------------------------- editor
+
+    void editorOpensFromThePlayer()
+    {
+        Escribe(Banco(Todas));
+        auto& f = App().Get<FormProblemas>();
+        f.Show(kv::Modeless);
+        f.MnuOpcGes_Click();
+        auto& d = App().Get<DLGProblemas>();
+        QVERIFY(!f.Visible());
+        QVERIFY(d.Visible());
+        QCOMPARE(d.Caption(), QStringLiteral("Gestión de problemas"));
+        QCOMPARE(d.List1->ListCount(), 6);
+        QCOMPARE(d.List1->List(5), QStringLiteral("(Nuevo)"));
+        QCOMPARE(d.List1->ListIndex(), 5);
+        QVERIFY(!d.CBAccion[2]->isEnabled());
+        d.CancelButton_Click();
+        QVERIFY(!d.IsLoaded());
+        QVERIFY(f.Visible());
+    }
+
+    void editorSelectsStoresAndSavesWithBackup()
+    {
+        const QByteArray original = Banco(Todas);
+        Escribe(original);
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+
+        d.List1->SetListIndex(4);
+        QCOMPARE(d.Text1->Text(), QStringLiteral("Compra [3_3] de [2_2] y [1_1] más"));
+        QCOMPARE(d.Text2->Text(), QStringLiteral("{&1*&2+&3}"));
+        QCOMPARE(d.Text3->Text(), QStringLiteral("bolsas"));
+        const int marcas[] = {1, 0, 1, 0};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(d.CHOpera[i]->Value(), marcas[i]);
+        QVERIFY(d.CBAccion[2]->isEnabled());
+
+        // Over an existing line: replaced in place, selection to "(Nuevo)".
+        d.List1->SetListIndex(3);
+        d.Text3->SetText(QStringLiteral(" monedas "));
+        d.CBAccion_Click(0);
+        QCOMPARE(d.List1->List(3), QStringLiteral("Quedan [9_9] menos [4_4]|{&1-&2}|monedas|-"));
+        QCOMPARE(d.List1->ListIndex(), 5);
+        QCOMPARE(d.Text1->Text(), QString());
+
+        // Into "(Nuevo)": appended, with a new "(Nuevo)" after it.
+        d.Text1->SetText(QStringLiteral("Quedan [1_2] - 1"));
+        d.Text2->SetText(QStringLiteral("{&1}"));
+        d.Text3->SetText(QStringLiteral("u"));
+        d.CBAccion_Click(0); // the statement's rule marks "-" (the focus is in Text1)
+        QCOMPARE(d.List1->ListCount(), 7);
+        QCOMPARE(d.List1->List(5), QStringLiteral("Quedan [1_2] - 1|{&1}|u|-"));
+        QCOMPARE(d.List1->List(6), QStringLiteral("(Nuevo)"));
+
+        // Delete line 1, then save: the untouched lines keep their bytes.
+        d.List1->SetListIndex(1);
+        d.CBAccion_Click(2);
+        QCOMPARE(d.List1->ListIndex(), -1);
+        QCOMPARE(d.List1->ListCount(), 6);
+        d.OKButton_Click();
+        QVERIFY(!d.IsLoaded());
+        QCOMPARE(Lee(), Banco({Linea0, Linea2, "Quedan [9_9] menos [4_4]|{&1-&2}|monedas|-", Linea4,
+                               "Quedan [1_2] - 1|{&1}|u|-"}));
+        QCOMPARE(Lee(QStringLiteral("Problemas3.bak")), original);
+    }
+
+    void editorGuardarWithoutSelectionAppends()
+    {
+        Escribe(Banco({Linea1, Linea3}));
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        d.List1->SetListIndex(0);
+        d.CBAccion_Click(2); // deleting leaves no selection and the boxes full
+        QCOMPARE(d.List1->ListIndex(), -1);
+        QCOMPARE(d.Text3->Text(), QStringLiteral("lápices"));
+        d.CBAccion_Click(0);
+        QCOMPARE(d.NumLineas(), 2);
+        QCOMPARE(d.LineasProblema.at(0).Texto(), QString::fromLatin1(Linea3));
+        QCOMPARE(d.List1->List(1), QStringLiteral("Hay [4_4] cajas de [5_5] lápices|{&1*&2}|lápices|*"));
+        QCOMPARE(d.List1->List(2), QStringLiteral("(Nuevo)"));
+    }
+
+    void editorMissingBankCreatesFile()
+    {
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        QCOMPARE(d.List1->ListCount(), 1);
+        QCOMPARE(d.List1->ListIndex(), -1);
+        d.Text1->SetText(QStringLiteral("Uno [1_1]"));
+        d.Text2->SetText(QStringLiteral("{&1}"));
+        d.CBAccion_Click(0);
+        QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("Marque al menos una de las 4 operaciones"));
+        QCOMPARE(d.NumLineas(), 0);
+        d.CHOpera[2]->SetValue(1);
+        d.CBAccion_Click(0);
+        QCOMPARE(d.NumLineas(), 1);
+        d.OKButton_Click();
+        QCOMPARE(Lee(), QByteArray("Uno [1_1]|{&1}||+\r\n"));
+        QVERIFY(!QFile::exists(Ruta(QStringLiteral("Problemas3.bak"))));
+    }
+
+    void editorSaveFailureKeepsEdits()
+    {
+        const QByteArray original = Banco({Linea1});
+        Escribe(original);
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Problemas3.bak"))); // the backup cannot be written
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        d.List1->SetListIndex(0);
+        d.CBAccion_Click(2);
+        d.OKButton_Click();
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QCOMPARE(seams->dialogs.messages.last().buttons, int(kv::mb::OKOnly | kv::mb::Exclamation));
+        QCOMPARE(d.NumLineas(), 0); // the edit is still there
+        QCOMPARE(Lee(), original);
+    }
+
+    void editorNeverOverwritesAnUnreadableBank()
+    {
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Problemas3.dat"))); // exists, cannot be read
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QCOMPARE(d.List1->ListCount(), 1);
+        d.OKButton_Click();
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(seams->dialogs.messages.size(), 2);
+        QVERIFY(QFileInfo(Ruta(QStringLiteral("Problemas3.dat"))).isDir());
+        QVERIFY(!QFile::exists(Ruta(QStringLiteral("Problemas3.bak"))));
+    }
+
+    void editorRefusesFieldSeparators()
+    {
+        Escribe(Banco({Linea1}));
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        kv::testing::TypeText(d.Text1, QStringLiteral("a|b"));
+        QCOMPARE(d.Text1->Text(), QStringLiteral("ab"));
+        kv::testing::PressKey(d.Text1, Qt::Key_Return);
+        QVERIFY(!d.Text1->Text().contains(u'\n'));
+        kv::testing::TypeText(d.Text3, QStringLiteral("x|y"));
+        QCOMPARE(d.Text3->Text(), QStringLiteral("xy"));
+
+        // A separator that reached a box another way is refused on storing.
+        d.Text3->SetText(QStringLiteral("x|y"));
+        d.CHOpera[0]->SetValue(1);
+        seams->dialogs.messages.clear();
+        d.CBAccion_Click(0);
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QCOMPARE(d.NumLineas(), 1);
+        QCOMPARE(d.List1->ListCount(), 2);
+    }
+
+    void editorValidateRules()
+    {
+        Escribe(Banco({Linea1}));
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        d.Text2->SetText(QStringLiteral("{& 1*2}"));
+        bool cancel = false;
+        d.Text2_Validate(cancel);
+        QVERIFY(cancel);
+        QCOMPARE(seams->dialogs.lastMessage(),
+                 QStringLiteral("Hay una expresión incorrecta en el resultado. No debe dejar espacios entre el "
+                                "signo & y el número que lo sigue. "));
+        QCOMPARE(d.CHOpera[0]->Value(), 1);
+
+        d.Text1->SetText(QStringLiteral("Reparte (3+4) - 1"));
+        d.CHOpera[1]->SetValue(0);
+        cancel = false;
+        d.Text1_Validate(cancel);
+        QVERIFY(!cancel);
+        QCOMPARE(d.CHOpera[1]->Value(), 1);
+        QCOMPARE(d.CHOpera[2]->Value(), 1);
+        QCOMPARE(d.CHOpera[3]->Value(), 1);
+    }
+
+    void editorAccessKeyRunsValidateFirst()
+    {
+        Escribe(Banco({Linea1}));
+        auto& d = App().Get<DLGProblemas>();
+        QVERIFY(kv::testing::ShowAndActivate(d));
+        d.Text1->SetText(QStringLiteral("Hay [1_2] y &1"));
+        d.Text2->SetText(QStringLiteral("{& 1}"));
+        d.Text2->SetFocus();
+        QTRY_COMPARE(d.ActiveControl(), static_cast<kv::Control*>(d.Text2.data()));
+        seams->dialogs.messages.clear();
+        d.CBAccion[0]->Press(); // as its access key does: the focus stays in the box
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QVERIFY(seams->dialogs.lastMessage().startsWith(QStringLiteral("Hay una expresión incorrecta en el resultado")));
+        QCOMPARE(d.NumLineas(), 1);
+        QCOMPARE(d.List1->ListCount(), 2);
+    }
+
+    void editorInsertsTemplates()
+    {
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        d.Text1->SetText(QStringLiteral("ab"));
+        d.Text1->SetSelStart(1);
+        seams->dialogs.inputAnswers = {QStringLiteral(" 3 "), QStringLiteral("9")};
+        d.Command1_Click();
+        QCOMPARE(d.Text1->Text(), QStringLiteral("a[3_9]b"));
+        QCOMPARE(d.Text1->SelStart(), 6);
+        QCOMPARE(seams->dialogs.inputs.first().title, QStringLiteral("Insertar dato variable"));
+
+        seams->dialogs.inputAnswers = {QStringLiteral("&1 * &2")};
+        d.Command4_Click();
+        QCOMPARE(d.Text2->Text(), QStringLiteral("{&1 * &2}"));
+        seams->dialogs.inputAnswers = {QStringLiteral("& 1")};
+        d.Command4_Click();
+        QCOMPARE(d.Text2->Text(), QStringLiteral("{&1 * &2}"));
+        QCOMPARE(seams->dialogs.messages.last().title, QStringLiteral("Error"));
+        QCOMPARE(seams->dialogs.messages.last().buttons, int(kv::mb::OKOnly | kv::mb::Critical));
+    }
+
+    void editorProbar_data()
+    {
+        QTest::addColumn<QString>("enunciado");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("empty") << QString() << QString() << QStringLiteral("Enunciado \r\n\r\nRespuesta\r\n\r\n");
+        QTest::newRow("data then result") << QStringLiteral("Hay [4_4] y (2*3)") << QStringLiteral("{&1*2}")
+                                          << QStringLiteral("Enunciado \r\nHay 4 y 6\r\nRespuesta\r\n8\r\n");
+        QTest::newRow("bad reference") << QStringLiteral("Mal") << QStringLiteral("{&x}")
+                                       << QStringLiteral("No se puede desarrollar el problema: ");
+        QTest::newRow("prose in parentheses") << QStringLiteral("Hay (siete) cosas") << QString()
+                                              << QStringLiteral("No se puede desarrollar el problema: ");
+    }
+    void editorProbar()
+    {
+        QFETCH(QString, enunciado);
+        QFETCH(QString, resultado);
+        QFETCH(QString, esperado);
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        d.Text1->SetText(enunciado);
+        d.Text2->SetText(resultado);
+        d.CBProbar_Click();
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        if (esperado.startsWith(QStringLiteral("No se puede"))) {
+            QVERIFY(seams->dialogs.lastMessage().startsWith(esperado));
+            QVERIFY(seams->dialogs.lastMessage().size() > esperado.size());
+        } else {
+            QCOMPARE(seams->dialogs.lastMessage(), esperado);
+        }
+    }
+
+    // -------------------------------------------------------- selection
+
+    void selectionCounts_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("mascara");
+        QTest::addColumn<int>("cuenta");
+        QTest::newRow("all") << 0 << 0 << 5;
+        QTest::newRow("all, types ignored") << 0 << 5 << 5;
+        QTest::newRow("any of none") << 1 << 0 << 0;
+        QTest::newRow("all of none") << 2 << 0 << 5;
+        QTest::newRow("any of * +") << 1 << 5 << 3;
+        QTest::newRow("all of * +") << 2 << 5 << 1;
+        QTest::newRow("any of -") << 1 << 8 << 1;
+    }
+    void selectionCounts()
+    {
+        QFETCH(int, modo);
+        QFETCH(int, mascara);
+        QFETCH(int, cuenta);
+        Escribe(Banco(Todas));
+        auto& s = App().Get<DLGSelProb>();
+        s.Show(kv::Modal);
+        QCOMPARE(s.Caption(), QStringLiteral("Selección de problemas"));
+        QVERIFY(s.Option1[0]->Value());
+        QCOMPARE(s.Text1->Text(), QStringLiteral("5 enunciados disponibles"));
+        s.Option1[modo]->SetValue(true);
+        for (int i = 0; i < 4; ++i)
+            s.Check1[i]->SetValue(mascara >> i & 1);
+        QCOMPARE(s.Text1->Text(), QStringLiteral("%1 enunciados disponibles").arg(cuenta));
+        QCOMPARE(s.OKButton->isEnabled(), cuenta > 0);
+    }
+
+    void selectionEmptyBankCountsOne()
+    {
+        auto& s = App().Get<DLGSelProb>();
+        s.Show(kv::Modal);
+        QCOMPARE(s.Text1->Text(), QStringLiteral("1 enunciados disponibles"));
+        s.Option1[1]->SetValue(true);
+        QCOMPARE(s.Text1->Text(), QStringLiteral("0 enunciados disponibles"));
+    }
+
+    void selectionReachesThePlayer()
+    {
+        Escribe(Banco(Todas));
+        auto& f = App().Get<FormProblemas>();
+        f.Show(kv::Modeless);
+        seams->onModal[QStringLiteral("DLGSelProb")] = [](kv::Form& form) {
+            auto& s = static_cast<DLGSelProb&>(form);
+            s.Option1[1]->SetValue(true);
+            s.Check1[3]->SetValue(1);
+            s.OKButton->Press();
+        };
+        for (int i = 0; i < 4; ++i) {
+            f.MnuOpcSel->Press();
+            QCOMPARE(f.ModoSeleccion, 1);
+            QCOMPARE(f.TipoSeleccionado, (kv::TiposProblema{false, false, false, true}));
+            QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Quedan 9 menos 4"));
+            QVERIFY(!App().Get<DLGSelProb>().IsLoaded());
+        }
+        QVERIFY(f.CumpleSeleccion(QStringLiteral("a|1|u|-")));
+        QVERIFY(!f.CumpleSeleccion(QStringLiteral("a|1|u|*+")));
+        QCOMPARE(f.ExtraeTipos(QStringLiteral("a|1|u|*+")), QStringLiteral("*+"));
+
+        // Cancel keeps the selection; CargaDatos draws nothing.
+        seams->onModal[QStringLiteral("DLGSelProb")] = [](kv::Form& form) {
+            static_cast<DLGSelProb&>(form).CancelButton_Click();
+        };
+        f.MnuOpcSel->Press();
+        QCOMPARE(f.ModoSeleccion, 1);
+        f.CargaDatos(2, 5);
+        QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Quedan 9 menos 4"));
+        QCOMPARE(f.TipoSeleccionado, (kv::TiposProblema{true, false, true, false}));
+    }
+};
+
+QTEST_MAIN(TestProblemas)
+#include "test_problemas.moc"
