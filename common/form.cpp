@@ -299,16 +299,7 @@ bool Form::Unload(int mode)
     if (cancel || !window_)
         return !window_;
     unloading_ = true;
-    FormWindow* w = window_;
-    for (Timer* t : w->findChildren<Timer*>())
-        t->SetEnabled(false);
-    window_ = nullptr;
-    router_ = nullptr;
-    modal_ = false;
-    clearArrays();
-    controls_.clear();
-    w->hide();
-    w->deleteLater();
+    tearDown();
     unloading_ = false;
     emit Closed();
     program_.FormUnloaded(*this);
@@ -319,6 +310,14 @@ void Form::Destroy()
 {
     if (!window_)
         return;
+    tearDown();
+    emit Closed();
+}
+
+// Stops the timers and removes the window and its controls; the controls are
+// deleted later because this often runs inside one of their handlers.
+void Form::tearDown()
+{
     FormWindow* w = window_;
     for (Timer* t : w->findChildren<Timer*>())
         t->SetEnabled(false);
@@ -329,7 +328,6 @@ void Form::Destroy()
     controls_.clear();
     w->hide();
     w->deleteLater();
-    emit Closed();
 }
 
 void Form::closeRequested(QCloseEvent* e)

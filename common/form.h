@@ -212,6 +212,7 @@ private:
     void registerArray(ControlArrayBase* a) { arrays_.push_back(a); }
     void registerMenuArray(MenuArray* a) { menuArrays_.push_back(a); }
     void clearArrays();
+    void tearDown();
     bool routeKey(QObject* target, QKeyEvent* e);
     void closeRequested(QCloseEvent* e);
 

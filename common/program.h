@@ -80,6 +80,10 @@ public:
 
     // Window classes by name, for tools that open any window.
     void DeclareWindow(const QString& name, std::function<Form&()> getter);
+    template <class F> void Declare(const QString& name)
+    {
+        DeclareWindow(name, [this]() -> Form& { return Get<F>(); });
+    }
     Form* WindowByName(const QString& name) const;
     QStringList WindowNames() const;
 

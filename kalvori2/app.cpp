@@ -17,9 +17,9 @@ void DeclareWindows()
     kv::Program& p = App();
     if (!p.WindowNames().isEmpty())
         return;
-    p.DeclareWindow(QStringLiteral("Form1"), [&p]() -> kv::Form& { return p.Get<Form1>(); });
-    p.DeclareWindow(QStringLiteral("Form2"), [&p]() -> kv::Form& { return p.Get<Form2>(); });
-    p.DeclareWindow(QStringLiteral("Form3"), [&p]() -> kv::Form& { return p.Get<Form3>(); });
+    p.Declare<Form1>(QStringLiteral("Form1"));
+    p.Declare<Form2>(QStringLiteral("Form2"));
+    p.Declare<Form3>(QStringLiteral("Form3"));
 }
 
 } // namespace kalvori2

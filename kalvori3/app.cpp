@@ -17,12 +17,12 @@ void DeclareWindows()
     kv::Program& p = App();
     if (!p.WindowNames().isEmpty())
         return;
-    p.DeclareWindow(QStringLiteral("Form1"), [&p]() -> kv::Form& { return p.Get<Form1>(); });
-    p.DeclareWindow(QStringLiteral("Form3"), [&p]() -> kv::Form& { return p.Get<Form3>(); });
-    p.DeclareWindow(QStringLiteral("Dialog"), [&p]() -> kv::Form& { return p.Get<Dialog>(); });
-    p.DeclareWindow(QStringLiteral("FormProblemas"), [&p]() -> kv::Form& { return p.Get<FormProblemas>(); });
-    p.DeclareWindow(QStringLiteral("DLGProblemas"), [&p]() -> kv::Form& { return p.Get<DLGProblemas>(); });
-    p.DeclareWindow(QStringLiteral("DLGSelProb"), [&p]() -> kv::Form& { return p.Get<DLGSelProb>(); });
+    p.Declare<Form1>(QStringLiteral("Form1"));
+    p.Declare<Form3>(QStringLiteral("Form3"));
+    p.Declare<Dialog>(QStringLiteral("Dialog"));
+    p.Declare<FormProblemas>(QStringLiteral("FormProblemas"));
+    p.Declare<DLGProblemas>(QStringLiteral("DLGProblemas"));
+    p.Declare<DLGSelProb>(QStringLiteral("DLGSelProb"));
 }
 
 } // namespace kalvori3

@@ -15,7 +15,7 @@ void DeclareWindows()
     kv::Program& p = App();
     if (!p.WindowNames().isEmpty())
         return;
-    p.DeclareWindow(QStringLiteral("Form1"), [&p]() -> kv::Form& { return p.Get<Form1>(); });
+    p.Declare<Form1>(QStringLiteral("Form1"));
 }
 
 } // namespace kalvori5
