@@ -120,16 +120,6 @@ void FormWindow::keyReleaseEvent(QKeyEvent* e)
     form_.Form_KeyUp(code, ShiftStateOf(e->modifiers()));
 }
 
-void FormWindow::showEvent(QShowEvent* e)
-{
-    QMainWindow::showEvent(e);
-}
-
-void FormWindow::changeEvent(QEvent* e)
-{
-    QMainWindow::changeEvent(e);
-}
-
 void FormWindow::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);

@@ -67,6 +67,20 @@ Seams::~Seams()
     SetRandom(nullptr);
 }
 
+ProgramSeams::ProgramSeams(Program& p, const QString& dataFolder) : program(p)
+{
+    program.Reset();
+    program.QuitHook = [this] { ++quits; };
+    if (!dataFolder.isEmpty())
+        program.SetDataFolder(dataFolder);
+}
+
+ProgramSeams::~ProgramSeams()
+{
+    program.Reset();
+    program.QuitHook = [] {};
+}
+
 void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods, const QString& text)
 {
     QWidget* w = c ? c->focusWidget() : nullptr;

@@ -65,6 +65,32 @@ public:
     std::map<QString, std::function<void(Form&)>> onModal;
 };
 
+// The seams plus one program under test: its window objects start afresh,
+// its data folder is set when one is given, and its endings are counted
+// instead of leaving the event loop. The windows go before the seams.
+class ProgramSeams : public Seams {
+public:
+    explicit ProgramSeams(Program& program, const QString& dataFolder = {});
+    ~ProgramSeams();
+    Program& program;
+    int quits = 0;
+};
+
+// A window whose closing handlers count their runs, to show which way of
+// ending a program runs them.
+class ClosingProbe : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    int queryUnloads = 0;
+    int unloads = 0;
+    void Form_QueryUnload(int&, int) override { ++queryUnloads; }
+    void Form_Unload(int&) override { ++unloads; }
+
+protected:
+    void Design() override { SetClientSize(3000, 2000); }
+};
+
 // Keys as the pupil presses them, delivered to the control's focus widget.
 void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
 void TypeText(Control* c, const QString& text);

@@ -47,18 +47,15 @@ bool Resaltado(const kv::TextBox* t)
 
 class TestCuentas : public QObject {
     Q_OBJECT
-    std::unique_ptr<kv::testing::Seams> seams;
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
 
 private slots:
     void init()
     {
-        seams = std::make_unique<kv::testing::Seams>();
-        App().Reset();
-        App().QuitHook = [] {};
+        seams = std::make_unique<kv::testing::ProgramSeams>(App());
     }
     void cleanup()
     {
-        App().Reset();
         seams.reset();
     }
 

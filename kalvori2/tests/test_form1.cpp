@@ -13,40 +13,17 @@
 using kalvori2::App;
 using kalvori2::Form1;
 
-namespace {
-
-// A window with closing handlers that count their runs.
-class Vigia : public kv::Form {
-    Q_OBJECT
-public:
-    using kv::Form::Form;
-    int queryUnloads = 0;
-    int unloads = 0;
-    void Form_QueryUnload(int&, int) override { ++queryUnloads; }
-    void Form_Unload(int&) override { ++unloads; }
-
-protected:
-    void Design() override { SetClientSize(3000, 2000); }
-};
-
-} // namespace
-
 class TestForm1 : public QObject {
     Q_OBJECT
-    std::unique_ptr<kv::testing::Seams> seams;
-    int quits = 0;
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
 
 private slots:
     void init()
     {
-        seams = std::make_unique<kv::testing::Seams>();
-        App().Reset();
-        quits = 0;
-        App().QuitHook = [this] { ++quits; };
+        seams = std::make_unique<kv::testing::ProgramSeams>(App());
     }
     void cleanup()
     {
-        App().Reset();
         seams.reset();
     }
 
@@ -144,7 +121,7 @@ private slots:
         if (index == 3)
             QVERIFY(App().Get<kalvori2::Form3>().IsLoaded());
         QVERIFY(f.IsLoaded());
-        QCOMPARE(quits, 0);
+        QCOMPARE(seams->quits, 0);
     }
 
     void aboutBox()
@@ -163,13 +140,13 @@ private slots:
     {
         Form1& f = App().Get<Form1>();
         f.Show();
-        Vigia& otra = App().Get<Vigia>();
+        auto& otra = App().Get<kv::testing::ClosingProbe>();
         otra.Show();
         App().Get<kalvori2::Form2>().Show(kv::Modal);
 
         f.Command1[11]->Press();
 
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
         QVERIFY(App().LoadedForms().isEmpty());
         QCOMPARE(otra.queryUnloads, 0);
         QCOMPARE(otra.unloads, 0);
@@ -179,16 +156,16 @@ private slots:
     {
         Form1& f = App().Get<Form1>();
         f.Show();
-        Vigia& otra = App().Get<Vigia>();
+        auto& otra = App().Get<kv::testing::ClosingProbe>();
         otra.Show();
 
         f.window()->close();
         QVERIFY(!f.IsLoaded());
         QVERIFY(otra.IsLoaded());
-        QCOMPARE(quits, 0);
+        QCOMPARE(seams->quits, 0);
 
         otra.Unload();
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
     }
 };
 

@@ -10,20 +10,15 @@ using namespace kalvori3;
 
 class TestForm1 : public QObject {
     Q_OBJECT
-    std::unique_ptr<kv::testing::Seams> seams;
-    int quits = 0;
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
 
 private slots:
     void init()
     {
-        seams = std::make_unique<kv::testing::Seams>();
-        App().Reset();
-        quits = 0;
-        App().QuitHook = [this] { ++quits; };
+        seams = std::make_unique<kv::testing::ProgramSeams>(App());
     }
     void cleanup()
     {
-        App().Reset();
         seams.reset();
     }
 
@@ -90,7 +85,7 @@ private slots:
         f.Show();
         f.Command1[11]->Press();
         QVERIFY(!f.IsLoaded());
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
     }
 
     void closeBoxEndsTheProgramToo()
@@ -99,7 +94,7 @@ private slots:
         f.Show();
         f.window()->close();
         QVERIFY(!f.IsLoaded());
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
     }
 };
 

@@ -68,9 +68,8 @@ std::function<void(kv::Form&)> Elige(QList<int> digitos, bool aceptar = true)
 
 class TestForm3 : public QObject {
     Q_OBJECT
-    std::unique_ptr<kv::testing::Seams> seams;
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
     QTemporaryDir dir;
-    int quits = 0;
 
     Form3& Abre()
     {
@@ -92,15 +91,10 @@ class TestForm3 : public QObject {
 private slots:
     void init()
     {
-        seams = std::make_unique<kv::testing::Seams>();
-        App().Reset();
-        quits = 0;
-        App().QuitHook = [this] { ++quits; };
-        App().SetDataFolder(dir.path());
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
     }
     void cleanup()
     {
-        App().Reset();
         seams.reset();
     }
 
@@ -683,7 +677,7 @@ private slots:
             kv::testing::PressKey(c, Qt::Key_F4, Qt::AltModifier);
         }
         QVERIFY(!f.IsLoaded());
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
         // F4 alone does nothing.
         Abre();
         kv::testing::PressKey(f.TbParcial[0], Qt::Key_F4);
@@ -706,7 +700,7 @@ private slots:
         QVERIFY(!menu.IsLoaded());
         QVERIFY(!f.IsLoaded());
         QVERIFY(!App().Get<Dialog>().IsLoaded());
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
 
         // So does its last button.
         menu.Show();
@@ -714,7 +708,7 @@ private slots:
         menu.Command1[menu.Command1.UBound()]->Press();
         QVERIFY(!f.IsLoaded());
         QVERIFY(!menu.IsLoaded());
-        QCOMPARE(quits, 2);
+        QCOMPARE(seams->quits, 2);
     }
 };
 

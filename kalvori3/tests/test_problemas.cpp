@@ -35,9 +35,8 @@ QByteArray Banco(const QList<QByteArray>& lineas)
 
 class TestProblemas : public QObject {
     Q_OBJECT
-    std::unique_ptr<kv::testing::Seams> seams;
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
     std::unique_ptr<QTemporaryDir> dir;
-    int quits = 0;
 
     QString Ruta(const QString& f) const { return dir->filePath(f); }
     void Escribe(const QByteArray& bytes, const QString& f = QStringLiteral("Problemas3.dat"))
@@ -56,16 +55,11 @@ class TestProblemas : public QObject {
 private slots:
     void init()
     {
-        seams = std::make_unique<kv::testing::Seams>();
         dir = std::make_unique<QTemporaryDir>();
-        App().Reset();
-        quits = 0;
-        App().QuitHook = [this] { ++quits; };
-        App().SetDataFolder(dir->path());
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir->path());
     }
     void cleanup()
     {
-        App().Reset();
         seams.reset();
         dir.reset();
     }
@@ -200,10 +194,10 @@ private slots:
         auto& f = App().Get<FormProblemas>();
         QVERIFY(menu.Unload(kv::FormControlMenu)); // the close box
         QVERIFY(f.IsLoaded());
-        QCOMPARE(quits, 0);
+        QCOMPARE(seams->quits, 0);
         f.MnuOpcSal->Press();
         QVERIFY(!f.IsLoaded());
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
     }
 
     void lastButtonClosesPlayerAndEditor()
@@ -217,7 +211,7 @@ private slots:
         menu.Command1[menu.Command1.UBound()]->Press();
         QVERIFY(!App().Get<FormProblemas>().IsLoaded());
         QVERIFY(!App().Get<DLGProblemas>().IsLoaded());
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
     }
 
     // ----------------------------------------------------------- editor

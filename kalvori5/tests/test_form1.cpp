@@ -12,20 +12,6 @@ using kalvori5::Form1;
 
 namespace {
 
-// A window with closing handlers that count their runs.
-class Vigia : public kv::Form {
-    Q_OBJECT
-public:
-    using kv::Form::Form;
-    int queryUnloads = 0;
-    int unloads = 0;
-    void Form_QueryUnload(int&, int) override { ++queryUnloads; }
-    void Form_Unload(int&) override { ++unloads; }
-
-protected:
-    void Design() override { SetClientSize(3000, 2000); }
-};
-
 const QStringList kCaptions = {
     QStringLiteral("&Sumas"),        QStringLiteral("&Restas"),       QStringLiteral("&Multiplicaciones"),
     QStringLiteral("&Divisiones"),   QStringLiteral("&Mayor y menor"), QStringLiteral("&10, 100, 1000"),
@@ -35,22 +21,16 @@ const QStringList kCaptions = {
 
 class TestForm1 : public QObject {
     Q_OBJECT
-    std::unique_ptr<kv::testing::Seams> seams;
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
     QTemporaryDir dir;
-    int quits = 0;
 
 private slots:
     void init()
     {
-        seams = std::make_unique<kv::testing::Seams>();
-        App().Reset();
-        quits = 0;
-        App().QuitHook = [this] { ++quits; };
-        App().SetDataFolder(dir.path());
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
     }
     void cleanup()
     {
-        App().Reset();
         seams.reset();
     }
 
@@ -112,12 +92,12 @@ private slots:
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        auto& vigia = App().Get<Vigia>();
+        auto& vigia = App().Get<kv::testing::ClosingProbe>();
         vigia.Show();
 
         f.Command1[8]->Press();
 
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
         QVERIFY(App().LoadedForms().isEmpty());
         QCOMPARE(vigia.queryUnloads, 0);
         QCOMPARE(vigia.unloads, 0);
@@ -127,16 +107,16 @@ private slots:
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        auto& vigia = App().Get<Vigia>();
+        auto& vigia = App().Get<kv::testing::ClosingProbe>();
         vigia.Show();
 
         f.window()->close();
 
         QVERIFY(!f.IsLoaded());
         QVERIFY(vigia.IsLoaded());
-        QCOMPARE(quits, 0);
+        QCOMPARE(seams->quits, 0);
         QVERIFY(vigia.Unload());
-        QCOMPARE(quits, 1);
+        QCOMPARE(seams->quits, 1);
     }
 
     void activityButtonsOpenNothingYet()
@@ -148,7 +128,7 @@ private slots:
         QVERIFY(seams->modalShown.isEmpty());
         QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
-        QCOMPARE(quits, 0);
+        QCOMPARE(seams->quits, 0);
     }
 
     void aboutBox()

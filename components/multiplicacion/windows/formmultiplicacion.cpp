@@ -40,7 +40,6 @@ void FormMultiplicacion::Design()
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     DisenaMenusCifras();
     MnuOpcSel = NewItem(MnuOpc, QStringLiteral("MnuOpcSel"), QStringLiteral("&Selección de cifras factor2"));
-    MnuOpcSelLis.Clear();
     MnuOpcSelLis.Name = QStringLiteral("MnuOpcSelLis");
     MnuOpcSelLis.Add(0, MnuOpcSel, QStringLiteral("&Cualquiera"))->SetChecked(true);
     MnuOpcSelLis.Add(1, MnuOpcSel, QStringLiteral("&Seleccionar ()..."));
@@ -155,7 +154,6 @@ void FormMultiplicacion::DisenaMenusCifras()
     };
     for (const auto& m : menus) {
         m.item = NewItem(MnuOpc, QString::fromLatin1(m.name), m.caption);
-        m.lista.Clear();
         m.lista.Name = QString::fromLatin1(m.name) + QStringLiteral("Lis");
         m.lista.Add(0, m.item, QStringLiteral("&1"));
         m.lista.Click = [this, click = m.click](int i) { (this->*click)(i); };

@@ -43,7 +43,7 @@ public:
 
     // Menus.
     QPointer<MenuItem> MnuOpc, MnuOpcCi1, MnuOpcCi2, MnuOpcSel, MnuOpcOcu, MnuOpcIn1, MnuOpcIn2, MnuOpcSal;
-    MenuArray MnuOpcCi1Lis, MnuOpcCi2Lis, MnuOpcSelLis;
+    MenuArray MnuOpcCi1Lis{this}, MnuOpcCi2Lis{this}, MnuOpcSelLis{this};
 
     // State, kept while the window lives.
     OpcionesMultiplicacion Opciones; // CifrasFactor1/2, CualquierCifra, CifrasElegidas, OcultarCeros

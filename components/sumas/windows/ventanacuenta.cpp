@@ -33,8 +33,6 @@ void VentanaCuenta::Design()
     // The menu first, so that the inner area is measured below it.
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     MnuOpcCif = NewItem(MnuOpc, QStringLiteral("MnuOpcCif"), QStringLiteral("&Cifras"));
-    // Items of an earlier load may still await deletion: start the list afresh.
-    MnuOpcCifLis.Clear();
     MnuOpcCifLis.Add(0, MnuOpcCif, QStringLiteral("&1"));
     MnuOpcCifLis.Click = [this](int Index) { MnuOpcCifLis_Click(Index); };
     entrada1_ = NewItem(MnuOpc, diseno_.nombreEntrada1, diseno_.textoEntrada1, QStringLiteral("F2"));

@@ -1,0 +1,64 @@
+#include "common/core/contadores.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kv {
+
+void Incrementa(std::int16_t& counter)
+{
+    if (counter < std::numeric_limits<std::int16_t>::max())
+        ++counter;
+}
+
+void CuentaAcierto(std::int16_t& NumEjercicios, bool& EjercicioActivo)
+{
+    if (!EjercicioActivo)
+        return;
+    Incrementa(NumEjercicios);
+    EjercicioActivo = false;
+}
+
+void CuentaFallo(std::int16_t& NumEjercicios, std::int16_t& NumErrores, bool EjercicioActivo)
+{
+    if (!EjercicioActivo)
+        return;
+    Incrementa(NumEjercicios);
+    Incrementa(NumErrores);
+}
+
+void CuentaFalloSiempre(std::int16_t& NumEjercicios, std::int16_t& NumErrores)
+{
+    Incrementa(NumEjercicios);
+    Incrementa(NumErrores);
+}
+
+namespace {
+QString Padded(int n)
+{
+    const QString digits = QString::number(n);
+    return QString(std::max<qsizetype>(0, 3 - digits.size()), u' ') + digits;
+}
+} // namespace
+
+QString ContadorRelleno(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios:") + Padded(NumEjercicios) + QStringLiteral("; Errores:") + Padded(NumErrores);
+}
+
+QString ContadorBlanco(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios: %1 Errores: %2").arg(NumEjercicios).arg(NumErrores);
+}
+
+QString ContadorDobleBlanco(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios: %1  Errores: %2").arg(NumEjercicios).arg(NumErrores);
+}
+
+QString ContadorAciertos(int Aciertos, int Errores)
+{
+    return QStringLiteral("Aciertos: %1;   Errores: %2.").arg(Aciertos).arg(Errores);
+}
+
+} // namespace kv
