@@ -22,7 +22,7 @@ void FormProblemas::Design()
 {
     SetCaption(QStringLiteral("Problemas"));
     SetClientSize(11880, 8295);
-    client()->setFont(DesignFont(QStringLiteral("Arial"), 14.25));
+    SetFont(DesignFont(QStringLiteral("Arial"), 14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     MnuOpcGes = NewItem(MnuOpc, QStringLiteral("MnuOpcGes"), QStringLiteral("&Gestión de problemas..."),
@@ -59,13 +59,13 @@ void FormProblemas::Design()
     TBRespuesta->SetAlignment(AlignCenter);
     TBRespuesta->TabIndex = 1;
     TBRespuesta->KeyPress = [this](int& k) { TBRespuesta_KeyPress(k); };
-    TBRespuesta->widget()->raise();
+    TBRespuesta->ZOrder(0);
 
     const QFont botones = DesignFont(QStringLiteral("Arial"), 9.75);
     Command1 = New<CommandButton>(QStringLiteral("Command1"), 5250, 4600, 1500, 495);
     Command1->SetCaption(CaptionHecho);
     Command1->SetStyle(1);
-    Command1->setFont(botones);
+    Command1->SetFont(botones);
     Command1->TabIndex = 2;
     Command1->Click = [this] { Command1_Click(); };
 
@@ -82,7 +82,7 @@ void FormProblemas::Design()
         auto* c = Command2.Add(b.index, New<CommandButton>(QStringLiteral("Command2"), b.left, 5600, 1500, 495));
         c->SetCaption(b.caption);
         c->SetStyle(1);
-        c->setFont(botones);
+        c->SetFont(botones);
         c->TabIndex = 4 + b.index;
     }
     Command2.Click = [this](int i) { Command2_Click(i); };

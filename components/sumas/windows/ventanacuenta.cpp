@@ -70,7 +70,7 @@ void VentanaCuenta::Design()
 
     Label1 = New<Label>(QStringLiteral("Label1"), 1000, 2000, 500, 495);
     Label1->SetCaption(SignoCuenta(diseno_.cuenta));
-    Label1->setFont(Arial(12));
+    Label1->SetFont(Arial(12));
 
     Text3 = New<TextBox>(QStringLiteral("Text3"), 1500, 2500, 2000, 495);
     Text3->SetAlignment(AlignRight);
@@ -84,7 +84,7 @@ void VentanaCuenta::Design()
     Command1 = New<CommandButton>(QStringLiteral("Command1"), 1750, 3500, 1500, 495);
     Command1->SetCaption(CaptionHecho);
     Command1->SetStyle(1);
-    Command1->setFont(Arial(9.75));
+    Command1->SetFont(Arial(9.75));
     Command1->TabIndex = 4;
     Command1->Click = [this] { Command1_Click(); };
 
@@ -102,7 +102,7 @@ void VentanaCuenta::Design()
             Command2.Add(i, New<CommandButton>(QStringLiteral("Command2"), 1750, 4500 + 500 * i, 1500, 495));
         b->SetCaption(captions[i]);
         b->SetStyle(1);
-        b->setFont(Arial(9.75));
+        b->SetFont(Arial(9.75));
         b->TabIndex = 6 + i;
     }
     Command2.Click = [this](int Index) { Command2_Click(Index); };
