@@ -8,7 +8,7 @@
 #include "components/division/core/rejilla.h"
 #include "kalvori3/app.h"
 #include "kalvori3/divisiones.h"
-#include "kalvori3/form1.h"
+#include "kalvori3/menuprincipal.h"
 
 #include <QApplication>
 #include <QClipboard>

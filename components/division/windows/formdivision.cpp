@@ -177,7 +177,7 @@ void FormDivision::ColocaRejilla()
 
 void FormDivision::GeneraDivision()
 {
-    const Operandos o = SorteaDivision(random(), CifrasDividendo, CifrasDivisor, ForzarCeros);
+    const Operandos o = SorteaDivision(CurrentRandom(), CifrasDividendo, CifrasDivisor, ForzarCeros);
     Dividendo = o.Dividendo;
     Divisor = o.Divisor;
     Text1->SetText(RejillaNueva());
