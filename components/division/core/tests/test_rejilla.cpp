@@ -24,6 +24,7 @@ private slots:
     void sobrescribe();
     void numeroIntroducido_data();
     void numeroIntroducido();
+    void numeroIntroducidoConOtroMaximo();
 };
 
 void TestRejilla::escribe_data()
@@ -134,6 +135,15 @@ void TestRejilla::numeroIntroducido()
     QCOMPARE(n.Valor, valor);
     QCOMPARE(n.Cifras, cifras);
     QCOMPARE(MensajeDemasiadoGrande(), QStringLiteral("El valor introducido es demasiado grande."));
+}
+
+void TestRejilla::numeroIntroducidoConOtroMaximo()
+{
+    // Lists of nine digits take numbers up to 999 999 999, and no further.
+    const NumeroIntroducido n = LeeNumeroIntroducido(u"123456789", 999999999);
+    QCOMPARE(n.Resultado, NumeroIntroducido::Estado::Aceptado);
+    QCOMPARE(n.Cifras, 9);
+    QCOMPARE(LeeNumeroIntroducido(u"1000000000", 2000000000).Resultado, NumeroIntroducido::Estado::DemasiadoGrande);
 }
 
 QTEST_APPLESS_MAIN(TestRejilla)
