@@ -66,34 +66,49 @@ protected:
     }
 };
 
-// The face and layout in which a caption fits `room`: the font given, on
-// the lines that the room's height allows; else the narrow face of the same
-// family; else that face a little smaller. The last try is used when
+// The face and layout in which a caption fits `room`, closest to the
+// design first: the font given on one line; the narrow face of its family
+// on one line; either of them wrapped onto the lines that the room's height
+// allows; then the narrow face a little smaller. The last try is used when
 // nothing fits.
 struct FittedCaption {
     QFont font;
     int flags;
+    bool whole = true;
 };
 
 FittedCaption FitCaption(const QString& caption, const QFont& font, const QRect& room, int alignment)
 {
-    const int flags = alignment | Qt::TextShowMnemonic | Qt::TextWordWrap;
-    auto fits = [&](const QFont& f) {
+    const int oneLine = alignment | Qt::TextShowMnemonic;
+    const int wrapped = oneLine | Qt::TextWordWrap;
+    // One line fits by its width (a line taller than the room is centred
+    // and clipped, as the design's own face would be); wrapped lines must
+    // fit the height too.
+    auto fits = [&](const QFont& f, int flags) {
         const QRect r = QFontMetrics(f).boundingRect(room, flags, caption);
-        return r.width() <= room.width() && r.height() <= room.height();
+        return r.width() <= room.width() && (!(flags & Qt::TextWordWrap) || r.height() <= room.height());
     };
-    if (caption.isEmpty() || fits(font))
-        return {font, flags};
+    if (caption.isEmpty() || fits(font, oneLine))
+        return {font, oneLine};
     QFont narrow = font;
     if (font.family() == FontFamilyFor(QStringLiteral("Arial")))
         narrow.setFamily(FontFamilyFor(QStringLiteral("Arial Narrow")));
+    for (const FittedCaption& c : {FittedCaption{narrow, oneLine}, FittedCaption{font, wrapped}, FittedCaption{narrow, wrapped}})
+        if (fits(c.font, c.flags))
+            return c;
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
-    for (double step = 0; step <= 0.15 * size; step += 0.5) {
+    for (double step = 0.5; step <= 0.15 * size; step += 0.5) {
         narrow.setPointSizeF(size - step);
-        if (fits(narrow))
-            return {narrow, flags};
+        for (int flags : {oneLine, wrapped})
+            if (fits(narrow, flags))
+                return {narrow, flags};
     }
-    return {narrow, flags};
+    return {narrow, wrapped, false};
+}
+
+bool CaptionFits(const QWidget& w, const QRect& room, const QString& caption, int alignment)
+{
+    return FitCaption(caption, w.font(), room, alignment).whole;
 }
 
 void DrawCaption(QPainter& p, const QWidget& w, const QRect& room, const QString& caption, int alignment,
@@ -592,18 +607,7 @@ void CommandButton::SetStyle(int s)
 
 void CommandButton::applyStyle()
 {
-    if (style_ != 1) {
-        setStyleSheet(QString());
-        return;
-    }
-    // A flat colour (the default palette would draw a gradient).
-    const QColor c = ToQColor(back_);
-    setStyleSheet(QStringLiteral(
-                      "QPushButton { background-color: %1; color: black; border: 2px outset %2; padding: 2px; }"
-                      "QPushButton:pressed { border-style: inset; }"
-                      "QPushButton:focus { border: 2px solid black; }"
-                      "QPushButton:disabled { color: #808080; }")
-                      .arg(c.name(), c.darker(140).name()));
+    update();
 }
 
 void CommandButton::Press()
@@ -638,16 +642,53 @@ void CommandButton::paintEvent(QPaintEvent*)
     QStyleOptionButton opt;
     initStyleOption(&opt);
     const QString caption = opt.text;
-    opt.text.clear();
-    p.drawControl(QStyle::CE_PushButton, opt);
-    QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-    if (style_ != 1)
-        room.adjust(2, 0, -2, 0);
-    const QColor color = style_ == 1 ? (isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80))
-                                     : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                       QPalette::ButtonText);
+    QRect room;
+    QColor color;
+    if (style_ == 1) {
+        // Graphical: a flat face of the button's colour with a raised
+        // border, sunken while pressed, and a black frame with the focus.
+        const QColor face = ToQColor(back_);
+        const QRect r = rect();
+        p.fillRect(r, face);
+        const bool down = isDown() || isChecked();
+        const QColor light = face.lighter(150), dark = face.darker(160);
+        for (int i = 0; i < 2; ++i) {
+            const QRect b = r.adjusted(i, i, -1 - i, -1 - i);
+            p.setPen(down ? dark : light);
+            p.drawLine(b.topLeft(), b.topRight());
+            p.drawLine(b.topLeft(), b.bottomLeft());
+            p.setPen(down ? light : dark);
+            p.drawLine(b.bottomLeft(), b.bottomRight());
+            p.drawLine(b.topRight(), b.bottomRight());
+        }
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+        }
+        room = captionRoom();
+        if (down)
+            room.translate(1, 1);
+        color = isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
+    } else {
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        room = captionRoom();
+        color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    }
     DrawCaption(p, *this, room, caption, Qt::AlignCenter, color);
 }
+
+QRect CommandButton::captionRoom() const
+{
+    if (style_ == 1)
+        return rect().adjusted(4, 3, -4, -3);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
+}
+
+bool CommandButton::CaptionWhole() const { return CaptionFits(*this, captionRoom(), text(), Qt::AlignCenter); }
 
 Control* CommandButton::CloneInto(QWidget* parent) const
 {
@@ -703,9 +744,21 @@ void CheckBox::paintEvent(QPaintEvent*)
     const QString caption = opt.text;
     opt.text.clear();
     p.drawControl(QStyle::CE_CheckBox, opt);
-    const QRect room = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+    const QRect room = captionRoom();
     DrawCaption(p, *this, room, caption, Qt::AlignLeft | Qt::AlignVCenter,
                 palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+}
+
+QRect CheckBox::captionRoom() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+}
+
+bool CheckBox::CaptionWhole() const
+{
+    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 Control* CheckBox::CloneInto(QWidget* parent) const
@@ -750,9 +803,21 @@ void OptionButton::paintEvent(QPaintEvent*)
     const QString caption = opt.text;
     opt.text.clear();
     p.drawControl(QStyle::CE_RadioButton, opt);
-    const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+    const QRect room = captionRoom();
     DrawCaption(p, *this, room, caption, Qt::AlignLeft | Qt::AlignVCenter,
                 palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+}
+
+QRect OptionButton::captionRoom() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+}
+
+bool OptionButton::CaptionWhole() const
+{
+    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 Control* OptionButton::CloneInto(QWidget* parent) const

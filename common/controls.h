@@ -165,12 +165,15 @@ public:
     Control* CloneInto(QWidget* parent) const override;
     QString AccessCaption() const override { return text(); }
     void AccessKeyPressed() override { Press(); }
+    // Whether the caption shows whole (in some face that fits).
+    bool CaptionWhole() const;
 
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QRect captionRoom() const;
     void applyStyle();
     OleColor back_ = colors::ButtonFace;
     int style_ = 0;
@@ -190,9 +193,14 @@ public:
     Control* CloneInto(QWidget* parent) const override;
     QString AccessCaption() const override { return text(); }
     void AccessKeyPressed() override;
+    // Whether the caption shows whole (in some face that fits).
+    bool CaptionWhole() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    QRect captionRoom() const;
 };
 
 // ----------------------------------------------------------- OptionButton
@@ -210,9 +218,14 @@ public:
     Control* CloneInto(QWidget* parent) const override;
     QString AccessCaption() const override { return text(); }
     void AccessKeyPressed() override;
+    // Whether the caption shows whole (in some face that fits).
+    bool CaptionWhole() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    QRect captionRoom() const;
 };
 
 // ---------------------------------------------------------- list contents

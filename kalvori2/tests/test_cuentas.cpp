@@ -588,6 +588,14 @@ private slots:
         QVERIFY(!f.IsLoaded());
     }
 
+    void everyCaptionShowsWhole()
+    {
+        // Buttons, check boxes and option buttons of every window of the
+        // program, in the stand-in faces.
+        kalvori2::DeclareWindows();
+        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
+    }
+
     void reopeningStartsAfresh()
     {
         Form2& f = App().Get<Form2>();

@@ -239,6 +239,14 @@ private slots:
         QCOMPARE(f.Command1->Font().pointSizeF(), 9.75);
     }
 
+    void everyCaptionShowsWhole()
+    {
+        // Buttons, check boxes and option buttons of every window of the
+        // program, in the stand-in faces.
+        kalvori3::DeclareWindows();
+        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
+    }
+
     void lastButtonClosesPlayerAndEditor()
     {
         Escribe(Banco(Todas));
