@@ -45,17 +45,28 @@ std::vector<Lugar> UnaColumna(int outerHeight, int n)
     return out;
 }
 
-void ColoreaMenu(const ControlArray<CommandButton>& botones)
+std::vector<VentanaDeclarada> TablaMenu::Ventanas() const
 {
-    const int last = botones.UBound();
-    for (int i : botones.Indexes())
-        botones[i]->SetBackColor(i == last ? colors::Red : colors::Green);
+    std::vector<VentanaDeclarada> out;
+    for (const BotonMenu& b : botones)
+        out.insert(out.end(), b.abre.clases.begin(), b.abre.clases.end());
+    return out;
+}
+
+void TablaMenu::Descarga(Program& program, const std::vector<QString>& nombres) const
+{
+    const std::vector<VentanaDeclarada> ventanas = Ventanas();
+    for (const QString& nombre : nombres)
+        for (const VentanaDeclarada& v : ventanas)
+            if (v.nombre == nombre)
+                if (Form* f = v.existente(program))
+                    f->Unload();
 }
 
 MenuPrincipal::MenuPrincipal(Program& program, QString caption, int innerWidth, int innerHeight,
-                             std::vector<QString> captions, double fontSize, int buttonWidth)
+                             const TablaMenu& tabla, double fontSize, int buttonWidth)
     : Form(program), caption_(std::move(caption)), innerWidth_(innerWidth), innerHeight_(innerHeight),
-      captions_(std::move(captions)), fontSize_(fontSize), buttonWidth_(buttonWidth)
+      tabla_(tabla), fontSize_(fontSize), buttonWidth_(buttonWidth)
 {
 }
 
@@ -65,9 +76,9 @@ void MenuPrincipal::Design()
     MnuAce = NewMenu(QStringLiteral("MnuAce"), QStringLiteral("Acerca de..."));
     MnuAce->Click = [this] { MnuAce_Click(); };
     SetClientSize(innerWidth_, innerHeight_);
-    for (int i = 0; i < int(captions_.size()); ++i) {
+    for (int i = 0; i < int(tabla_.botones.size()); ++i) {
         auto* b = Command1.Add(i, New<CommandButton>(QStringLiteral("Command1"), 500, 500 + i * 600, buttonWidth_, 500));
-        b->SetCaption(captions_[std::size_t(i)]);
+        b->SetCaption(tabla_.botones[std::size_t(i)].caption);
         b->SetStyle(1);
         b->setFont(DesignFont(QStringLiteral("Arial"), fontSize_));
         b->TabIndex = i;
@@ -84,8 +95,31 @@ void MenuPrincipal::Coloca(const std::vector<Lugar>& lugares)
         CommandButton* b = Command1[i];
         b->Move(int(std::lround(l.Left)), int(std::lround(l.Top)), l.Width < 0 ? b->Width() : int(std::lround(l.Width)),
                 int(std::lround(l.Height)));
+        b->SetBackColor(tabla_.botones[std::size_t(i)].color);
     }
-    ColoreaMenu(Command1);
+}
+
+void MenuPrincipal::Command1_Click(int Index)
+{
+    if (Index == Command1.UBound()) {
+        if (tabla_.salida == Salida::TerminaYa) {
+            program().End();
+            return;
+        }
+        tabla_.Descarga(program(), tabla_.alSalir);
+        Unload();
+        return;
+    }
+    if (Index < 0 || Index >= int(tabla_.botones.size()))
+        return;
+    const BotonMenu& boton = tabla_.botones[std::size_t(Index)];
+    if (boton.abre.Construida())
+        boton.abre.clases.front().objeto(program()).Show(boton.modo);
+}
+
+void MenuPrincipal::Form_QueryUnload(int&, int)
+{
+    tabla_.Descarga(program(), tabla_.alCerrar);
 }
 
 void MenuPrincipal::MnuAce_Click()

@@ -361,6 +361,14 @@ void DLGProblemas::CancelButton_Click()
     MuestraReproductor();
 }
 
+void DLGProblemas::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    if (UnloadMode != FormControlMenu)
+        return;
+    Cancel = 1;
+    CancelButton_Click();
+}
+
 void DLGProblemas::MuestraReproductor()
 {
     if (FormProblemas* f = Reproductor())
