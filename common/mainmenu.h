@@ -5,6 +5,7 @@
 // what each button opens and how, the colours, the windows that closing the
 // menu unloads and the windows declared for tools and tests all come from it.
 
+#include "common/core/menulayout.h"
 #include "common/exercise.h"
 #include "common/form.h"
 #include "common/program.h"
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace kv {
-
-// A button's place in twips.
-struct Lugar {
-    double Left, Top, Width, Height;
-};
-
-// Two columns from the inner height: rows of h = inner / rows, buttons
-// 0.8 h high, 5000 wide, at (i mod 2) * 5000 + 500 and (i \ 2) * h + h / 10.
-std::vector<Lugar> DosColumnasPorFilas(int innerHeight, int n);
-// Two columns from the outer height: h = (outer - 1000) / (2n + 1), rows
-// 2 h apart from h + 500, 4000 wide at (i mod 2) * 6000 + 1000.
-std::vector<Lugar> DosColumnasPorAltura(int outerHeight, int n);
-// One column: h = (outer - 1000) / (2n + 1), Top = 2 i h + h + 500,
-// Height = h, Left = 1000; width unchanged (negative here).
-std::vector<Lugar> UnaColumna(int outerHeight, int n);
 
 // A window class of a program under its design name (the class name without
 // its namespace), with the ways to reach its one object.

@@ -5,6 +5,7 @@
 // the check of every row) and decimal factors (only the result is checked,
 // with a decimal comma).
 
+#include "common/core/numbers.h"
 #include "common/core/random.h"
 
 #include <QList>
@@ -135,7 +136,5 @@ QString VeredictoMultiplicacion(TipoMultiplicacion tipo, bool correcto, QStringV
 
 // The text without its first ","; unchanged when it has none.
 QString QuitaComa(QStringView texto);
-// Every "," read as "."; then the leading number (0 when there is none).
-double ValorConComa(QStringView texto);
 
 } // namespace kv::multiplicacion

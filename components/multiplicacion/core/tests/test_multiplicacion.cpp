@@ -355,9 +355,6 @@ void TestMultiplicacion::textosConComa()
     QCOMPARE(QuitaComa(u"12,5"), QString("125"));
     QCOMPARE(QuitaComa(u"1,2,3"), QString("12,3"));
     QCOMPARE(QuitaComa(u"7"), QString("7"));
-    QCOMPARE(ValorConComa(u"1,21"), 1.21);
-    QCOMPARE(ValorConComa(u"12,5 kg"), 12.5);
-    QCOMPARE(ValorConComa(u"abc"), 0.0);
 }
 
 QTEST_APPLESS_MAIN(TestMultiplicacion)
