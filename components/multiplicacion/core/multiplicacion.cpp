@@ -185,7 +185,7 @@ QString Multiplicacion::TextoFila(int fila) const
 {
     if (fila < 0 || fila >= filas_.size())
         return {};
-    return filas_.at(fila).Texto;
+    return filas_.at(fila).texto;
 }
 
 std::optional<QString> Multiplicacion::Ayuda(int fila, QStringView textoFila, int cursor) const
@@ -197,27 +197,27 @@ std::optional<QString> Multiplicacion::Ayuda(int fila, QStringView textoFila, in
     const qsizetype p = std::clamp<qsizetype>(cursor, 0, largo);
     // Column of the character right of the caret, counted from the right end.
     const qsizetype columna = p < largo ? largo - p - 1 : 0;
-    if (columna < f.Posicion)
+    if (columna < f.posicion)
         return std::nullopt;
-    const qsizetype k = columna - f.Posicion;
+    const qsizetype k = columna - f.posicion;
     const QChar d1 = k < cifras1_.size() ? cifras1_.at(cifras1_.size() - 1 - k) : QChar(u'0');
-    return QString(d1) + QStringLiteral(" × ") + QString::number(f.Cifra);
+    return QString(d1) + QStringLiteral(" × ") + QString::number(f.cifra);
 }
 
 ComprobacionMultiplicacion Multiplicacion::Comprueba(QStringView resultado, const QStringList& filas) const
 {
     ComprobacionMultiplicacion r;
     if (tipo_ == TipoMultiplicacion::Decimales) {
-        r.Correcto = std::fabs(producto_ - ValorConComa(resultado)) < 1e-12;
+        r.correcto = std::fabs(producto_ - ValorConComa(resultado)) < 1e-12;
         return r;
     }
-    r.Correcto = Val(resultado) == producto_;
-    if (r.Correcto)
+    r.correcto = Val(resultado) == producto_;
+    if (r.correcto)
         return r;
     for (int i = 0; i < filas_.size(); ++i) {
         const QString escrito = i < filas.size() ? filas.at(i) : QString();
-        if (LTrim(escrito) != filas_.at(i).Texto)
-            r.FilasErroneas.append(i);
+        if (LTrim(escrito) != filas_.at(i).texto)
+            r.filasErroneas.append(i);
     }
     return r;
 }
