@@ -1,5 +1,6 @@
 #include "kalvori3/menuprincipal.h"
 
+#include "kalvori3/divisiones.h"
 #include "kalvori3/multiplicaciones.h"
 #include "kalvori3/problemas.h"
 
@@ -28,7 +29,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Completa el hueco"), Pendiente("FrmMultHuecos"), Modal},
                 {QStringLiteral("&Múltiplos y divisores"), Pendiente("FrmMultidivi"), Modal},
                 {QStringLiteral("&Multiplicaciones"), Abre<Form3, Dialog>(), Modal},
-                {QStringLiteral("&Divisiones"), Pendiente("Form6"), Modal},
+                {QStringLiteral("&Divisiones"), Abre<Form6>(), Modal},
                 {QStringLiteral("&Problemas"), Abre<FormProblemas, DLGProblemas, DLGSelProb>(), Modeless},
                 {QStringLiteral("&Operaciones combinadas"), Pendiente("FRMCombi"), Modal},
                 {QStringLiteral("&Lluvia de números"), Pendiente("Form5"), Modal},
