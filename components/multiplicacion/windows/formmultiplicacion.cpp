@@ -327,6 +327,14 @@ void FormMultiplicacion::Command1_Click()
     if (r.correcto) {
         Command2[0]->SetEnabled(true);
         Command2[0]->SetFocus();
+        if (!Contador.AciertoCabe()) {
+            // The count of exercises is full: the check ends here and the
+            // pupil is asked for the result again.
+            MsgBox(QStringLiteral("el dato introducido  no es válido"), mb::OKOnly);
+            TBResultado->SetText(QString());
+            TBResultado->SetFocus();
+            return;
+        }
         Contador.Acierto();
     } else {
         Command2[2]->SetEnabled(true);
