@@ -180,6 +180,25 @@ private slots:
         QCOMPARE(f.ActiveControl(), f.Text3.data());
     }
 
+    void loadedArrayElementTakesTheTabPositionItIsGiven()
+    {
+        auto& f = program->Get<Teclado>();
+        QVERIFY(testing::ShowAndActivate(f));
+        f.Command2.Load(3); // a loaded element comes last
+        f.Command2[3]->SetVisible(true);
+        f.Command2[3]->SetTabIndex(f.Command2[2]->TabIndex + 1);
+        f.Command2[2]->SetFocus();
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(f.ActiveControl(), f.Command2[3]);
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(f.ActiveControl(), f.Text5.data());
+        // Unloaded, it leaves the cycle.
+        f.Command2.Unload(3);
+        f.Command2[2]->SetFocus();
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(f.ActiveControl(), f.Text5.data());
+    }
+
     void tabInAnOptionGroupStopsAtTheSelectedButton()
     {
         struct Opciones : Form {
