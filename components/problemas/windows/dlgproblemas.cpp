@@ -24,8 +24,8 @@ DLGProblemas::DLGProblemas(Program& program, ConfigVentanasProblemas config)
 void DLGProblemas::Design()
 {
     SetCaption(QStringLiteral("Gestión de problemas"));
-    SetMaxButton(false);
-    SetMinButton(false);
+    // A fixed dialog frame, without maximise and minimise buttons.
+    SetBorderStyle(BorderFixedDialog);
     const bool conTipos = config_.variante.ConTipos();
     const int accionTop = conTipos ? 5500 : 4500;
     SetClientSize(8910, conTipos ? 6630 : 5625);
