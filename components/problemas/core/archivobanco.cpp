@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-namespace kv {
+namespace kv::problemas {
 
 namespace {
 
@@ -170,4 +170,4 @@ ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, co
                      .arg(DisplayPath(rutaCopia), DescribeFileError(error), DisplayPath(previo)));
 }
 
-} // namespace kv
+} // namespace kv::problemas

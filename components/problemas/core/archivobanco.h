@@ -22,7 +22,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace kv {
+namespace kv::problemas {
 
 // Whether a text can be written to a bank file (every character exists in
 // Windows-1252).
@@ -90,4 +90,4 @@ struct ResultadoGuardado {
 ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, const QString& copia,
                               const QList<LineaBanco>& lineas);
 
-} // namespace kv
+} // namespace kv::problemas

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace kv {
+namespace kv::problemas {
 
 SorteoProblemas::SorteoProblemas(RandomSource& rnd, VarianteBanco variante)
     : rnd_(rnd), variante_(std::move(variante))
@@ -128,4 +128,4 @@ QString TextoDescartes(const ResultadoSorteo& resultado)
     return texto;
 }
 
-} // namespace kv
+} // namespace kv::problemas

@@ -20,7 +20,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace kv {
+namespace kv::problemas {
 
 struct ResultadoSorteo {
     enum class Estado {
@@ -88,4 +88,4 @@ private:
     DatosVariables datos_{};
 };
 
-} // namespace kv
+} // namespace kv::problemas

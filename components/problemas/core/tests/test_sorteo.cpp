@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <set>
 
-using kv::ResultadoSorteo;
+using kv::problemas::ResultadoSorteo;
 using kv::ScriptedRandom;
-using kv::SorteoProblemas;
+using kv::problemas::SorteoProblemas;
 using Estado = ResultadoSorteo::Estado;
 
 namespace {
@@ -58,7 +58,7 @@ private slots:
 void TestSorteo::guionEligeElProblema()
 {
     ScriptedRandom rnd{0.6, 0.5, 0.0};
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"a|1|u|*", "b|2|u|*", "Dos grupos de [1_9]|{&1*2}|cosas|*", "d|4|u|*"});
     const ResultadoSorteo r = s.GeneraProblema();
     QCOMPARE(r.estado, Estado::Problema);
@@ -73,7 +73,7 @@ void TestSorteo::guionEligeElProblema()
 void TestSorteo::bancoVacio()
 {
     ScriptedRandom rnd{0.5};
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     QCOMPARE(s.GeneraProblema().estado, Estado::BancoVacio);
     s.CargaBanco({QString()});
     QCOMPARE(s.GeneraProblema().estado, Estado::BancoVacio);
@@ -90,7 +90,7 @@ void TestSorteo::reinicioConVeinteLineas()
 {
     kv::SystemRandom rnd;
     rnd.Randomize(7);
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco(Banco(20));
     std::set<qsizetype> vistos;
     for (int i = 0; i < 19; ++i) {
@@ -110,11 +110,11 @@ void TestSorteo::reinicioConPocasCoincidencias()
     // comes again at once.
     {
         ScriptedRandom rnd;
-        SorteoProblemas s(rnd, kv::VarianteKalvori3());
+        SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
         QStringList banco = Banco(10, "+");
         banco.insert(4, "resta|1|u|-");
         s.CargaBanco(banco);
-        s.CargaDatos(kv::ModoAlguno, 8);
+        s.CargaDatos(kv::problemas::ModoAlguno, 8);
         QCOMPARE(s.GeneraProblema().indice, 4);
         QCOMPARE(s.GeneraProblema().indice, 4);
     }
@@ -122,12 +122,12 @@ void TestSorteo::reinicioConPocasCoincidencias()
     // the first is refused and the other one drawn.
     {
         ScriptedRandom rnd{0.35, 0.35, 0.75};
-        SorteoProblemas s(rnd, kv::VarianteKalvori3());
+        SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
         QStringList banco = Banco(10, "+");
         banco[3] = "a|1|u|-";
         banco[7] = "b|2|u|-";
         s.CargaBanco(banco);
-        s.CargaDatos(kv::ModoAlguno, 8);
+        s.CargaDatos(kv::problemas::ModoAlguno, 8);
         QCOMPARE(s.GeneraProblema().indice, 3);
         QCOMPARE(s.GeneraProblema().indice, 7);
         QCOMPARE(rnd.Remaining(), std::size_t(0));
@@ -138,7 +138,7 @@ void TestSorteo::reinicioConPocasCoincidencias()
 void TestSorteo::lineaFallidaFueraDeLosSorteos()
 {
     ScriptedRandom rnd{0.0, 0.0, 0.9};
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"roto {&x}|1|u|*", "bien|2|u|*"});
     const ResultadoSorteo r = s.GeneraProblema();
     QCOMPARE(r.estado, Estado::Problema);
@@ -159,13 +159,13 @@ void TestSorteo::lineaFallidaFueraDeLosSorteos()
 void TestSorteo::todasFallan()
 {
     kv::SystemRandom rnd;
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"{1/0}|1|u|*", "(prosa)|1|u|*", "sin campos", "[1_99999]|1|u|*"});
     const ResultadoSorteo r = s.GeneraProblema();
     QCOMPARE(r.estado, Estado::NingunoDisponible);
     QCOMPARE(r.numeroDescartes, 4);
     QCOMPARE(r.descartes.size(), 3);
-    const QString texto = kv::TextoDescartes(r);
+    const QString texto = kv::problemas::TextoDescartes(r);
     QVERIFY2(texto.startsWith(QStringLiteral("Se han apartado 4 problemas que no se pueden preparar. Los 3 "
                                              "primeros:\r\nProblema ")),
              qPrintable(texto));
@@ -173,14 +173,14 @@ void TestSorteo::todasFallan()
     const ResultadoSorteo otra = s.GeneraProblema();
     QCOMPARE(otra.estado, Estado::NingunoDisponible);
     QCOMPARE(otra.numeroDescartes, 0);
-    QCOMPARE(kv::TextoDescartes(otra), QString());
+    QCOMPARE(kv::problemas::TextoDescartes(otra), QString());
 
     kv::ScriptedRandom guion{0.0, 0.0};
-    SorteoProblemas t(guion, kv::VarianteKalvori3());
+    SorteoProblemas t(guion, kv::problemas::VarianteKalvori3());
     t.CargaBanco({"{1/0}|1|u|*", "bien|2|u|*"});
     const ResultadoSorteo una = t.GeneraProblema();
     QCOMPARE(una.indice, 1);
-    QCOMPARE(kv::TextoDescartes(una), QStringLiteral("Se ha apartado 1 problema que no se puede preparar:\r\n"
+    QCOMPARE(kv::problemas::TextoDescartes(una), QStringLiteral("Se ha apartado 1 problema que no se puede preparar:\r\n"
                                                      "Problema 1: No se puede calcular {1/0}: hay una división "
                                                      "por cero."));
 }
@@ -206,7 +206,7 @@ void TestSorteo::muchasLineasFallidasEnTiempoLineal()
     for (int i = 0; i < lineas; ++i)
         banco << (i == buena ? QStringLiteral("bien|7|u|*") : QStringLiteral("Reparte [1_9] entre {&1/0}|1|u|*"));
     kv::SystemRandom rnd;
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco(banco);
 
     QElapsedTimer reloj;
@@ -216,13 +216,13 @@ void TestSorteo::muchasLineasFallidasEnTiempoLineal()
     if (buena < 0) {
         QCOMPARE(r.estado, Estado::NingunoDisponible);
         QCOMPARE(r.numeroDescartes, lineas);
-        QVERIFY(kv::TextoDescartes(r).startsWith(
+        QVERIFY(kv::problemas::TextoDescartes(r).startsWith(
             QStringLiteral("Se han apartado %1 problemas").arg(kv::FormateaNumero(lineas))));
     } else {
         QCOMPARE(r.estado, Estado::Problema);
         QCOMPARE(r.indice, buena);
     }
-    QVERIFY(r.descartes.size() <= kv::DescartesNombrados);
+    QVERIFY(r.descartes.size() <= kv::problemas::DescartesNombrados);
 
     // Lines set aside are not tried again.
     reloj.restart();
@@ -239,11 +239,11 @@ void TestSorteo::muchasLineasFallidasEnTiempoLineal()
 void TestSorteo::seleccionSinCoincidencias()
 {
     ScriptedRandom rnd{0.1, 0.2};
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco(Banco(5, "*"));
-    s.CargaDatos(kv::ModoAlguno, 2);
+    s.CargaDatos(kv::problemas::ModoAlguno, 2);
     QCOMPARE(s.GeneraProblema().estado, Estado::NingunoDisponible);
-    s.CargaDatos(kv::ModoAlguno, 0);
+    s.CargaDatos(kv::problemas::ModoAlguno, 0);
     QCOMPARE(s.GeneraProblema().estado, Estado::NingunoDisponible);
     QCOMPARE(rnd.Remaining(), std::size_t(2));
 }
@@ -252,9 +252,9 @@ void TestSorteo::seleccionSinCoincidencias()
 void TestSorteo::fuenteAtascada()
 {
     Constante rnd;
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"suma|1|u|+", "producto|2|u|*", "otra suma|3|u|+"});
-    s.CargaDatos(kv::ModoAlguno, 1);
+    s.CargaDatos(kv::problemas::ModoAlguno, 1);
     const ResultadoSorteo r = s.GeneraProblema();
     QCOMPARE(r.estado, Estado::Problema);
     QCOMPARE(r.indice, 1);
@@ -263,9 +263,9 @@ void TestSorteo::fuenteAtascada()
 void TestSorteo::soloLasRestas()
 {
     kv::SystemRandom rnd;
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"a|1|u|*", "b|2|u|-", "c|3|u|+-", "d|4|u|/", "e|5|u|*/+"});
-    s.CargaDatos(kv::ModoAlguno, 8);
+    s.CargaDatos(kv::problemas::ModoAlguno, 8);
     std::set<qsizetype> vistos;
     for (int i = 0; i < 50; ++i)
         vistos.insert(s.GeneraProblema().indice);
