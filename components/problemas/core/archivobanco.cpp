@@ -72,10 +72,14 @@ QStringList Banco::Textos() const
 
 Banco LeeBanco(const QString& carpeta, const QString& archivo)
 {
-    const FileContent leido = ReadWholeFile(RutaEn(carpeta, archivo), TamanoMaximoBanco);
+    return InterpretaBanco(ReadWholeFile(RutaEn(carpeta, archivo), TamanoMaximoBanco), archivo);
+}
+
+Banco InterpretaBanco(const FileContent& leido, const QString& archivo)
+{
     if (!leido.exists)
         return {};
-    if (leido.error == FileError::TooLarge)
+    if (leido.error == FileError::TooLarge || leido.bytes.size() > TamanoMaximoBanco)
         return Ilegible(archivo, DemasiadoGrande());
     if (leido.error == FileError::IsFolder)
         return Ilegible(archivo, QStringLiteral("en su lugar hay una carpeta"));

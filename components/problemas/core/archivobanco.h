@@ -15,6 +15,8 @@
 // or LineasMaximasBanco problems) is refused as a whole, so that a damaged
 // or foreign file is reported at once instead of slowing a program down.
 
+#include "common/core/datafile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -74,6 +76,10 @@ inline constexpr qint64 TamanoMaximoBanco = 1024 * 1024;
 inline constexpr qsizetype LineasMaximasBanco = 10000;
 
 Banco LeeBanco(const QString& carpeta, const QString& archivo);
+
+// The reading rule over what was read of the bank file `archivo` (its name
+// for messages): LeeBanco without the disk.
+Banco InterpretaBanco(const FileContent& contenido, const QString& archivo);
 
 struct ResultadoGuardado {
     bool ok = false;

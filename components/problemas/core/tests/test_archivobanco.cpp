@@ -197,6 +197,17 @@ void TestArchivoBanco::bancoIlegible()
     QVERIFY(!kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, {LineaBanco(QStringLiteral("a|1|u|*"))}).ok);
     QVERIFY(QFileInfo(Ruta(Archivo)).isDir());
     QVERIFY(!QFile::exists(Ruta(Copia)));
+
+    // A read that fails part-way refuses the whole bank, lines read before
+    // the failure included.
+    kv::FileContent aMedias;
+    aMedias.error = kv::FileError::Device;
+    aMedias.bytes = "uno|1|u|*\r\ndos|2|u|*\r\ntr";
+    const kv::problemas::Banco roto = kv::problemas::InterpretaBanco(aMedias, Archivo);
+    QCOMPARE(roto.estado, EstadoBanco::Ilegible);
+    QCOMPARE(roto.Textos(), QStringList{QString()});
+    QCOMPARE(roto.motivo, QStringLiteral("No se ha podido leer el archivo de problemas «Problemas3.dat» (el disco "
+                                         "ha dado un error de lectura o escritura)."));
 }
 
 void TestArchivoBanco::soloLineasVacias()
