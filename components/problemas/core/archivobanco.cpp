@@ -134,10 +134,6 @@ ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, co
 
     const QString ruta = RutaEn(carpeta, archivo);
     const QString rutaCopia = RutaEn(carpeta, copia);
-    auto falloAl = [&](const AtomicFile& f) {
-        return Fallo(QStringLiteral("No se ha podido guardar el archivo «%1»: %2. %3")
-                         .arg(DisplayPath(f.path()), DescribeFileError(f.error()), NadaCambia()));
-    };
 
     // The current bank, to become the backup. One that cannot be read is
     // never replaced: it may hold problems the editor never saw.
@@ -148,6 +144,12 @@ ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, co
                          .arg(DisplayPath(ruta),
                               anterior.error == FileError::TooLarge ? DemasiadoGrande()
                                                                     : DescribeFileError(anterior.error)));
+
+    auto falloAl = [&](const AtomicFile& f) {
+        return Fallo(QStringLiteral("No se ha podido guardar el archivo «%1»: %2. %3")
+                         .arg(DisplayPath(f.path()), DescribeFileError(f.error()),
+                              anterior.exists ? NadaCambia() : QStringLiteral("No se ha guardado nada.")));
+    };
 
     // Both new files are complete and on disk before either is put in place.
     AtomicFile respaldo(rutaCopia);

@@ -69,6 +69,8 @@ private slots:
     void soloLineasVacias();
     void guardadoConFalloReal_data();
     void guardadoConFalloReal();
+    void motivoDelFallo_data();
+    void motivoDelFallo();
     void bancoDemasiadoGrande_data();
     void bancoDemasiadoGrande();
     void lecturaSinReservarDeMas();
@@ -263,6 +265,54 @@ void TestArchivoBanco::guardadoConFalloReal()
     const kv::problemas::ResultadoGuardado g = kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, Lineas(10, nuevo));
     QVERIFY2(g.ok, qPrintable(g.motivo));
     QCOMPARE(Lee(Ruta(Copia)), banco);
+}
+
+// The message names the file and the reason: a missing data folder, or one
+// that an ordinary user cannot write into (as root the save runs as such a
+// user).
+void TestArchivoBanco::motivoDelFallo_data()
+{
+    QTest::addColumn<bool>("carpetaExiste");
+    QTest::addColumn<QString>("archivo"); // the first file that cannot be written
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("carpeta que falta") << false << Archivo
+                                       << "«%1»: la carpeta no existe. No se ha guardado nada.";
+    QTest::newRow("carpeta sin permiso") << true << Copia
+                                         << "«%1»: no tiene permiso para usar el archivo o su carpeta. El archivo "
+                                            "anterior y su copia de seguridad se conservan sin cambios.";
+}
+
+void TestArchivoBanco::motivoDelFallo()
+{
+    QFETCH(bool, carpetaExiste);
+    QFETCH(QString, archivo);
+    QFETCH(QString, motivo);
+    const QString carpeta = Ruta(QStringLiteral("Recursos"));
+    const QString banco = QDir(carpeta).filePath(Archivo);
+    if (carpetaExiste) {
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Recursos")));
+        Escribe(banco, Fixture);
+    }
+    QVERIFY(kv::testing::HandOverToUnprivileged(dir_->path()));
+    if (carpetaExiste)
+        QVERIFY(QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner));
+    const kv::testing::ChildResult r = kv::testing::RunInChild({.unprivileged = true}, [&](QByteArray& out) {
+        const kv::problemas::ResultadoGuardado g =
+            kv::problemas::GuardaBanco(carpeta, Archivo, Copia, Lineas(2, 0));
+        out = g.motivo.toUtf8();
+        return g.ok ? 1 : 0;
+    });
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(QString::fromUtf8(r.out),
+             QStringLiteral("No se ha podido guardar el archivo ")
+                 + motivo.arg(QDir::toNativeSeparators(QDir(carpeta).filePath(archivo))));
+    if (carpetaExiste) {
+        QCOMPARE(Lee(banco), Fixture);
+        QCOMPARE(Contenido(carpeta), QStringList{Archivo});
+    } else {
+        QVERIFY(!QFile::exists(carpeta));
+    }
 }
 
 // Banks above 1 MB or 10.000 problems are refused whole, quickly, and the
