@@ -109,10 +109,14 @@ inline ChildResult RunInChild(const ChildLimits& limits, const std::function<int
             ok = ::setgroups(0, nullptr) == 0 && ::setgid(UnprivilegedId) == 0 && ::setuid(UnprivilegedId) == 0;
         if (ok && limits.fileSize >= 0)
             ok = detail::Limita(RLIMIT_FSIZE, limits.fileSize);
+#if !defined(__SANITIZE_ADDRESS__)
+        // (The address sanitizer keeps memory of its own, so a memory limit
+        // means nothing under it and is left out.)
         if (ok && limits.extraMemory >= 0) {
             ::malloc_trim(0);
             ok = detail::Limita(RLIMIT_DATA, detail::DataNow() + limits.extraMemory);
         }
+#endif
         // Nothing may leave the child but its exit: an exception would
         // carry on with the rest of the tests in this process.
         QByteArray out;
