@@ -30,7 +30,7 @@ int ButtonOf(const QMouseEvent* e)
     }
 }
 
-void RaiseMouse(Control&, const std::function<void(int, int, double, double)>& handler, QMouseEvent* e)
+void RaiseMouse(Control& c, const std::function<void(int, int, double, double)>& handler, QMouseEvent* e)
 {
     c.Fire(handler, ButtonOf(e), ShiftStateOf(e->modifiers()), Tw(1) * e->position().x(), Tw(1) * e->position().y());
 }
