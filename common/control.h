@@ -13,9 +13,14 @@
 #include <QWidget>
 #include <functional>
 
+class QMouseEvent;
+
 namespace kv {
 
 class Form;
+
+// Alignment values of text boxes and labels.
+enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 
 class Control {
 public:
@@ -130,6 +135,10 @@ public:
 
 protected:
     void CopyCommonTo(Control& other) const;
+    // Raises a mouse event: button bits (1 left, 2 right, 4 middle), shift
+    // bits and the position in twips.
+    void RaiseMouse(const std::function<void(int Button, int Shift, double X, double Y)>& handler,
+                    const QMouseEvent* e) const;
 
 private:
     enum class Home { Free, Placed, Removed };
