@@ -104,7 +104,10 @@ public:
         if (!handler || !AcceptsEvents())
             return;
         HandlerScope scope;
-        handler(std::forward<A>(args)...);
+        // A copy: the control, and the handler with it, may be deleted while
+        // the handler runs (its window unloaded inside a message box).
+        const H run = handler;
+        run(std::forward<A>(args)...);
     }
     bool AcceptsEvents() const;
     void RaiseClick() { Fire(Click); }

@@ -13,7 +13,8 @@ Timer::Timer(QObject* parent) : QObject(parent)
         if (!Tick || !HandlerMayRun(this))
             return;
         HandlerScope scope;
-        Tick();
+        const std::function<void()> run = Tick; // the timer may go while it runs
+        run();
     });
 }
 
