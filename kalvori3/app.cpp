@@ -1,5 +1,6 @@
 #include "kalvori3/app.h"
 
+#include "kalvori3/carrera.h"
 #include "kalvori3/form1.h"
 #include "kalvori3/form3.h"
 #include "kalvori3/problemas.h"
@@ -23,6 +24,8 @@ void DeclareWindows()
     p.Declare<FormProblemas>(QStringLiteral("FormProblemas"));
     p.Declare<DLGProblemas>(QStringLiteral("DLGProblemas"));
     p.Declare<DLGSelProb>(QStringLiteral("DLGSelProb"));
+    p.Declare<FrmCarrera>(QStringLiteral("FrmCarrera"));
+    p.Declare<DlgCarrera>(QStringLiteral("DlgCarrera"));
 }
 
 } // namespace kalvori3
