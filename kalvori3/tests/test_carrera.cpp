@@ -284,6 +284,22 @@ private slots:
         QCOMPARE(f.TBResultado->Text(), QStringLiteral("0"));
     }
 
+    void tabOrder()
+    {
+        FrmCarrera& f = Abre();
+        QCOMPARE(kv::testing::TabOrder(f.Text4),
+                 (QStringList{"Text4", "Command1(0)", "Command1(1)", "TBOperación", "TBResultado", "CBConmutar"}));
+        f.CBConmutar->Press();
+        QStringList teclado{"TBResultado"};
+        for (int i = 0; i <= 12; ++i)
+            teclado << QStringLiteral("CBCalcu(%1)").arg(i);
+        QCOMPARE(kv::testing::TabOrder(f.TBResultado).mid(0, 15), teclado << "Text4");
+        auto& d = App().Get<DlgCarrera>();
+        seams->onModal.erase(QStringLiteral("DlgCarrera"));
+        d.Show(kv::Modal);
+        QCOMPARE(kv::testing::TabOrder(d.List1), (QStringList{"List1", "List2", "List3", "OKButton"}));
+    }
+
     void closingStopsTheRaceAndReopeningAsksAgain()
     {
         FrmCarrera& f = Abre();
@@ -388,6 +404,23 @@ private slots:
         d.Show(kv::Modal);
         QCOMPARE(d.List2->ListIndex(), 0);
         QCOMPARE(d.Rival(), 9);
+    }
+
+    void rivalPreviewOfANarrowPicture()
+    {
+        // A picture narrower than 540 twips keeps its width; the height is
+        // the picture's own. The pupil's preview stays 540 x 540.
+        QTemporaryDir carpeta;
+        QImage estrecha(20, 40, QImage::Format_RGB32);
+        estrecha.fill(Qt::red);
+        QVERIFY(estrecha.save(QDir(carpeta.path()).filePath(kalvori3::Coches()[0].Archivo), "JPG"));
+        App().SetDataFolder(carpeta.path());
+        auto& d = App().Get<DlgCarrera>();
+        d.Show(kv::Modal);
+        QCOMPARE(d.Image2->Width(), 300);
+        QCOMPARE(d.Image2->Height(), 600);
+        QCOMPARE(d.Image1->Width(), 540);
+        QCOMPARE(d.Image1->Height(), 540);
     }
 
     void aListNeverLosesItsSelection()
