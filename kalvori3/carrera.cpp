@@ -96,7 +96,7 @@ void FrmCarrera::Form_Load()
 
 void FrmCarrera::NuevaCuenta()
 {
-    const auto cuenta = SorteaCuenta(kv::random(), Tipo, A, B);
+    const auto cuenta = SorteaCuenta(kv::CurrentRandom(), Tipo, A, B);
     if (!cuenta)
         return;
     A = cuenta->A;

@@ -6,6 +6,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/carrera.h"
+#include "kalvori3/menuprincipal.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -98,6 +99,17 @@ private slots:
         QCOMPARE(f.Timer1->Interval(), 1000);
         QVERIFY(RelojesParados(f));
         QCOMPARE(f.Estado.Segundos, 0);
+    }
+
+    void theMenuOpensTheRace()
+    {
+        seams->onModal["DlgCarrera"] = Elige(0, 0, 0);
+        auto& menu = App().Get<kalvori3::Form1>();
+        menu.Show();
+        QCOMPARE(menu.Command1[10]->Caption(), QStringLiteral("&La gran carrera"));
+        menu.Command1[10]->Press();
+        QCOMPARE(seams->modalShown, (QStringList{"DlgCarrera", "FrmCarrera"}));
+        QVERIFY(App().Get<FrmCarrera>().IsModal());
     }
 
     void choicesSetTheRace()

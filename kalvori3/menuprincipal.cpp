@@ -1,7 +1,8 @@
-#include "kalvori3/form1.h"
+#include "kalvori3/menuprincipal.h"
 
 #include "common/program.h"
-#include "kalvori3/form3.h"
+#include "kalvori3/carrera.h"
+#include "kalvori3/multiplicaciones.h"
 #include "kalvori3/problemas.h"
 
 namespace kalvori3 {
@@ -55,6 +56,10 @@ void Form1::Command1_Click(int Index)
     }
     if (Index == 5) {
         program().Get<Form3>().Show(kv::Modal);
+        return;
+    }
+    if (Index == 10) {
+        program().Get<FrmCarrera>().Show(kv::Modal);
         return;
     }
 }
