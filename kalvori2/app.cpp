@@ -1,5 +1,6 @@
 #include "kalvori2/app.h"
 
+#include "kalvori2/carrera.h"
 #include "kalvori2/menuprincipal.h"
 #include "kalvori2/sumas.h"
 #include "kalvori2/restas.h"
@@ -20,6 +21,8 @@ void DeclareWindows()
     p.Declare<Form1>(QStringLiteral("Form1"));
     p.Declare<Form2>(QStringLiteral("Form2"));
     p.Declare<Form3>(QStringLiteral("Form3"));
+    p.Declare<Form6>(QStringLiteral("Form6"));
+    p.Declare<Dialog>(QStringLiteral("Dialog"));
 }
 
 } // namespace kalvori2

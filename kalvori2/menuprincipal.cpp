@@ -1,6 +1,7 @@
 #include "kalvori2/menuprincipal.h"
 
 #include "common/program.h"
+#include "kalvori2/carrera.h"
 #include "kalvori2/sumas.h"
 #include "kalvori2/restas.h"
 
@@ -43,6 +44,9 @@ void Form1::Command1_Click(int Index)
         break;
     case 3:
         program().Get<Form3>().Show(kv::Modal);
+        break;
+    case 10:
+        program().Get<Form6>().Show(kv::Modal);
         break;
     default:
         // The other activities open here as they are built.

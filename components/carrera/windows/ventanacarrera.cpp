@@ -202,9 +202,18 @@ void VentanaCarrera::Command1_Click(int Index)
             caja->SetFocus();
         }
     if (Index == Opciones) {
+        // Nothing runs behind the dialog: the timers pause while it is open,
+        // the new race starts from 0 and they go on as they were.
+        const bool reloj = Timer1->Enabled(), rival = Timer2->Enabled();
+        ParaRelojes();
         Dialogo().Show(Modal);
         if (!IsLoaded())
             return;
+        Estado.Reinicia();
+        CargaPersonajes();
+        Timer1->SetEnabled(reloj);
+        Timer2->SetEnabled(rival);
+        return;
     }
     CargaPersonajes();
 }
