@@ -2,6 +2,7 @@
 
 #include "common/program.h"
 #include "kalvori3/carrera.h"
+#include "kalvori3/divisiones.h"
 #include "kalvori3/multiplicaciones.h"
 #include "kalvori3/problemas.h"
 
@@ -44,6 +45,7 @@ void Form1::Command1_Click(int Index)
         // Unloading the player leaves its bank editor open; close it too so
         // that the program ends.
         program().Unload<DLGProblemas>();
+        program().Unload<Form6>();
         program().Unload<Form3>();
         Unload();
         return;
@@ -56,6 +58,10 @@ void Form1::Command1_Click(int Index)
     }
     if (Index == 5) {
         program().Get<Form3>().Show(kv::Modal);
+        return;
+    }
+    if (Index == 6) {
+        program().Get<Form6>().Show(kv::Modal);
         return;
     }
     if (Index == 10) {
