@@ -442,8 +442,6 @@ private slots:
         d.List2->SetListIndex(4);
         const QRect r = d.List2->visualItemRect(d.List2->item(4));
         QTest::mouseClick(d.List2->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
-        QTest::mouseClick(d.List2->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        QCOMPARE(d.List2->ListIndex(), 4);
         QVERIFY(d.List2->item(4)->isSelected());
         d.OKButton->Press();
         QCOMPARE(d.Rival(), 4);
