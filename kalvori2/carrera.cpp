@@ -1,6 +1,6 @@
 #include "kalvori2/carrera.h"
 
-#include "common/keys.h"
+#include "common/core/keycodes.h"
 #include "common/program.h"
 
 #include <cmath>
@@ -183,7 +183,7 @@ void Form6::Text2_KeyPress(int Index, int& KeyAscii)
         return;
     }
     Text4->SetText(QString());
-    if (Index == 4 && KeyAscii == kv::keys::Return) {
+    if (Index == 4 && KeyAscii == kv::ascii::Return) {
         KeyAscii = 0;
         CompruebaRespuesta();
     }
@@ -191,7 +191,7 @@ void Form6::Text2_KeyPress(int Index, int& KeyAscii)
 
 void Form6::IntroEnRespuesta()
 {
-    int k = kv::keys::Return;
+    int k = kv::ascii::Return;
     Text2_KeyPress(4, k);
 }
 

@@ -1,6 +1,6 @@
 #include "kalvori3/carrera.h"
 
-#include "common/keys.h"
+#include "common/core/keycodes.h"
 #include "common/program.h"
 #include "components/carrera/core/cuentas.h"
 
@@ -110,7 +110,7 @@ void FrmCarrera::NuevaCuenta()
 
 void FrmCarrera::TBResultado_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == kv::keys::Return) {
+    if (KeyAscii == kv::ascii::Return) {
         KeyAscii = 0;
         Text4->SetText(QStringLiteral(" "));
         CompruebaRespuesta();
@@ -124,7 +124,7 @@ void FrmCarrera::TBResultado_KeyPress(int& KeyAscii)
 
 void FrmCarrera::IntroEnRespuesta()
 {
-    int k = kv::keys::Return;
+    int k = kv::ascii::Return;
     TBResultado_KeyPress(k);
 }
 
