@@ -54,7 +54,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
-    virtual void Command1_Click(int Index);
+    void Command1_Click(int Index);
     void Timer1_Timer();
     void Timer2_Timer();
     void CBConmutar_Click() { teclado_.CBConmutar_Click(); }
