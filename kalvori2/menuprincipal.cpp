@@ -1,6 +1,7 @@
 #include "kalvori2/menuprincipal.h"
 
 #include "kalvori2/masomenos.h"
+#include "kalvori2/problemas.h"
 #include "kalvori2/restas.h"
 #include "kalvori2/sumas.h"
 
@@ -29,7 +30,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Rellena el hueco"), Pendiente("Form8"), Modal},
                 {QStringLiteral("&Series"), Pendiente("Form4"), Modal},
                 {QStringLiteral("&Más o menos"), Abre<Form5>(), Modal},
-                {QStringLiteral("&Problemas"), Pendiente("Form7"), Modeless},
+                {QStringLiteral("&Problemas"), Abre<Form7, DLGProblemas>(), Modeless},
                 {QStringLiteral("&Operaciones con paréntesiss"), Pendiente("Form9"), Modal},
                 {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
                 {QStringLiteral("&La gran carrera"), Pendiente("Form6"), Modal},
