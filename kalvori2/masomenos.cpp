@@ -34,7 +34,7 @@ void Form5::Design()
         auto* b = Command1.Add(i, New<kv::CommandButton>(QStringLiteral("Command1"), 4000 * i, 2500, 1500, 400));
         b->SetCaption(respuestas[i]);
         b->SetStyle(1); // graphical, so that its colour shows
-        b->setFont(courier);
+        b->SetFont(courier);
         b->TabIndex = 2 + i;
     }
     Command1.Click = [this](int Index) { Command1_Click(Index); };
@@ -46,7 +46,7 @@ void Form5::Design()
 
     Command2 = New<kv::CommandButton>(QStringLiteral("Command2"), 1750, 4500, 2000, 400);
     Command2->SetCaption(kv::CaptionContinuar);
-    Command2->setFont(DesignFont(QStringLiteral("MS Sans Serif")));
+    Command2->SetFont(DesignFont(QStringLiteral("MS Sans Serif")));
     Command2->TabIndex = 5;
     Command2->Click = [this] { Command2_Click(); };
 

@@ -79,6 +79,13 @@ private slots:
         QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
         QCOMPARE(f.Text2->Text(), QStringLiteral("Pedro tiene 8 gatos y Lorena tiene 7. ¿cuántos gatos más   tiene Pedro que Lorena?"));
         QCOMPARE(f.TipoProblema, kalvori2::HistoriaResta);
+        // The instruction is no tab stop: the story has the focus first, and
+        // Tab goes on to "&SUMAR" and "&RESTAR".
+        QTRY_COMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.Text2.data()));
+        kv::testing::PressKey(f.Text2, Qt::Key_Tab);
+        QTRY_COMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.Command1[0]));
+        kv::testing::PressKey(f.Command1[0], Qt::Key_Tab);
+        QTRY_COMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.Command1[1]));
 
         // Wrong, wrong, right, right: 3 exercises and 2 errors; the same
         // verdict is written the same way each time.
