@@ -2,6 +2,7 @@
 
 #include "common/form.h"
 #include "common/keys.h"
+#include "common/core/orden.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -838,7 +839,7 @@ void ListModel::AddItem(const QString& text, int index)
         at = count();
         if (Sorted) {
             at = 0;
-            while (at < count() && QString::compare(textAt(at), text, Qt::CaseInsensitive) <= 0)
+            while (at < count() && ComparaEspanol(textAt(at), text) <= 0)
                 ++at;
         }
     }
