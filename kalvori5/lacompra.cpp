@@ -93,7 +93,9 @@ void Form7::Design()
     CBTienda.Click = [this](int Index) { CBTienda_Click(Index); };
 
     // Inside a shop.
-    Frame3 = New<kv::Frame>(QStringLiteral("Frame3"), 4300, 0, 7500, 8000);
+    // Taller than the street by the foot of "&Continuar" (7770 + 300), which
+    // would otherwise be cut off at the frame's edge.
+    Frame3 = New<kv::Frame>(QStringLiteral("Frame3"), 4300, 0, 7500, 8100);
     Frame3->SetVisible(false);
     Label3 = NewIn<kv::Label>(Frame3, QStringLiteral("Label3"), 0, 0, 7500, 300);
     Label3->TabIndex = tab++;
