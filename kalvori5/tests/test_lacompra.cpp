@@ -112,6 +112,19 @@ private slots:
         QVERIFY(!f.IsLoaded());
     }
 
+    void teclasDeAcceso()
+    {
+        // A label's access key moves the focus to the control after it.
+        auto& f = App().Get<Form7>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        QVERIFY(f.AccessKey(QLatin1Char('e')));
+        QVERIFY(f.CBTienda[0]->HasFocus());
+        QVERIFY(f.AccessKey(QLatin1Char('d')));
+        QVERIFY(f.TBDinero->HasFocus());
+        QVERIFY(f.AccessKey(QLatin1Char('l')));
+        QVERIFY(f.List1->HasFocus());
+    }
+
     void catalogoVacio()
     {
         auto& f = App().Get<Form7>();
