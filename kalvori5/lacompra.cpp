@@ -1,5 +1,7 @@
 #include "kalvori5/lacompra.h"
 
+#include "kalvori5/productos.h"
+
 #include "common/core/keycodes.h"
 #include "common/core/numbers.h"
 #include "common/core/random.h"
@@ -406,7 +408,15 @@ void Form7::MnuOpcAdd_Click()
 
 void Form7::MnuOpcPro_Click()
 {
-    // The catalogue editor opens from here once it exists.
+    // The shop closes; the editor brings it back, loaded afresh, when it
+    // closes (both ways modally, so nothing is left to do here).
+    const QString ruta = RutaProductos;
+    Unload();
+    if (IsLoaded())
+        return;
+    auto& editor = program().Get<DLGProductos>();
+    editor.Ruta = ruta;
+    editor.Show(kv::Modal);
 }
 
 void Form7::MnuOpcSal_Click()
