@@ -88,6 +88,16 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Fire(Scroll); });
 }
 
+void ListBox::focusInEvent(QFocusEvent* e)
+{
+    const bool ninguna = currentRow() < 0;
+    quiet_ = true;
+    QListWidget::focusInEvent(e);
+    if (ninguna && currentRow() >= 0)
+        setCurrentRow(-1);
+    quiet_ = false;
+}
+
 int ListBox::TopIndex() const
 {
     if (QListWidget::count() == 0)

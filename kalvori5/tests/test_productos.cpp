@@ -72,6 +72,18 @@ private slots:
         QCOMPARE(tienda.Juego.Productos[0].Precio, 1.5f);
     }
 
+    void laListaConElFocoNoEligeLinea()
+    {
+        auto& d = App().Get<DLGProductos>();
+        d.Ruta = Ruta();
+        QVERIFY(kv::testing::ShowAndActivate(d, kv::Modal));
+        d.List1->SetFocus();
+        QVERIFY(d.List1->HasFocus());
+        QCOMPARE(d.List1->ListIndex(), -1);
+        QVERIFY(!d.Editor.Editando);
+        QCOMPARE(d.TBDatos[0]->Text(), QString());
+    }
+
     void cancelarNoGuarda()
     {
         auto& tienda = App().Get<Form7>();
