@@ -1,8 +1,12 @@
 #include "kalvori3/app.h"
 
+#include "kalvori3/completaelhueco.h"
 #include "kalvori3/form1.h"
 #include "kalvori3/form3.h"
+#include "kalvori3/multiplosydivisores.h"
+#include "kalvori3/operacionescombinadas.h"
 #include "kalvori3/problemas.h"
+#include "kalvori3/sumarepetida.h"
 
 namespace kalvori3 {
 
@@ -23,6 +27,10 @@ void DeclareWindows()
     p.Declare<FormProblemas>(QStringLiteral("FormProblemas"));
     p.Declare<DLGProblemas>(QStringLiteral("DLGProblemas"));
     p.Declare<DLGSelProb>(QStringLiteral("DLGSelProb"));
+    p.Declare<Form4>(QStringLiteral("Form4"));
+    p.Declare<FrmMultHuecos>(QStringLiteral("FrmMultHuecos"));
+    p.Declare<FRMCombi>(QStringLiteral("FRMCombi"));
+    p.Declare<FrmMultidivi>(QStringLiteral("FrmMultidivi"));
 }
 
 } // namespace kalvori3

@@ -1,0 +1,43 @@
+#pragma once
+// "&Completa el hueco": the missing factor of a x b = c.
+
+#include "common/form.h"
+
+#include <cstdint>
+
+namespace kalvori3 {
+
+class FrmMultHuecos : public kv::Form {
+    Q_OBJECT
+public:
+    explicit FrmMultHuecos(kv::Program& program);
+
+    // Controls.
+    QPointer<kv::TextBox> TbInstruc;
+    kv::ControlArray<kv::TextBox> TbTermin{this, QStringLiteral("TbTermin")}; // a, the gap, c
+    kv::ControlArray<kv::TextBox> TbSignos{this, QStringLiteral("TbSignos")}; // "x", "="
+    QPointer<kv::CommandButton> Command1;                                     // "&Hecho"
+    QPointer<kv::TextBox> TBResultado;                                        // verdict
+    kv::ControlArray<kv::CommandButton> Command2{this, QStringLiteral("Command2")}; // Continuar, Borrar, Ver solución
+    QPointer<kv::TextBox> TbEjercicios;                                       // counters
+
+    // State, kept while the program runs (the counts too: the load handler
+    // does not reset them).
+    int a = 0, b = 0, c = 0;
+    std::int16_t NumEjercicios = 0;
+    std::int16_t NumErrores = 0;
+    bool EjercicioActivo = true;
+
+    void NuevoHueco();
+
+    // Handlers.
+    void Form_Load() override;
+    void Command1_Click();
+    void Command2_Click(int Index);
+    void TbTermin_KeyPress(int Index, int& KeyAscii);
+
+protected:
+    void Design() override;
+};
+
+} // namespace kalvori3

@@ -1,0 +1,51 @@
+#pragma once
+// "&Múltiplos y divisores": three different multiples of a number, or three
+// of its divisors other than 1 and the number itself.
+
+#include "common/form.h"
+#include "kalvori3/core/multiplosydivisores.h"
+
+#include <array>
+#include <cstdint>
+
+namespace kalvori3 {
+
+class FrmMultidivi : public kv::Form {
+    Q_OBJECT
+public:
+    explicit FrmMultidivi(kv::Program& program);
+
+    // Controls.
+    QPointer<kv::TextBox> Text1;                                        // instruction
+    QPointer<kv::TextBox> Text2;                                        // the number
+    kv::ControlArray<kv::TextBox> Text3{this, QStringLiteral("Text3")}; // the three answers
+    QPointer<kv::CommandButton> Command1;                               // "&Hecho"
+    QPointer<kv::TextBox> TBMensajes;                                   // verdict
+    kv::ControlArray<kv::CommandButton> Command2{this, QStringLiteral("Command2")}; // Continuar, Borrar, Ver solución
+    QPointer<kv::TextBox> TbResultados;                                 // counters
+
+    // The exercise on screen.
+    EjercicioMultidivi Ejercicio;
+    int TipoEjercicio() const { return Ejercicio.Tipo; }
+    int NumeroDado() const { return Ejercicio.Numero; }
+    const std::array<int, 3>& Factores() const { return Ejercicio.Factores; }
+    // Counters (first right answer), reset at load.
+    std::int16_t NumEjercicios = 0;
+    std::int16_t NumErrores = 0;
+    bool EjercicioActivo = true;
+
+    void GeneraEjercicio();
+
+    // Handlers.
+    void Form_Load() override;
+    void Command1_Click();
+    void Command2_Click(int Index);
+
+protected:
+    void Design() override;
+
+private:
+    void EscribeContador();
+};
+
+} // namespace kalvori3
