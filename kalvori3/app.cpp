@@ -1,8 +1,8 @@
 #include "kalvori3/app.h"
 
 #include "kalvori3/completaelhueco.h"
-#include "kalvori3/form1.h"
-#include "kalvori3/form3.h"
+#include "kalvori3/menuprincipal.h"
+#include "kalvori3/multiplicaciones.h"
 #include "kalvori3/multiplosydivisores.h"
 #include "kalvori3/operacionescombinadas.h"
 #include "kalvori3/problemas.h"

@@ -75,7 +75,7 @@ void FrmMultHuecos::Form_Load()
 
 void FrmMultHuecos::NuevoHueco()
 {
-    const Hueco h = Hueco::Sortea(kv::random(), Hueco{a, b, c});
+    const Hueco h = Hueco::Sortea(kv::CurrentRandom(), Hueco{a, b, c});
     a = h.a;
     b = h.b;
     c = h.c;

@@ -97,7 +97,7 @@ void FrmMultidivi::GeneraEjercicio()
 {
     for (int i = 0; i < 3; ++i)
         Text3[i]->SetText(QString());
-    Ejercicio = EjercicioMultidivi::Sortea(kv::random());
+    Ejercicio = EjercicioMultidivi::Sortea(kv::CurrentRandom());
     Text1->SetText(Ejercicio.Tipo == Multiplos
                        ? QStringLiteral("Introduzca tres múltiplos diferentes del número indicado")
                        : QStringLiteral("Introduzca tres divisores diferentes del número indicado.\r\n"

@@ -87,7 +87,7 @@ void FRMCombi::Form_Load()
 
 void FRMCombi::GeneraCombinada()
 {
-    Ejercicio = Combinada::Sortea(kv::random());
+    Ejercicio = Combinada::Sortea(kv::CurrentRandom());
     const QString texto = QString::fromStdString(Ejercicio.Texto());
     TBOperación->SetText(texto);
     TBCálculos->SetText(texto);

@@ -91,7 +91,7 @@ void Form4::Form_Load()
 void Form4::GeneraSumaRepetida()
 {
     Command2[0]->SetEnabled(true);
-    Suma = SumaRepetida::Sortea(kv::random());
+    Suma = SumaRepetida::Sortea(kv::CurrentRandom());
     TbSuma->SetText(QString::fromStdString(Suma.Texto()));
     Text1->SetText(QString());
     Text3[0]->SetText(QString());

@@ -1,6 +1,6 @@
 #include "kalvori5/app.h"
 
-#include "kalvori5/form1.h"
+#include "kalvori5/menuprincipal.h"
 
 namespace kalvori5 {
 

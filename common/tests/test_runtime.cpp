@@ -476,10 +476,10 @@ private slots:
         QCOMPARE(TimerSeed(t), 37230.0);
         QCOMPARE(ProductSeed(t), 6000.0);
         seams->random.Push({0.0, 0.999999, 0.5, 1.0});
-        QCOMPARE(Draw(kv::random(), 8, 2), 2);
-        QCOMPARE(Draw(kv::random(), 8, 2), 9);
-        QCOMPARE(Draw(kv::random(), 10, 0), 5);
-        QCOMPARE(Draw(kv::random(), 10, 0), 9); // a scripted 1.0 never reaches 1
+        QCOMPARE(Draw(kv::CurrentRandom(), 8, 2), 2);
+        QCOMPARE(Draw(kv::CurrentRandom(), 8, 2), 9);
+        QCOMPARE(Draw(kv::CurrentRandom(), 10, 0), 5);
+        QCOMPARE(Draw(kv::CurrentRandom(), 10, 0), 9); // a scripted 1.0 never reaches 1
         SystemRandom r;
         r.Randomize(7);
         for (int i = 0; i < 10000; ++i) {

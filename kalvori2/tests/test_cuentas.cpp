@@ -6,15 +6,15 @@
 #include "common/exercise.h"
 #include "common/testing/testkit.h"
 #include "kalvori2/app.h"
-#include "kalvori2/form2.h"
-#include "kalvori2/form3.h"
+#include "kalvori2/sumas.h"
+#include "kalvori2/restas.h"
 
 #include <QTest>
 
 using kalvori2::App;
 using kalvori2::Form2;
 using kalvori2::Form3;
-using kv::VentanaCuentaEntera;
+using kv::sumas::VentanaCuentaEntera;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
-#include "kalvori3/form1.h"
+#include "kalvori3/menuprincipal.h"
 #include "kalvori3/problemas.h"
 
 #include <QDir>
@@ -519,7 +519,7 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             f.MnuOpcSel->Press();
             QCOMPARE(f.ModoSeleccion, 1);
-            QCOMPARE(f.TipoSeleccionado, (kv::TiposProblema{false, false, false, true}));
+            QCOMPARE(f.TipoSeleccionado, (kv::problemas::TiposProblema{false, false, false, true}));
             QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Quedan 9 menos 4"));
             QVERIFY(!App().Get<DLGSelProb>().IsLoaded());
         }
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(f.ModoSeleccion, 1);
         f.CargaDatos(2, 5);
         QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Quedan 9 menos 4"));
-        QCOMPARE(f.TipoSeleccionado, (kv::TiposProblema{true, false, true, false}));
+        QCOMPARE(f.TipoSeleccionado, (kv::problemas::TiposProblema{true, false, true, false}));
     }
 };
 

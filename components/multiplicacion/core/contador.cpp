@@ -2,7 +2,7 @@
 
 #include "common/core/contadores.h"
 
-namespace kv {
+namespace kv::multiplicacion {
 
 void ContadorMultiplicacion::CuentaAcierto()
 {
@@ -19,4 +19,4 @@ QString ContadorMultiplicacion::Texto() const
     return ContadorRelleno(NumEjercicios, NumErrores);
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 class ContadorMultiplicacion {
 public:
@@ -28,4 +28,4 @@ public:
     QString Texto() const;
 };
 
-} // namespace kv
+} // namespace kv::multiplicacion

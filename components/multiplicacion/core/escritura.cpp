@@ -1,6 +1,6 @@
 #include "components/multiplicacion/core/escritura.h"
 
-namespace kv {
+namespace kv::multiplicacion {
 
 int CursorTrasTeclaFila(int cursor, int codigoTecla)
 {
@@ -20,4 +20,4 @@ bool EsAltF4(int codigoTecla, int estadoMayus)
     return codigoTecla == 115 && (estadoMayus & 4) != 0;
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 FactorIntroducido LeeFactorIntroducido(QStringView respuesta)
 {
@@ -30,4 +30,4 @@ QString MensajeFactorDemasiadoGrande()
     return QStringLiteral("El valor introducido es demasiado grande.");
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

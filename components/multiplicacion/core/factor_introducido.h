@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 struct FactorIntroducido {
     enum class Estado {
@@ -28,4 +28,4 @@ FactorIntroducido LeeFactorIntroducido(QStringView respuesta);
 // "El valor introducido es demasiado grande."
 QString MensajeFactorDemasiadoGrande();
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 namespace {
 
@@ -277,4 +277,4 @@ double ValorConComa(QStringView texto)
     return Val(r);
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -12,7 +12,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 enum class TipoMultiplicacion {
     Enteros,   // whole factors; rows and hint are checked
@@ -138,4 +138,4 @@ QString QuitaComa(QStringView texto);
 // Every "," read as "."; then the leading number (0 when there is none).
 double ValorConComa(QStringView texto);
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 namespace {
 
@@ -186,7 +186,7 @@ void FormMultiplicacion::Form_Load()
 
 void FormMultiplicacion::GeneraMultiplicacion()
 {
-    Ejercicio = Multiplicacion::Sortea(random(), Opciones);
+    Ejercicio = Multiplicacion::Sortea(CurrentRandom(), Opciones);
     PreparaMultiplicacion();
     EscribeFactores();
     Text1->SetText(QString());
@@ -476,4 +476,4 @@ void FormMultiplicacion::MnuOpcSal_Click()
     Salir(*this);
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -20,7 +20,7 @@
 #include <QPointer>
 #include <QStringList>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 class DialogoTablas;
 
@@ -110,4 +110,4 @@ private:
     OpcionesMultiplicacion inicio_;
 };
 
-} // namespace kv
+} // namespace kv::multiplicacion

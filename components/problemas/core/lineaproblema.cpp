@@ -2,7 +2,7 @@
 
 #include "components/problemas/core/archivobanco.h"
 
-namespace kv {
+namespace kv::problemas {
 
 namespace {
 
@@ -90,4 +90,4 @@ QString CompruebaCampo(QStringView campo, QStringView texto)
     return {};
 }
 
-} // namespace kv
+} // namespace kv::problemas

@@ -5,7 +5,7 @@
 #include "components/problemas/core/lineaproblema.h"
 #include "components/problemas/windows/formproblemas.h"
 
-namespace kv {
+namespace kv::problemas {
 
 namespace {
 const QString Nuevo = QStringLiteral("(Nuevo)");
@@ -367,4 +367,4 @@ void DLGProblemas::MuestraReproductor()
         f->Show(Modeless);
 }
 
-} // namespace kv
+} // namespace kv::problemas

@@ -10,7 +10,7 @@
 #include "components/problemas/core/plantilla.h"
 #include "components/problemas/windows/configuracion.h"
 
-namespace kv {
+namespace kv::problemas {
 
 class FormProblemas;
 
@@ -70,4 +70,4 @@ private:
     bool bancoIlegible_ = false;
 };
 
-} // namespace kv
+} // namespace kv::problemas

@@ -7,7 +7,7 @@
 #include "components/problemas/windows/dlgproblemas.h"
 #include "components/problemas/windows/dlgselprob.h"
 
-namespace kv {
+namespace kv::problemas {
 
 namespace {
 const QString SinProblemas = QStringLiteral("No hay problemas disponibles para mostrar");
@@ -221,9 +221,9 @@ void FormProblemas::CargaDatos(std::int16_t modo, std::uint8_t mascara)
 
 bool FormProblemas::CumpleSeleccion(const QString& linea) const
 {
-    return kv::CumpleSeleccion(ModoSeleccion, TipoSeleccionado, linea);
+    return problemas::CumpleSeleccion(ModoSeleccion, TipoSeleccionado, linea);
 }
 
-QString FormProblemas::ExtraeTipos(const QString& linea) const { return kv::ExtraeTipos(linea); }
+QString FormProblemas::ExtraeTipos(const QString& linea) const { return problemas::ExtraeTipos(linea); }
 
-} // namespace kv
+} // namespace kv::problemas

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-namespace kv {
+namespace kv::problemas {
 
 class DLGProblemas;
 class DLGSelProb;
@@ -77,4 +77,4 @@ public:
     SorteoProblemas Sorteo{azar_, config_.variante};
 };
 
-} // namespace kv
+} // namespace kv::problemas

@@ -1,6 +1,6 @@
 #include "components/sumas/core/columna.h"
 
-namespace kv {
+namespace kv::sumas {
 
 namespace {
 
@@ -47,4 +47,4 @@ bool TeclaRetrocedeCursor(int codigoTecla, bool decimales)
     return codigoTecla == (decimales ? 188 : 190);
 }
 
-} // namespace kv
+} // namespace kv::sumas

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-namespace kv {
+namespace kv::sumas {
 
 namespace {
 
@@ -196,4 +196,4 @@ QString VeredictoCuenta(bool correcto)
                     : QStringLiteral("resultado incorrecto");
 }
 
-} // namespace kv
+} // namespace kv::sumas

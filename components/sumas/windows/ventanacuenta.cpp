@@ -7,7 +7,7 @@
 #include "components/sumas/core/columna.h"
 #include "components/sumas/core/entrada.h"
 
-namespace kv {
+namespace kv::sumas {
 
 namespace {
 
@@ -250,7 +250,7 @@ void VentanaCuenta::Text3_KeyUp(int& KeyCode, int)
 
 void VentanaCuentaEntera::SorteaOperandos()
 {
-    const OperandosEnteros o = SorteaCuenta(random(), Diseno().cuenta, NumCifras);
+    const OperandosEnteros o = SorteaCuenta(CurrentRandom(), Diseno().cuenta, NumCifras);
     Operando1 = o.Operando1;
     Operando2 = o.Operando2;
 }
@@ -267,7 +267,7 @@ bool VentanaCuentaEntera::RespuestaCorrecta(const QString& respuesta) const
 
 QString VentanaCuentaEntera::TextoSolucion() const
 {
-    return kv::TextoSolucion(Diseno().cuenta, Operandos());
+    return sumas::TextoSolucion(Diseno().cuenta, Operandos());
 }
 
 bool VentanaCuentaEntera::RetrocedeConTecla(int KeyCode) const
@@ -324,4 +324,4 @@ void VentanaCuentaEntera::MuestraColumna(int Posicion)
     Resalta(Text4);
 }
 
-} // namespace kv
+} // namespace kv::sumas

@@ -18,7 +18,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace kv {
+namespace kv::sumas {
 
 // What one window of the family shows of its own: the operation, the
 // window's caption and its options menu.
@@ -137,4 +137,4 @@ private:
     OperandosEnteros Operandos() const { return {Operando1, Operando2}; }
 };
 
-} // namespace kv
+} // namespace kv::sumas

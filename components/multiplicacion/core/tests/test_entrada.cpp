@@ -9,8 +9,9 @@
 #include <QtTest>
 
 using namespace kv;
+using namespace kv::multiplicacion;
 
-Q_DECLARE_METATYPE(kv::FactorIntroducido::Estado)
+Q_DECLARE_METATYPE(kv::multiplicacion::FactorIntroducido::Estado)
 
 class TestEntrada : public QObject {
     Q_OBJECT

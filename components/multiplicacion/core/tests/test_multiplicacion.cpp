@@ -6,9 +6,10 @@
 #include <QtTest>
 
 using namespace kv;
+using namespace kv::multiplicacion;
 
-Q_DECLARE_METATYPE(kv::OpcionesMultiplicacion)
-Q_DECLARE_METATYPE(kv::TipoMultiplicacion)
+Q_DECLARE_METATYPE(kv::multiplicacion::OpcionesMultiplicacion)
+Q_DECLARE_METATYPE(kv::multiplicacion::TipoMultiplicacion)
 
 namespace {
 

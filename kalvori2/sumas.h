@@ -5,7 +5,7 @@
 
 namespace kalvori2 {
 
-class Form2 : public kv::VentanaCuentaEntera {
+class Form2 : public kv::sumas::VentanaCuentaEntera {
     Q_OBJECT
 public:
     explicit Form2(kv::Program& program);
@@ -13,8 +13,8 @@ public:
     QPointer<kv::MenuItem> MnuOpcPri, MnuOpcSeg;
 
     void NuevaSuma() { NuevaCuenta(); }
-    void MnuOpcPri_Click() { IntroduceOperando(kv::CualOperando::Primero); }
-    void MnuOpcSeg_Click() { IntroduceOperando(kv::CualOperando::Segundo); }
+    void MnuOpcPri_Click() { IntroduceOperando(kv::sumas::CualOperando::Primero); }
+    void MnuOpcSeg_Click() { IntroduceOperando(kv::sumas::CualOperando::Segundo); }
 
 protected:
     void Design() override;

@@ -7,20 +7,20 @@
 
 namespace kalvori3 {
 
-class Dialog : public kv::DialogoTablas {
+class Dialog : public kv::multiplicacion::DialogoTablas {
     Q_OBJECT
 public:
     using DialogoTablas::DialogoTablas;
 };
 
 // Starts with factors of 4 and 2 digits; its digit picker is Dialog.
-class Form3 : public kv::FormMultiplicacion {
+class Form3 : public kv::multiplicacion::FormMultiplicacion {
     Q_OBJECT
 public:
     explicit Form3(kv::Program& program);
 
 protected:
-    kv::DialogoTablas& DialogoCifras() override;
+    kv::multiplicacion::DialogoTablas& DialogoCifras() override;
 };
 
 } // namespace kalvori3

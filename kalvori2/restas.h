@@ -5,7 +5,7 @@
 
 namespace kalvori2 {
 
-class Form3 : public kv::VentanaCuentaEntera {
+class Form3 : public kv::sumas::VentanaCuentaEntera {
     Q_OBJECT
 public:
     explicit Form3(kv::Program& program);
@@ -13,8 +13,8 @@ public:
     QPointer<kv::MenuItem> MnuOpcMin, MnuOpcSus;
 
     void NuevaResta() { NuevaCuenta(); }
-    void MnuOpcMin_Click() { IntroduceOperando(kv::CualOperando::Primero); }
-    void MnuOpcSus_Click() { IntroduceOperando(kv::CualOperando::Segundo); }
+    void MnuOpcMin_Click() { IntroduceOperando(kv::sumas::CualOperando::Primero); }
+    void MnuOpcSus_Click() { IntroduceOperando(kv::sumas::CualOperando::Segundo); }
 
 protected:
     void Design() override;

@@ -1,8 +1,8 @@
-#include "kalvori2/form1.h"
+#include "kalvori2/menuprincipal.h"
 
 #include "common/program.h"
-#include "kalvori2/form2.h"
-#include "kalvori2/form3.h"
+#include "kalvori2/sumas.h"
+#include "kalvori2/restas.h"
 
 namespace kalvori2 {
 

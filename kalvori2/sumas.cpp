@@ -1,9 +1,9 @@
-#include "kalvori2/form2.h"
+#include "kalvori2/sumas.h"
 
 namespace kalvori2 {
 
 Form2::Form2(kv::Program& program)
-    : VentanaCuentaEntera(program, {kv::Cuenta::Suma, QStringLiteral("SUMAS"), QStringLiteral("MnuOpcPri"),
+    : VentanaCuentaEntera(program, {kv::sumas::Cuenta::Suma, QStringLiteral("SUMAS"), QStringLiteral("MnuOpcPri"),
                                     QStringLiteral("&Introducir primer sumando"), QStringLiteral("MnuOpcSeg"),
                                     QStringLiteral("I&ntroducir Segundo sumando"),
                                     QStringLiteral("&Salir (Alt - F4)")})
@@ -13,8 +13,8 @@ Form2::Form2(kv::Program& program)
 void Form2::Design()
 {
     VentanaCuentaEntera::Design();
-    MnuOpcPri = ItemEntrada(kv::CualOperando::Primero);
-    MnuOpcSeg = ItemEntrada(kv::CualOperando::Segundo);
+    MnuOpcPri = ItemEntrada(kv::sumas::CualOperando::Primero);
+    MnuOpcSeg = ItemEntrada(kv::sumas::CualOperando::Segundo);
     MnuOpcPri->Click = [this] { MnuOpcPri_Click(); };
     MnuOpcSeg->Click = [this] { MnuOpcSeg_Click(); };
 }

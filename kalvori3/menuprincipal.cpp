@@ -1,7 +1,7 @@
-#include "kalvori3/form1.h"
+#include "kalvori3/menuprincipal.h"
 
 #include "common/program.h"
-#include "kalvori3/form3.h"
+#include "kalvori3/multiplicaciones.h"
 #include "kalvori3/problemas.h"
 
 namespace kalvori3 {

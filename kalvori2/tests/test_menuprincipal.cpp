@@ -4,9 +4,9 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori2/app.h"
-#include "kalvori2/form1.h"
-#include "kalvori2/form2.h"
-#include "kalvori2/form3.h"
+#include "kalvori2/menuprincipal.h"
+#include "kalvori2/sumas.h"
+#include "kalvori2/restas.h"
 
 #include <QTest>
 
@@ -170,4 +170,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
+#include "test_menuprincipal.moc"

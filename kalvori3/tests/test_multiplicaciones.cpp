@@ -6,8 +6,8 @@
 #include "common/keys.h"
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
-#include "kalvori3/form1.h"
-#include "kalvori3/form3.h"
+#include "kalvori3/menuprincipal.h"
+#include "kalvori3/multiplicaciones.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -713,4 +713,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm3)
-#include "test_form3.moc"
+#include "test_multiplicaciones.moc"

@@ -2,7 +2,7 @@
 
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
-#include "kalvori3/form1.h"
+#include "kalvori3/menuprincipal.h"
 
 #include <QTest>
 
@@ -99,4 +99,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
+#include "test_menuprincipal.moc"

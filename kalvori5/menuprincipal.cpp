@@ -1,4 +1,4 @@
-#include "kalvori5/form1.h"
+#include "kalvori5/menuprincipal.h"
 
 #include "common/program.h"
 

@@ -2,7 +2,7 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori5/app.h"
-#include "kalvori5/form1.h"
+#include "kalvori5/menuprincipal.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,4 +146,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
+#include "test_menuprincipal.moc"
