@@ -1,8 +1,12 @@
 #include "kalvori3/menuprincipal.h"
 
 #include "common/program.h"
+#include "kalvori3/completaelhueco.h"
 #include "kalvori3/multiplicaciones.h"
+#include "kalvori3/multiplosydivisores.h"
+#include "kalvori3/operacionescombinadas.h"
 #include "kalvori3/problemas.h"
+#include "kalvori3/sumarepetida.h"
 
 namespace kalvori3 {
 
@@ -43,6 +47,7 @@ void Form1::Command1_Click(int Index)
         // Unloading the player leaves its bank editor open; close it too so
         // that the program ends.
         program().Unload<DLGProblemas>();
+        program().Unload<Form4>();
         program().Unload<Form3>();
         Unload();
         return;
@@ -53,9 +58,13 @@ void Form1::Command1_Click(int Index)
         program().Get<FormProblemas>().Show(kv::Modeless);
         return;
     }
-    if (Index == 5) {
-        program().Get<Form3>().Show(kv::Modal);
-        return;
+    switch (Index) {
+    case 0: program().Get<Form4>().Show(kv::Modal); break;
+    case 3: program().Get<FrmMultHuecos>().Show(kv::Modal); break;
+    case 4: program().Get<FrmMultidivi>().Show(kv::Modal); break;
+    case 5: program().Get<Form3>().Show(kv::Modal); break;
+    case 8: program().Get<FRMCombi>().Show(kv::Modal); break;
+    default: break;
     }
 }
 

@@ -79,6 +79,38 @@ private slots:
         QCOMPARE(m.prompt.split(QStringLiteral("\r\n")).size(), 2);
     }
 
+    void buttonsOpenTheirActivity_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("closedByLast"); // in the last button's close order
+        QTest::newRow("&Suma repetida") << 0 << "Form4" << true;
+        QTest::newRow("&Completa el hueco") << 3 << "FrmMultHuecos" << false;
+        QTest::newRow("&Múltiplos y divisores") << 4 << "FrmMultidivi" << false;
+        QTest::newRow("&Multiplicaciones") << 5 << "Form3" << true;
+        QTest::newRow("&Operaciones combinadas") << 8 << "FRMCombi" << false;
+    }
+    void buttonsOpenTheirActivity()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, window);
+        QFETCH(bool, closedByLast);
+        DeclareWindows();
+        Form1& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[index]->Press();
+        QCOMPARE(seams->modalShown, QStringList{window});
+        kv::Form* activity = App().WindowByName(window);
+        QVERIFY(activity && activity->IsLoaded() && activity->IsModal());
+        // The last button closes it with the menu (the others are closed by
+        // the pupil first: they are modal).
+        if (!closedByLast)
+            activity->Unload();
+        f.Command1[11]->Press();
+        QVERIFY(!activity->IsLoaded());
+        QCOMPARE(seams->quits, 1);
+    }
+
     void lastButtonEndsTheProgram()
     {
         Form1& f = App().Get<Form1>();
