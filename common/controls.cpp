@@ -577,8 +577,44 @@ bool CommandButton::HandleKeyAscii(int keyAscii, bool changed)
     return changed || keyAscii == 0;
 }
 
+void CommandButton::SetCaption(const QString& c)
+{
+    caption_ = c;
+    wrapCaption();
+}
+
+void CommandButton::resizeEvent(QResizeEvent* e)
+{
+    QPushButton::resizeEvent(e);
+    wrapCaption();
+}
+
+// Greedy breaking at blanks, measured without the access-key marks; a word
+// longer than the line stays whole.
+void CommandButton::wrapCaption()
+{
+    const QFontMetrics fm(font());
+    auto shown = [](QString t) { return t.replace(QStringLiteral("&&"), QChar(1)).remove(u'&').replace(QChar(1), u'&'); };
+    const int room = width() - 10; // border and padding on both sides
+    QString text = caption_;
+    if (room > 0 && fm.horizontalAdvance(shown(caption_)) > room && caption_.contains(u' ')) {
+        QStringList lines;
+        for (const QString& word : caption_.split(u' ')) {
+            if (!lines.isEmpty() && fm.horizontalAdvance(shown(lines.last() + u' ' + word)) <= room)
+                lines.last() += u' ' + word;
+            else
+                lines << word;
+        }
+        text = lines.join(u'\n');
+    }
+    if (text != this->text())
+        setText(text);
+}
+
 bool CommandButton::event(QEvent* e)
 {
+    if (e->type() == QEvent::FontChange)
+        wrapCaption();
     // The access key clicks the button at once, leaving the focus where it is.
     if (e->type() == QEvent::Shortcut) {
         if (isEnabled())
@@ -592,7 +628,7 @@ Control* CommandButton::CloneInto(QWidget* parent) const
 {
     auto* b = new CommandButton(parent);
     CopyCommonTo(*b);
-    b->setText(text());
+    b->SetCaption(caption_);
     b->back_ = back_;
     b->style_ = style_;
     b->applyStyle();

@@ -134,13 +134,14 @@ private:
 // ---------------------------------------------------------- CommandButton
 // A command button; with the graphical style its background colour shows.
 // Enter on a focused button clicks it; its access key clicks it without
-// moving the focus.
+// moving the focus. A caption too wide for the button is broken into lines
+// at its blanks.
 class CommandButton : public QPushButton, public Control {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent);
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& c) { setText(c); }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c);
     OleColor BackColor() const { return back_; }
     void SetBackColor(OleColor c);
     int Style() const { return style_; }
@@ -154,9 +155,12 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void applyStyle();
+    void wrapCaption();
+    QString caption_;
     OleColor back_ = colors::ButtonFace;
     int style_ = 0;
 };

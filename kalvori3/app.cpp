@@ -7,6 +7,8 @@
 #include "kalvori3/operacionescombinadas.h"
 #include "kalvori3/problemas.h"
 #include "kalvori3/sumarepetida.h"
+#include "kalvori3/tablasdemultiplicar.h"
+#include "kalvori3/tablasrapidas.h"
 
 namespace kalvori3 {
 
@@ -31,6 +33,8 @@ void DeclareWindows()
     p.Declare<FrmMultHuecos>(QStringLiteral("FrmMultHuecos"));
     p.Declare<FRMCombi>(QStringLiteral("FRMCombi"));
     p.Declare<FrmMultidivi>(QStringLiteral("FrmMultidivi"));
+    p.Declare<Form2>(QStringLiteral("Form2"));
+    p.Declare<Form8>(QStringLiteral("Form8"));
 }
 
 } // namespace kalvori3

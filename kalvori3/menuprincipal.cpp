@@ -7,6 +7,8 @@
 #include "kalvori3/operacionescombinadas.h"
 #include "kalvori3/problemas.h"
 #include "kalvori3/sumarepetida.h"
+#include "kalvori3/tablasdemultiplicar.h"
+#include "kalvori3/tablasrapidas.h"
 
 namespace kalvori3 {
 
@@ -47,8 +49,10 @@ void Form1::Command1_Click(int Index)
         // Unloading the player leaves its bank editor open; close it too so
         // that the program ends.
         program().Unload<DLGProblemas>();
+        program().Unload<Form8>();
         program().Unload<Form4>();
         program().Unload<Form3>();
+        program().Unload<Form2>();
         Unload();
         return;
     }
@@ -60,6 +64,8 @@ void Form1::Command1_Click(int Index)
     }
     switch (Index) {
     case 0: program().Get<Form4>().Show(kv::Modal); break;
+    case 1: program().Get<Form2>().Show(kv::Modal); break;
+    case 2: program().Get<Form8>().Show(kv::Modal); break;
     case 3: program().Get<FrmMultHuecos>().Show(kv::Modal); break;
     case 4: program().Get<FrmMultidivi>().Show(kv::Modal); break;
     case 5: program().Get<Form3>().Show(kv::Modal); break;
@@ -71,9 +77,10 @@ void Form1::Command1_Click(int Index)
 void Form1::Form_QueryUnload(int&, int)
 {
     // The digit picker is only ever hidden by its window; then Form3, then
-    // Form2 (to be added here when it exists). The close always goes ahead.
+    // Form2. The close always goes ahead.
     program().Unload<Dialog>();
     program().Unload<Form3>();
+    program().Unload<Form2>();
 }
 
 } // namespace kalvori3

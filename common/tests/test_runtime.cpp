@@ -526,6 +526,20 @@ private slots:
         Incrementa(top);
         QCOMPARE(top, std::int16_t(32767));
     }
+
+    void buttonCaptionBreaksAtBlanksWhenTooWide()
+    {
+        QWidget parent;
+        CommandButton b(&parent);
+        parent.show();
+        b.setFont(DesignFont(QStringLiteral("Arial"), 12));
+        b.Move(0, 0, 1250, 800);
+        b.SetCaption(QStringLiteral("Siguiente &actividad"));
+        QCOMPARE(b.Caption(), QStringLiteral("Siguiente &actividad"));
+        QCOMPARE(b.text(), QStringLiteral("Siguiente\n&actividad"));
+        b.Move(0, 0, 5000, 800); // wide enough again: one line
+        QCOMPARE(b.text(), QStringLiteral("Siguiente &actividad"));
+    }
 };
 
 QTEST_MAIN(TestRuntime)

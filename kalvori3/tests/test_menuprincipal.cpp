@@ -3,6 +3,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/menuprincipal.h"
+#include "kalvori3/tablasdemultiplicar.h"
 
 #include <QTest>
 
@@ -85,6 +86,8 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("closedByLast"); // in the last button's close order
         QTest::newRow("&Suma repetida") << 0 << "Form4" << true;
+        QTest::newRow("&Tablas de multiplicar") << 1 << "Form2" << true;
+        QTest::newRow("T&ablas rápidas") << 2 << "Form8" << true;
         QTest::newRow("&Completa el hueco") << 3 << "FrmMultHuecos" << false;
         QTest::newRow("&Múltiplos y divisores") << 4 << "FrmMultidivi" << false;
         QTest::newRow("&Multiplicaciones") << 5 << "Form3" << true;
@@ -117,6 +120,17 @@ private slots:
         f.Show();
         f.Command1[11]->Press();
         QVERIFY(!f.IsLoaded());
+        QCOMPARE(seams->quits, 1);
+    }
+
+    void closeBoxClosesTheTablesWindow()
+    {
+        Form1& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[1]->Press();
+        QVERIFY(App().Get<Form2>().IsLoaded());
+        f.window()->close();
+        QVERIFY(!App().Get<Form2>().IsLoaded());
         QCOMPARE(seams->quits, 1);
     }
 
