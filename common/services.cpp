@@ -2,6 +2,7 @@
 
 #include "common/form.h"
 #include "common/program.h"
+#include "common/sound.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -69,7 +70,7 @@ public:
         return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
     }
 
-    void Beep() override { QApplication::beep(); }
+    void Beep() override { PlayBeepTone(); }
 };
 
 void RunModalLoop(Form& form)

@@ -2,6 +2,7 @@
 
 #include "common/program.h"
 #include "kalvori3/completaelhueco.h"
+#include "kalvori3/divisiones.h"
 #include "kalvori3/multiplicaciones.h"
 #include "kalvori3/multiplosydivisores.h"
 #include "kalvori3/operacionescombinadas.h"
@@ -50,6 +51,7 @@ void Form1::Command1_Click(int Index)
         // that the program ends.
         program().Unload<DLGProblemas>();
         program().Unload<Form8>();
+        program().Unload<Form6>();
         program().Unload<Form4>();
         program().Unload<Form3>();
         program().Unload<Form2>();
@@ -69,6 +71,7 @@ void Form1::Command1_Click(int Index)
     case 3: program().Get<FrmMultHuecos>().Show(kv::Modal); break;
     case 4: program().Get<FrmMultidivi>().Show(kv::Modal); break;
     case 5: program().Get<Form3>().Show(kv::Modal); break;
+    case 6: program().Get<Form6>().Show(kv::Modal); break;
     case 8: program().Get<FRMCombi>().Show(kv::Modal); break;
     default: break;
     }

@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("&Completa el hueco") << 3 << "FrmMultHuecos" << false;
         QTest::newRow("&Múltiplos y divisores") << 4 << "FrmMultidivi" << false;
         QTest::newRow("&Multiplicaciones") << 5 << "Form3" << true;
+        QTest::newRow("&Divisiones") << 6 << "Form6" << true;
         QTest::newRow("&Operaciones combinadas") << 8 << "FRMCombi" << false;
     }
     void buttonsOpenTheirActivity()
