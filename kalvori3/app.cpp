@@ -2,6 +2,7 @@
 
 #include "kalvori3/completaelhueco.h"
 #include "kalvori3/divisiones.h"
+#include "kalvori3/lluviadenumeros.h"
 #include "kalvori3/menuprincipal.h"
 #include "kalvori3/multiplicaciones.h"
 #include "kalvori3/multiplosydivisores.h"
@@ -37,6 +38,7 @@ void DeclareWindows()
     p.Declare<FrmMultidivi>(QStringLiteral("FrmMultidivi"));
     p.Declare<Form2>(QStringLiteral("Form2"));
     p.Declare<Form8>(QStringLiteral("Form8"));
+    p.Declare<Form5>(QStringLiteral("Form5"));
 }
 
 } // namespace kalvori3

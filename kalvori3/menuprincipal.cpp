@@ -3,6 +3,7 @@
 #include "common/program.h"
 #include "kalvori3/completaelhueco.h"
 #include "kalvori3/divisiones.h"
+#include "kalvori3/lluviadenumeros.h"
 #include "kalvori3/multiplicaciones.h"
 #include "kalvori3/multiplosydivisores.h"
 #include "kalvori3/operacionescombinadas.h"
@@ -45,13 +46,14 @@ void Form1::Command1_Click(int Index)
     if (Index == Command1.UBound()) {
         // Close the activity windows, then the menu; the program ends when
         // no window is left loaded. Order: FormProblemas, Form8, Form6,
-        // Form5, Form4, Form3, Form2 (those that exist so far).
+        // Form5, Form4, Form3, Form2.
         program().Unload<FormProblemas>();
         // Unloading the player leaves its bank editor open; close it too so
         // that the program ends.
         program().Unload<DLGProblemas>();
         program().Unload<Form8>();
         program().Unload<Form6>();
+        program().Unload<Form5>();
         program().Unload<Form4>();
         program().Unload<Form3>();
         program().Unload<Form2>();
@@ -73,6 +75,7 @@ void Form1::Command1_Click(int Index)
     case 5: program().Get<Form3>().Show(kv::Modal); break;
     case 6: program().Get<Form6>().Show(kv::Modal); break;
     case 8: program().Get<FRMCombi>().Show(kv::Modal); break;
+    case 9: program().Get<Form5>().Show(kv::Modal); break;
     default: break;
     }
 }

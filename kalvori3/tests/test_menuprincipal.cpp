@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("&Multiplicaciones") << 5 << "Form3" << true;
         QTest::newRow("&Divisiones") << 6 << "Form6" << true;
         QTest::newRow("&Operaciones combinadas") << 8 << "FRMCombi" << false;
+        QTest::newRow("&Lluvia de números") << 9 << "Form5" << true;
     }
     void buttonsOpenTheirActivity()
     {
