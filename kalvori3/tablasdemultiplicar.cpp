@@ -5,6 +5,10 @@
 #include "common/keys.h"
 #include "kalvori3/core/tablasdemultiplicar.h"
 
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace kalvori3 {
 
 namespace {
