@@ -1,6 +1,5 @@
 #include "kalvori3/completaelhueco.h"
 
-#include "common/core/contadores.h"
 #include "common/core/numbers.h"
 #include "common/exercise.h"
 #include "kalvori3/core/completaelhueco.h"
@@ -39,25 +38,16 @@ void FrmMultHuecos::Design()
     }
     TbTermin.KeyPress = [this](int i, int& k) { TbTermin_KeyPress(i, k); };
 
-    Command1 = New<kv::CommandButton>(QStringLiteral("Command1"), 1400, 2000, 2000, 400);
-    Command1->SetCaption(kv::CaptionHecho);
-    Command1->TabIndex = 6;
+    // The buttons keep their design colour.
+    Command1 = kv::CreaBotonHecho(*this, {1400, 2000, 2000, 400, 6});
     Command1->Click = [this] { Command1_Click(); };
 
     TBResultado = New<kv::TextBox>(QStringLiteral("TBResultado"), 1400, 2600, 2000, 400);
     kv::EstiloRespuesta(TBResultado);
     TBResultado->TabIndex = 7;
 
-    const struct {
-        int index, left;
-        const QString& caption;
-    } botones[3] = {{1, 50, kv::CaptionBorrar}, {0, 1650, kv::CaptionContinuar}, {2, 3250, kv::CaptionVerSolucion}};
-    for (int k = 0; k < 3; ++k) {
-        kv::CommandButton* boton = Command2.Add(
-            botones[k].index, New<kv::CommandButton>(QStringLiteral("Command2"), botones[k].left, 3200, 1500, 400));
-        boton->SetCaption(botones[k].caption);
-        boton->TabIndex = 8 + k;
-    }
+    kv::CreaBotonesEjercicio(*this, Command2,
+                             {{1, {50, 3200, 1500, 400, 8}}, {0, {1650, 3200, 1500, 400, 9}}, {2, {3250, 3200, 1500, 400, 10}}});
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     TbEjercicios = New<kv::TextBox>(QStringLiteral("TbEjercicios"), 0, 4000, 4800, 400);
@@ -93,9 +83,9 @@ void FrmMultHuecos::Command1_Click()
     if (kv::Val(TbTermin[1]->Text()) == b) {
         TBResultado->SetText(QStringLiteral("Respuesta correcta "));
         Command2[0]->SetFocus();
-        if (EjercicioActivo) {
-            kv::CuentaAcierto(NumEjercicios, EjercicioActivo);
-            TbEjercicios->SetText(kv::ContadorBlanco(NumEjercicios, NumErrores));
+        if (Contador.EjercicioActivo()) {
+            Contador.Acierto();
+            TbEjercicios->SetText(kv::ContadorBlanco(Contador));
         }
         return;
     }
@@ -104,8 +94,8 @@ void FrmMultHuecos::Command1_Click()
     const QString incorrecta = QStringLiteral("Respuesta incorrecta");
     TBResultado->SetText(TBResultado->Text().isEmpty() ? incorrecta : u' ' + incorrecta);
     TbTermin[1]->SetText(QString());
-    kv::CuentaFalloSiempre(NumEjercicios, NumErrores);
-    TbEjercicios->SetText(kv::ContadorBlanco(NumEjercicios, NumErrores));
+    Contador.Fallo();
+    TbEjercicios->SetText(kv::ContadorBlanco(Contador));
 }
 
 void FrmMultHuecos::Command2_Click(int Index)
@@ -115,7 +105,7 @@ void FrmMultHuecos::Command2_Click(int Index)
         NuevoHueco();
         TBResultado->SetText(QString());
         TbTermin[1]->SetFocus();
-        EjercicioActivo = true;
+        Contador.NuevoEjercicio();
         break;
     case 1: // "&Borrar"
         TbTermin[1]->SetText(QString());

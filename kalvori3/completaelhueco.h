@@ -1,9 +1,8 @@
 #pragma once
 // "&Completa el hueco": the missing factor of a x b = c.
 
+#include "common/core/contadores.h"
 #include "common/form.h"
-
-#include <cstdint>
 
 namespace kalvori3 {
 
@@ -24,9 +23,7 @@ public:
     // State, kept while the program runs (the counts too: the load handler
     // does not reset them).
     int a = 0, b = 0, c = 0;
-    std::int16_t NumEjercicios = 0;
-    std::int16_t NumErrores = 0;
-    bool EjercicioActivo = true;
+    kv::ContadorEjercicios Contador{kv::ReglaCuenta::CadaFallo}; // NumEjercicios, NumErrores, EjercicioActivo
 
     void NuevoHueco();
 

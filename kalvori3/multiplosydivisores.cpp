@@ -8,7 +8,8 @@ namespace kalvori3 {
 
 namespace {
 
-QString Contador(int ejercicios, int errores)
+// This window's own wording: "Ejercicios: N; Errores: M".
+QString TextoContador(int ejercicios, int errores)
 {
     return QStringLiteral("Ejercicios: %1; Errores: %2").arg(ejercicios).arg(errores);
 }
@@ -50,9 +51,8 @@ void FrmMultidivi::Design()
         t->TabIndex = 2 + i;
     }
 
-    Command1 = New<kv::CommandButton>(QStringLiteral("Command1"), 2000, 2600, 2000, 495);
-    Command1->SetCaption(kv::CaptionHecho);
-    Command1->TabIndex = 5;
+    // The buttons keep the system's button colour.
+    Command1 = kv::CreaBotonHecho(*this, {2000, 2600, 2000, 495, 5});
     Command1->Click = [this] { Command1_Click(); };
 
     TBMensajes = New<kv::TextBox>(QStringLiteral("TBMensajes"), 1500, 3300, 3000, 495);
@@ -61,16 +61,8 @@ void FrmMultidivi::Design()
     TBMensajes->SetTabStop(false);
     TBMensajes->TabIndex = 6;
 
-    const struct {
-        int left;
-        const QString& caption;
-    } botones[3] = {{2250, kv::CaptionContinuar}, {500, kv::CaptionBorrar}, {4500, kv::CaptionVerSolucion}};
-    for (int i = 0; i < 3; ++i) {
-        kv::CommandButton* b =
-            Command2.Add(i, New<kv::CommandButton>(QStringLiteral("Command2"), botones[i].left, 4000, 1500, 400));
-        b->SetCaption(botones[i].caption);
-        b->TabIndex = 7 + i;
-    }
+    kv::CreaBotonesEjercicio(*this, Command2,
+                             {{0, {2250, 4000, 1500, 400, 7}}, {1, {500, 4000, 1500, 400, 8}}, {2, {4500, 4000, 1500, 400, 9}}});
     Command2[0]->setFont(kv::DesignFont(QStringLiteral("Arial Narrow"), 12));
     Command2.Click = [this](int i) { Command2_Click(i); };
 
@@ -80,16 +72,15 @@ void FrmMultidivi::Design()
     TbResultados->SetBorderStyle(0);
     TbResultados->SetFont(doce);
     TbResultados->SetTabStop(false);
-    TbResultados->SetText(Contador(0, 0));
+    TbResultados->SetText(TextoContador(0, 0));
     TbResultados->TabIndex = 10;
 }
 
 void FrmMultidivi::Form_Load()
 {
     kv::Randomize(kv::TimerSeconds());
-    NumEjercicios = 0;
-    NumErrores = 0;
-    EjercicioActivo = true;
+    Contador.PonACero();
+    Contador.NuevoEjercicio();
     GeneraEjercicio();
 }
 
@@ -118,13 +109,13 @@ void FrmMultidivi::Command1_Click()
         return;
     case VeredictoMultidivi::Correcto:
         TBMensajes->SetText(Alterna(QStringLiteral("Resultado correcto"), TBMensajes->Text()));
-        kv::CuentaAcierto(NumEjercicios, EjercicioActivo);
+        Contador.Acierto();
         EscribeContador();
         Command2[0]->SetFocus();
         return;
     case VeredictoMultidivi::Incorrecto:
         TBMensajes->SetText(Alterna(QStringLiteral("Resultado incorrecto"), TBMensajes->Text()));
-        kv::CuentaFallo(NumEjercicios, NumErrores, EjercicioActivo);
+        Contador.Fallo();
         EscribeContador();
         Text3[0]->SetFocus();
         return;
@@ -136,7 +127,7 @@ void FrmMultidivi::Command2_Click(int Index)
     switch (Index) {
     case 0: // "&Continuar"
         GeneraEjercicio();
-        EjercicioActivo = true;
+        Contador.NuevoEjercicio();
         break;
     case 1: // "&Borrar"
         for (int i = 0; i < 3; ++i)
@@ -146,7 +137,7 @@ void FrmMultidivi::Command2_Click(int Index)
         const std::array<int, 3> s = Ejercicio.Solucion();
         for (int i = 0; i < 3; ++i)
             Text3[i]->SetText(QString::number(s[i]));
-        EjercicioActivo = false;
+        Contador.TerminaEjercicio();
         break;
     }
     default:
@@ -156,7 +147,7 @@ void FrmMultidivi::Command2_Click(int Index)
 
 void FrmMultidivi::EscribeContador()
 {
-    TbResultados->SetText(Contador(NumEjercicios, NumErrores));
+    TbResultados->SetText(TextoContador(Contador.NumEjercicios(), Contador.NumErrores()));
 }
 
 } // namespace kalvori3

@@ -2,11 +2,11 @@
 // "&Múltiplos y divisores": three different multiples of a number, or three
 // of its divisors other than 1 and the number itself.
 
+#include "common/core/contadores.h"
 #include "common/form.h"
 #include "kalvori3/core/multiplosydivisores.h"
 
 #include <array>
-#include <cstdint>
 
 namespace kalvori3 {
 
@@ -30,9 +30,7 @@ public:
     int NumeroDado() const { return Ejercicio.Numero; }
     const std::array<int, 3>& Factores() const { return Ejercicio.Factores; }
     // Counters (first right answer), reset at load.
-    std::int16_t NumEjercicios = 0;
-    std::int16_t NumErrores = 0;
-    bool EjercicioActivo = true;
+    kv::ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo
 
     void GeneraEjercicio();
 

@@ -41,11 +41,7 @@ void FRMCombi::Design()
     TBResultado->SetToolTipText(QStringLiteral("Operación a realizar"));
     TBResultado->TabIndex = 3;
 
-    Command1 = New<kv::CommandButton>(QStringLiteral("Command1"), 2800, 3300, 2000, 495);
-    Command1->SetCaption(kv::CaptionHecho);
-    Command1->SetStyle(1);
-    Command1->setFont(arial);
-    Command1->TabIndex = 4;
+    Command1 = kv::CreaBotonHecho(*this, {2800, 3300, 2000, 495, 4}, arial);
     Command1->Click = [this] { Command1_Click(); };
 
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 2300, 4000, 3000, 500);
@@ -53,18 +49,11 @@ void FRMCombi::Design()
     Text1->SetFont(arial);
     Text1->TabIndex = 5;
 
-    const struct {
-        int index, left;
-        QString caption;
-    } botones[3] = {{1, 400, kv::CaptionBorrar}, {0, 2800, kv::CaptionContinuar}, {2, 5200, QStringLiteral("&Ver Solución")}};
-    for (int k = 0; k < 3; ++k) {
-        kv::CommandButton* b = Command2.Add(
-            botones[k].index, New<kv::CommandButton>(QStringLiteral("Command2"), botones[k].left, 4700, 2000, 500));
-        b->SetCaption(botones[k].caption);
-        b->SetStyle(1);
-        b->setFont(arial);
-        b->TabIndex = 6 + k;
-    }
+    kv::CreaBotonesEjercicio(*this, Command2,
+                             {{1, {400, 4700, 2000, 500, 6}},
+                              {0, {2800, 4700, 2000, 500, 7}},
+                              {2, {5200, 4700, 2000, 500, 8}, QStringLiteral("&Ver Solución")}},
+                             arial);
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     // As wide as the expression above it, so that the longest one fits.

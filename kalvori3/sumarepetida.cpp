@@ -47,10 +47,7 @@ void Form4::Design()
     // The sign's box lies under the second factor's where they overlap.
     Text3[1]->lower();
 
-    Command1 = New<kv::CommandButton>(QStringLiteral("Command1"), 1650, 4000, 1500, 500);
-    Command1->SetCaption(kv::CaptionHecho);
-    Command1->SetStyle(1);
-    Command1->TabIndex = 5;
+    Command1 = kv::CreaBotonHecho(*this, {1650, 4000, 1500, 500, 5});
     Command1->Click = [this] { Command1_Click(); };
 
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 900, 5000, 3000, 500);
@@ -58,17 +55,8 @@ void Form4::Design()
     Text1->TabIndex = 6;
 
     // "&Borrar", "&Continuar", "&Ver solución" from left to right.
-    const struct {
-        int index, left;
-        const QString& caption;
-    } botones[3] = {{1, 400, kv::CaptionBorrar}, {0, 1800, kv::CaptionContinuar}, {2, 3200, kv::CaptionVerSolucion}};
-    for (int k = 0; k < 3; ++k) {
-        kv::CommandButton* b = Command2.Add(
-            botones[k].index, New<kv::CommandButton>(QStringLiteral("Command2"), botones[k].left, 6000, 1200, 500));
-        b->SetCaption(botones[k].caption);
-        b->SetStyle(1);
-        b->TabIndex = 7 + k;
-    }
+    kv::CreaBotonesEjercicio(*this, Command2,
+                             {{1, {400, 6000, 1200, 500, 7}}, {0, {1800, 6000, 1200, 500, 8}}, {2, {3200, 6000, 1200, 500, 9}}});
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     TbResultados = New<kv::TextBox>(QStringLiteral("TbResultados"), 900, 7000, 3000, 500);
@@ -80,9 +68,8 @@ void Form4::Design()
 
 void Form4::Form_Load()
 {
-    NumEjercicios = 0;
-    NumErrores = 0;
-    EjercicioActivo = true;
+    Contador.PonACero();
+    Contador.NuevoEjercicio();
     kv::Randomize(kv::ClockSeed(kv::Time()));
     kv::ColoreaBotones(Command1, Command2);
     GeneraSumaRepetida();
@@ -103,7 +90,7 @@ void Form4::Command1_Click()
 {
     const bool correcta = Suma.Correcta(kv::Val(Text3[0]->Text()), kv::Val(Text3[2]->Text()));
     // A count that would pass the counter's range is refused whole.
-    if (EjercicioActivo && (NumEjercicios == Tope || (!correcta && NumErrores == Tope))) {
+    if (Contador.EjercicioActivo() && (Contador.NumEjercicios() == Tope || (!correcta && Contador.NumErrores() == Tope))) {
         Text1->SetText(QStringLiteral("Datos no válidos"));
         Text3[0]->SetText(QString());
         Text3[2]->SetText(QString());
@@ -111,15 +98,15 @@ void Form4::Command1_Click()
     }
     if (correcta) {
         Text1->SetText(QStringLiteral("Respuesta correcta"));
-        kv::CuentaAcierto(NumEjercicios, EjercicioActivo);
-        TbResultados->SetText(kv::ContadorRelleno(NumEjercicios, NumErrores));
+        Contador.Acierto();
+        TbResultados->SetText(kv::ContadorRelleno(Contador));
         Command2[0]->SetEnabled(true);
         Command2[0]->SetFocus();
     } else {
         Text1->SetText(QStringLiteral("Respuesta incorrecta"));
         Command2[0]->SetEnabled(false);
-        kv::CuentaFallo(NumEjercicios, NumErrores, EjercicioActivo);
-        TbResultados->SetText(kv::ContadorRelleno(NumEjercicios, NumErrores));
+        Contador.Fallo();
+        TbResultados->SetText(kv::ContadorRelleno(Contador));
     }
 }
 
@@ -128,7 +115,7 @@ void Form4::Command2_Click(int Index)
     switch (Index) {
     case 0: // "&Continuar"
         GeneraSumaRepetida();
-        EjercicioActivo = true;
+        Contador.NuevoEjercicio();
         Text3[0]->SetFocus();
         break;
     case 1: // "&Borrar"
@@ -140,7 +127,7 @@ void Form4::Command2_Click(int Index)
         Text3[2]->SetText(QString::number(Suma.Terminos));
         Command2[0]->SetEnabled(true);
         Text1->SetText(QString::fromStdString(Suma.Solucion()));
-        EjercicioActivo = false;
+        Contador.TerminaEjercicio();
         break;
     default:
         break;

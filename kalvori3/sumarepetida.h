@@ -1,10 +1,9 @@
 #pragma once
 // "&Suma repetida": a sum of equal addends to be written as a product.
 
+#include "common/core/contadores.h"
 #include "common/form.h"
 #include "kalvori3/core/sumarepetida.h"
-
-#include <cstdint>
 
 namespace kalvori3 {
 
@@ -24,9 +23,7 @@ public:
 
     // State, kept while the program runs.
     SumaRepetida Suma;
-    std::int16_t NumEjercicios = 0;
-    std::int16_t NumErrores = 0;
-    bool EjercicioActivo = true;
+    kv::ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo; reset at load
 
     void GeneraSumaRepetida();
 

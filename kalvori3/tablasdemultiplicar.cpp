@@ -79,12 +79,8 @@ void Form2::Design()
     TBOperación.KeyDown = [this](int i, int& k, int s) { TBOperación_KeyDown(i, k, s); };
     TBOperación.KeyPress = [this](int i, int& k) { TBOperación_KeyPress(i, k); };
 
-    Command1 = New<kv::CommandButton>(QStringLiteral("Command1"), 1750, 1750, 1500, 500);
+    Command1 = kv::CreaBotonHecho(*this, {1750, 1750, 1500, 500, 7}, arial);
     PonIzquierda(Command1, 1750);
-    Command1->SetCaption(kv::CaptionHecho);
-    Command1->SetStyle(1);
-    Command1->setFont(arial);
-    Command1->TabIndex = 7;
     Command1->Click = [this] { Command1_Click(); };
 
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 1500, 2750, 2000, 500);
@@ -95,19 +91,12 @@ void Form2::Design()
 
     // "&Ver solución" does not fit its button at the window's font.
     const QFont pequena = kv::DesignFont(QStringLiteral("Arial"), 9.75);
-    const struct {
-        int index, left;
-        const QString& caption;
-    } botones[3] = {{1, 625, kv::CaptionBorrar}, {0, 1875, kv::CaptionContinuar}, {2, 3125, kv::CaptionVerSolucion}};
-    for (int k = 0; k < 3; ++k) {
-        kv::CommandButton* b = Command2.Add(
-            botones[k].index, New<kv::CommandButton>(QStringLiteral("Command2"), botones[k].left, 3750, 1250, 500));
-        PonIzquierda(b, botones[k].left);
-        b->SetCaption(botones[k].caption);
-        b->SetStyle(1);
-        b->setFont(pequena);
-        b->TabIndex = 9 + k;
-    }
+    kv::CreaBotonesEjercicio(*this, Command2,
+                             {{1, {625, 3750, 1250, 500, 9}}, {0, {1875, 3750, 1250, 500, 10}}, {2, {3125, 3750, 1250, 500, 11}}},
+                             pequena);
+    const int izquierdas[3] = {1875, 625, 3125}; // by index: Continuar, Borrar, Ver solución
+    for (int i = 0; i < 3; ++i)
+        PonIzquierda(Command2[i], izquierdas[i]);
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     const QString siguientes[2] = {QStringLiteral("Siguiente &actividad"), QStringLiteral("Siguiente &tabla")};

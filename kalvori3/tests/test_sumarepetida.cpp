@@ -137,14 +137,13 @@ private slots:
         QFETCH(int, errores);
         QFETCH(bool, correcta);
         Form4& f = Abre(7, 3);
-        f.NumEjercicios = std::int16_t(ejercicios);
-        f.NumErrores = std::int16_t(errores);
+        f.Contador.Fija(std::int16_t(ejercicios), std::int16_t(errores));
         Responde(f, correcta ? "7" : "8", "3");
         QCOMPARE(f.Text1->Text(), QStringLiteral("Datos no válidos"));
         QCOMPARE(f.Text3[0]->Text(), QString());
         QCOMPARE(f.Text3[2]->Text(), QString());
-        QCOMPARE(int(f.NumEjercicios), ejercicios);
-        QCOMPARE(int(f.NumErrores), errores);
+        QCOMPARE(int(f.Contador.NumEjercicios()), ejercicios);
+        QCOMPARE(int(f.Contador.NumErrores()), errores);
         // Nothing to count once the exercise is solved: a plain verdict.
         f.Command2[2]->Press();
         f.Command1->Press();
@@ -158,7 +157,7 @@ private slots:
         f.Unload();
         Abre(2, 2);
         QCOMPARE(f.TbResultados->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
-        QCOMPARE(int(f.NumErrores), 0);
+        QCOMPARE(int(f.Contador.NumErrores()), 0);
         QVERIFY(f.Command2[0]->Enabled());
     }
 };
