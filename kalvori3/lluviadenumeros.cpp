@@ -61,7 +61,7 @@ void Form5::Design()
     nave->TabIndex = tab++;
     CbNave.Click = [this](int i) { CbNave_Click(i); };
 
-    Timer1 = NewTimer(QStringLiteral("Timer1"), Dificultades[0].Intervalo, false);
+    Timer1 = NewTimer(QStringLiteral("Timer1"), Dificultades[0].intervalo, false);
     Timer1->Tick = [this] { Timer1_Timer(); };
 }
 
@@ -70,7 +70,7 @@ void Form5::Form_Load()
     for (int i = 1; i < NumRanuras; ++i)
         CbNave.Load(i);
     Juego.Reinicia();
-    Juego.Fase = 1;
+    Juego.fase = 1;
     Juego.PreparaFase();
     MnuOpcMod_Click(0);
     kv::Randomize(kv::ClockSeed(kv::Time()));
@@ -80,7 +80,7 @@ void Form5::MnuOpcMod_Click(int Index)
 {
     for (int i = 0; i < 3; ++i)
         MnuOpcMod[i]->SetChecked(i == Index);
-    Timer1->SetInterval(Dificultades[std::size_t(Index)].Intervalo);
+    Timer1->SetInterval(Dificultades[std::size_t(Index)].intervalo);
     Juego.EligeDificultad(Index);
 }
 
@@ -161,11 +161,11 @@ void Form5::EscribeFase(const std::string& titulo, const std::string& instruccio
 
 void Form5::MuestraNumero(int ranura)
 {
-    const Ranura& r = Juego.Ranuras[std::size_t(ranura)];
+    const Ranura& r = Juego.ranuras[std::size_t(ranura)];
     kv::CommandButton* b = CbNave[ranura];
-    b->SetCaption(QString::number(r.Valor));
+    b->SetCaption(QString::number(r.valor));
     b->Move(r.Left(), r.Top());
-    b->SetBackColor(ColoresVelocidad[std::size_t(r.Velocidad)]);
+    b->SetBackColor(ColoresVelocidad[std::size_t(r.velocidad)]);
     b->SetVisible(true);
     b->SetEnabled(true);
     b->SetFocus();
@@ -173,7 +173,7 @@ void Form5::MuestraNumero(int ranura)
 
 void Form5::ColocaNumero(int ranura)
 {
-    const Ranura& r = Juego.Ranuras[std::size_t(ranura)];
+    const Ranura& r = Juego.ranuras[std::size_t(ranura)];
     CbNave[ranura]->Move(r.Left(), r.Top());
 }
 

@@ -89,11 +89,11 @@ void FrmMultidivi::GeneraEjercicio()
     for (int i = 0; i < 3; ++i)
         Text3[i]->SetText(QString());
     Ejercicio = EjercicioMultidivi::Sortea(kv::CurrentRandom());
-    Text1->SetText(Ejercicio.Tipo == Multiplos
+    Text1->SetText(Ejercicio.TipoEjercicio == Multiplos
                        ? QStringLiteral("Introduzca tres múltiplos diferentes del número indicado")
                        : QStringLiteral("Introduzca tres divisores diferentes del número indicado.\r\n"
                                         "No puede usar el 1 ni el número que se proporciona"));
-    Text2->SetText(QString::number(Ejercicio.Numero));
+    Text2->SetText(QString::number(Ejercicio.NumeroDado));
     // A screen reader reads the number; while loading no focus is set.
     Text2->SetFocus();
 }

@@ -26,8 +26,8 @@ public:
 
     // The exercise on screen.
     EjercicioMultidivi Ejercicio;
-    int TipoEjercicio() const { return Ejercicio.Tipo; }
-    int NumeroDado() const { return Ejercicio.Numero; }
+    int TipoEjercicio() const { return Ejercicio.TipoEjercicio; }
+    int NumeroDado() const { return Ejercicio.NumeroDado; }
     const std::array<int, 3>& Factores() const { return Ejercicio.Factores; }
     // Counters (first right answer), reset at load.
     kv::ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo

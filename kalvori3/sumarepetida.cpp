@@ -123,8 +123,8 @@ void Form4::Command2_Click(int Index)
         Text3[2]->SetText(QString());
         break;
     case 2: // "&Ver solución"
-        Text3[0]->SetText(QString::number(Suma.Sumando));
-        Text3[2]->SetText(QString::number(Suma.Terminos));
+        Text3[0]->SetText(QString::number(Suma.sumando));
+        Text3[2]->SetText(QString::number(Suma.terminos));
         Command2[0]->SetEnabled(true);
         Text1->SetText(QString::fromStdString(Suma.Solucion()));
         Contador.TerminaEjercicio();

@@ -137,8 +137,8 @@ void Form2::EscribeTitulo()
 void Form2::MuestraTabla()
 {
     const TextoTabla t = EscribeTabla(Tabla());
-    TbTabla1->SetText(QString::fromStdString(t.Primera));
-    TbTabla2->SetText(QString::fromStdString(t.Segunda));
+    TbTabla1->SetText(QString::fromStdString(t.primera));
+    TbTabla2->SetText(QString::fromStdString(t.segunda));
 }
 
 void Form2::MnuOpcTabLis_Click(int Index)

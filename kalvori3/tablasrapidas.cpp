@@ -122,9 +122,9 @@ void Form8::Command1_Click()
 void Form8::Empieza()
 {
     const LimiteLeido leido = CompruebaLimite(ModoFin, kv::Val(Text1->Text()));
-    Limite = leido.Valor;
-    if (leido.Estado != Limite::Aceptado) {
-        const QString cuanto = leido.Estado == Limite::DemasiadoGrande ? QStringLiteral("grande") : QStringLiteral("pequeño");
+    Limite = leido.valor;
+    if (leido.estado != Limite::Aceptado) {
+        const QString cuanto = leido.estado == Limite::DemasiadoGrande ? QStringLiteral("grande") : QStringLiteral("pequeño");
         kv::MsgBox(QStringLiteral("Ha especificado un valor demasiado %1. La actividad continuará hasta   que se pulse  "
                                   "el botón salir")
                        .arg(cuanto),
@@ -223,7 +223,7 @@ void Form8::Timer1_Timer()
     if (Cuenta >= 1) {
         const ColorCuenta color = ColorDeCuenta(Cuenta);
         LBTiempo->SetCaption(QStringLiteral("%1/").arg(Cuenta));
-        LBTiempo->SetBackColor(kv::Rgb(color.Rojo, color.Verde, 0));
+        LBTiempo->SetBackColor(kv::Rgb(color.rojo, color.verde, 0));
         return;
     }
     // Time is out: an error, and one by time-out, even when it ends the

@@ -21,53 +21,53 @@ double Sencillo(kv::RandomSource& rnd)
 FaseLluvia DatosFase(int fase)
 {
     FaseLluvia f;
-    f.Titulo = "Lluvia de números - Fase " + std::to_string(fase);
+    f.titulo = "Lluvia de números - Fase " + std::to_string(fase);
     if (fase <= 2) {
         for (int x = 1; x <= 20; ++x)
-            ((x % 2 == 1) == (fase == 1) ? f.Objetivos : f.Otros).push_back(x);
-        f.Instruccion = fase == 1 ? "Elimina los  números impares. Selecciona la dificultad antes de empezar."
+            ((x % 2 == 1) == (fase == 1) ? f.objetivos : f.otros).push_back(x);
+        f.instruccion = fase == 1 ? "Elimina los  números impares. Selecciona la dificultad antes de empezar."
                                   : "Elimina todos los números pares";
         return f;
     }
     for (int x = 1; x <= 10 * fase; ++x)
-        (x % fase == 0 ? f.Objetivos : f.Otros).push_back(x);
-    f.Instruccion = "Elimina todos los múltiplos de " + std::to_string(fase);
+        (x % fase == 0 ? f.objetivos : f.otros).push_back(x);
+    f.instruccion = "Elimina todos los múltiplos de " + std::to_string(fase);
     return f;
 }
 
 void LluviaDeNumeros::Reinicia()
 {
-    for (Ranura& r : Ranuras)
-        r.Libre = true;
-    Ticks = 0;
+    for (Ranura& r : ranuras)
+        r.libre = true;
+    ticks = 0;
 }
 
 void LluviaDeNumeros::PreparaFase()
 {
-    FaseLluvia f = DatosFase(Fase);
-    Objetivos = std::move(f.Objetivos);
-    Otros = std::move(f.Otros);
-    pantalla_.EscribeFase(f.Titulo, f.Instruccion);
+    FaseLluvia f = DatosFase(fase);
+    objetivos = std::move(f.objetivos);
+    otros = std::move(f.otros);
+    pantalla_.EscribeFase(f.titulo, f.instruccion);
 }
 
 void LluviaDeNumeros::EligeDificultad(int indice)
 {
     const Dificultad& d = Dificultades[std::size_t(std::clamp(indice, 0, 2))];
-    PenalizacionEscape = d.PenalizacionEscape;
-    PenalizacionClic = d.PenalizacionClic;
+    penalizacionEscape = d.penalizacionEscape;
+    penalizacionClic = d.penalizacionClic;
     NuevaPartida();
 }
 
 void LluviaDeNumeros::NuevaPartida()
 {
-    Fase = 1;
+    fase = 1;
     PreparaFase();
-    Puntos = 100;
-    Total = 0;
-    Vidas = 3;
-    Eliminados = 0;
+    puntos = 100;
+    total = 0;
+    vidas = 3;
+    eliminados = 0;
     pantalla_.EscribePuntos("100 puntos");
-    pantalla_.EscribeVidas("Vidas : " + std::to_string(Vidas));
+    pantalla_.EscribeVidas("Vidas : " + std::to_string(vidas));
     QuitaTodos();
     pantalla_.ParaReloj();
     pantalla_.Espera();
@@ -77,29 +77,29 @@ void LluviaDeNumeros::QuitaTodos()
 {
     for (int i = 0; i < NumRanuras; ++i) {
         pantalla_.QuitaNumero(i);
-        Ranuras[std::size_t(i)].Libre = true;
+        ranuras[std::size_t(i)].libre = true;
     }
 }
 
 void LluviaDeNumeros::EscribePuntos()
 {
-    pantalla_.EscribePuntos(std::to_string(Puntos));
+    pantalla_.EscribePuntos(std::to_string(puntos));
 }
 
 bool LluviaDeNumeros::EsObjetivo(int valor) const
 {
-    return std::binary_search(Objetivos.begin(), Objetivos.end(), valor);
+    return std::binary_search(objetivos.begin(), objetivos.end(), valor);
 }
 
 void LluviaDeNumeros::Tick(kv::RandomSource& rnd, int altura)
 {
-    ++Ticks;
+    ++ticks;
     MueveNumeros(rnd, altura);
     if (!pantalla_.Abierta())
         return;
-    if (Ticks % TicksPorNumero != 0)
+    if (ticks % TicksPorNumero != 0)
         return;
-    Ticks = 0;
+    ticks = 0;
     CaeNumero(rnd);
 }
 
@@ -108,31 +108,31 @@ void LluviaDeNumeros::MueveNumeros(kv::RandomSource& rnd, int altura)
     // Each slot is looked at when the loop reaches it: a lost life that
     // empties them all leaves nothing more to move.
     for (int i = 0; i < NumRanuras; ++i) {
-        Ranura& r = Ranuras[std::size_t(i)];
-        if (r.Libre)
+        Ranura& r = ranuras[std::size_t(i)];
+        if (r.libre)
             continue;
-        if (--r.Cuenta > 0)
+        if (--r.cuenta > 0)
             continue;
-        r.Cuenta = 6 - r.Velocidad;
-        ++r.Fila;
-        if (r.PasosLaterales == 0) {
-            if (Sencillo(rnd) < r.Velocidad * 0.1) {
-                r.Direccion = Sencillo(rnd) < 0.5 ? -1 : 1;
-                r.PasosLaterales = 5;
+        r.cuenta = 6 - r.velocidad;
+        ++r.fila;
+        if (r.pasosLaterales == 0) {
+            if (Sencillo(rnd) < r.velocidad * 0.1) {
+                r.direccion = Sencillo(rnd) < 0.5 ? -1 : 1;
+                r.pasosLaterales = 5;
             }
         } else {
             // Only columns 1 and 10 turn a number back.
-            if ((r.Columna == 1 && r.Direccion == -1) || (r.Columna == 10 && r.Direccion == 1))
-                r.Direccion = -r.Direccion;
-            --r.PasosLaterales;
-            r.Columna += r.Direccion;
+            if ((r.columna == 1 && r.direccion == -1) || (r.columna == 10 && r.direccion == 1))
+                r.direccion = -r.direccion;
+            --r.pasosLaterales;
+            r.columna += r.direccion;
         }
         pantalla_.ColocaNumero(i);
         if (r.Top() > altura) {
             PierdeVida(i, true);
             if (!pantalla_.Abierta())
                 return;
-            r.Libre = true;
+            r.libre = true;
             pantalla_.QuitaNumero(i);
         }
     }
@@ -140,41 +140,41 @@ void LluviaDeNumeros::MueveNumeros(kv::RandomSource& rnd, int altura)
 
 void LluviaDeNumeros::CaeNumero(kv::RandomSource& rnd)
 {
-    const auto libre = std::find_if(Ranuras.begin(), Ranuras.end(), [](const Ranura& r) { return r.Libre; });
-    if (libre == Ranuras.end())
+    const auto libre = std::find_if(ranuras.begin(), ranuras.end(), [](const Ranura& r) { return r.libre; });
+    if (libre == ranuras.end())
         return;
     Ranura& r = *libre;
-    r.Fila = 0;
-    r.Columna = kv::Draw(rnd, 19, 1);
-    r.Velocidad = kv::Draw(rnd, 5, 1);
-    r.Cuenta = 6 - r.Velocidad;
-    r.Direccion = 0;
-    r.PasosLaterales = 0;
-    const std::vector<int>& lista = Sencillo(rnd) <= 0.6 ? Objetivos : Otros;
-    r.Valor = lista[std::size_t(kv::Draw(rnd, int(lista.size()), 0))];
-    pantalla_.MuestraNumero(int(libre - Ranuras.begin()));
-    r.Libre = false;
+    r.fila = 0;
+    r.columna = kv::Draw(rnd, 19, 1);
+    r.velocidad = kv::Draw(rnd, 5, 1);
+    r.cuenta = 6 - r.velocidad;
+    r.direccion = 0;
+    r.pasosLaterales = 0;
+    const std::vector<int>& lista = Sencillo(rnd) <= 0.6 ? objetivos : otros;
+    r.valor = lista[std::size_t(kv::Draw(rnd, int(lista.size()), 0))];
+    pantalla_.MuestraNumero(int(libre - ranuras.begin()));
+    r.libre = false;
 }
 
 void LluviaDeNumeros::Clic(int ranura)
 {
-    if (ranura < 0 || ranura >= NumRanuras || Ranuras[std::size_t(ranura)].Libre)
+    if (ranura < 0 || ranura >= NumRanuras || ranuras[std::size_t(ranura)].libre)
         return;
-    Ranura& r = Ranuras[std::size_t(ranura)];
-    if (EsObjetivo(r.Valor)) {
-        Puntos += 10 * r.Velocidad;
-        if (++Eliminados >= EliminadosPorFase) {
+    Ranura& r = ranuras[std::size_t(ranura)];
+    if (EsObjetivo(r.valor)) {
+        puntos += 10 * r.velocidad;
+        if (++eliminados >= EliminadosPorFase) {
             FaseSuperada();
             return;
         }
     } else {
-        Puntos -= PenalizacionClic * r.Velocidad;
+        puntos -= penalizacionClic * r.velocidad;
     }
-    if (Puntos > 0) {
+    if (puntos > 0) {
         EscribePuntos();
         pantalla_.FocoFuera();
         pantalla_.QuitaNumero(ranura);
-        r.Libre = true;
+        r.libre = true;
     } else {
         PierdeVida(ranura, false);
     }
@@ -182,18 +182,18 @@ void LluviaDeNumeros::Clic(int ranura)
 
 void LluviaDeNumeros::PierdeVida(int ranura, bool escape)
 {
-    const Ranura& r = Ranuras[std::size_t(ranura)];
-    if (escape && EsObjetivo(r.Valor)) {
-        Puntos -= PenalizacionEscape * r.Velocidad;
+    const Ranura& r = ranuras[std::size_t(ranura)];
+    if (escape && EsObjetivo(r.valor)) {
+        puntos -= penalizacionEscape * r.velocidad;
         pantalla_.Pitido();
     }
-    if (Puntos < 0) {
-        Puntos = 100;
-        --Vidas;
-        if (Vidas <= 0) {
+    if (puntos < 0) {
+        puntos = 100;
+        --vidas;
+        if (vidas <= 0) {
             pantalla_.ParaReloj();
             const bool otra = pantalla_.Pregunta(
-                "En esta partida has conseguido " + std::to_string(Total) + " puntos. \r\n¿Deseas volver a jugar?",
+                "En esta partida has conseguido " + std::to_string(total) + " puntos. \r\n¿Deseas volver a jugar?",
                 "GAME OVER");
             if (!pantalla_.Abierta())
                 return;
@@ -204,7 +204,7 @@ void LluviaDeNumeros::PierdeVida(int ranura, bool escape)
             }
             NuevaPartida();
         } else {
-            pantalla_.EscribeVidas("Vidas : " + std::to_string(Vidas));
+            pantalla_.EscribeVidas("Vidas : " + std::to_string(vidas));
             pantalla_.ParaReloj();
             pantalla_.Aviso(escape ? "Has dejado escapar demasiados números y pierdes una vida. Deberás volver a "
                                      "empezar esta fase."
@@ -213,8 +213,8 @@ void LluviaDeNumeros::PierdeVida(int ranura, bool escape)
                             "Lluvia de números");
             if (!pantalla_.Abierta())
                 return;
-            Puntos = 100;
-            Eliminados = 0;
+            puntos = 100;
+            eliminados = 0;
             QuitaTodos();
             pantalla_.Espera();
         }
@@ -224,20 +224,20 @@ void LluviaDeNumeros::PierdeVida(int ranura, bool escape)
 
 void LluviaDeNumeros::FaseSuperada()
 {
-    Total = std::min(Total + Puntos, TotalMaximo);
+    total = std::min(total + puntos, TotalMaximo);
     pantalla_.ParaReloj();
-    pantalla_.Aviso("Ha superado la fase " + std::to_string(Fase) + ".\r\nEn esta fase ha conseguido "
-                        + std::to_string(Puntos) + " puntos y en total lleva " + std::to_string(Total)
+    pantalla_.Aviso("Ha superado la fase " + std::to_string(fase) + ".\r\nEn esta fase ha conseguido "
+                        + std::to_string(puntos) + " puntos y en total lleva " + std::to_string(total)
                         + " puntos acumulados.",
                     "FASE SUPERADA");
     if (!pantalla_.Abierta())
         return;
-    Puntos = 100;
+    puntos = 100;
     QuitaTodos();
-    ++Fase;
-    Eliminados = 0;
+    ++fase;
+    eliminados = 0;
     pantalla_.EscribePuntos("100 puntos");
-    pantalla_.EscribeVidas("Vidas: " + std::to_string(Vidas));
+    pantalla_.EscribeVidas("Vidas: " + std::to_string(vidas));
     PreparaFase();
     pantalla_.Espera();
 }

@@ -19,16 +19,16 @@ namespace kalvori3 {
 // One falling number. Its button stands at Left = column x 500 and
 // Top = row x 500 + 780 twips.
 struct Ranura {
-    bool Libre = true;
-    int Velocidad = 0;      // 1 to 5
-    int Cuenta = 0;         // ticks left before the next row
-    int Direccion = 0;      // -1 left, +1 right, 0 before any sideways move
-    int PasosLaterales = 0; // steps left in the sideways move, 0 to 5
-    int Columna = 0;
-    int Fila = 0;
-    int Valor = 0;
-    int Left() const { return Columna * 500; }
-    int Top() const { return Fila * 500 + 780; }
+    bool libre = true;
+    int velocidad = 0;      // 1 to 5
+    int cuenta = 0;         // ticks left before the next row
+    int direccion = 0;      // -1 left, +1 right, 0 before any sideways move
+    int pasosLaterales = 0; // steps left in the sideways move, 0 to 5
+    int columna = 0;
+    int fila = 0;
+    int valor = 0;
+    int Left() const { return columna * 500; }
+    int Top() const { return fila * 500 + 780; }
 };
 inline constexpr int NumRanuras = 20;
 
@@ -37,7 +37,7 @@ inline constexpr int NumRanuras = 20;
 inline constexpr std::array<unsigned, 6> ColoresVelocidad = {0, 0x0000FF, 0x00FFFF, 42495, 0x00FF00, 0xFF0000};
 
 struct Dificultad {
-    int Intervalo, PenalizacionEscape, PenalizacionClic;
+    int intervalo, penalizacionEscape, penalizacionClic;
 };
 // "&Fácil", "&Normal", "&Difícil".
 inline constexpr std::array<Dificultad, 3> Dificultades = {{{800, 5, 1}, {500, 5, 10}, {300, 40, 10}}};
@@ -45,8 +45,8 @@ inline constexpr std::array<Dificultad, 3> Dificultades = {{{800, 5, 1}, {500, 5
 // A phase: the numbers to click and the others, both ascending, the
 // window's caption and the instruction.
 struct FaseLluvia {
-    std::vector<int> Objetivos, Otros;
-    std::string Titulo, Instruccion;
+    std::vector<int> objetivos, otros;
+    std::string titulo, instruccion;
 };
 FaseLluvia DatosFase(int fase);
 
@@ -83,16 +83,16 @@ class LluviaDeNumeros {
 public:
     explicit LluviaDeNumeros(PantallaLluvia& pantalla) : pantalla_(pantalla) {}
 
-    int Fase = 1;
-    int Puntos = 100;
-    int Total = 0; // stops at 32767
-    int Vidas = 3;
-    int Eliminados = 0;
-    int PenalizacionEscape = Dificultades[0].PenalizacionEscape;
-    int PenalizacionClic = Dificultades[0].PenalizacionClic;
-    int Ticks = 0;
-    std::vector<int> Objetivos, Otros;
-    std::array<Ranura, NumRanuras> Ranuras{};
+    int fase = 1;
+    int puntos = 100;
+    int total = 0; // stops at 32767
+    int vidas = 3;
+    int eliminados = 0;
+    int penalizacionEscape = Dificultades[0].penalizacionEscape;
+    int penalizacionClic = Dificultades[0].penalizacionClic;
+    int ticks = 0;
+    std::vector<int> objetivos, otros;
+    std::array<Ranura, NumRanuras> ranuras{};
 
     // Empties every slot (buttons untouched) and the tick counter: the load.
     void Reinicia();

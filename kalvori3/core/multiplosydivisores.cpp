@@ -8,11 +8,11 @@ EjercicioMultidivi EjercicioMultidivi::Sortea(kv::RandomSource& rnd)
 {
     EjercicioMultidivi e;
     if (rnd.Rnd() < 0.5) {
-        e.Tipo = Multiplos;
-        e.Numero = kv::Draw(rnd, 9, 2);
+        e.TipoEjercicio = Multiplos;
+        e.NumeroDado = kv::Draw(rnd, 9, 2);
         return e;
     }
-    e.Tipo = Divisores;
+    e.TipoEjercicio = Divisores;
     e.Factores[0] = kv::Draw(rnd, 10, 1);
     do
         e.Factores[1] = kv::Draw(rnd, 10, 1);
@@ -20,7 +20,7 @@ EjercicioMultidivi EjercicioMultidivi::Sortea(kv::RandomSource& rnd)
     do
         e.Factores[2] = kv::Draw(rnd, 10, 1);
     while (e.Factores[2] == e.Factores[0] || e.Factores[2] == e.Factores[1]);
-    e.Numero = e.Factores[0] * e.Factores[1] * e.Factores[2];
+    e.NumeroDado = e.Factores[0] * e.Factores[1] * e.Factores[2];
     return e;
 }
 
@@ -29,18 +29,18 @@ VeredictoMultidivi EjercicioMultidivi::Comprueba(const std::array<double, 3>& v)
     for (double x : v)
         if (!(x >= 1))
             return VeredictoMultidivi::NoValidos;
-    if (Numero < 1) // no exercise drawn yet
+    if (NumeroDado < 1) // no exercise drawn yet
         return VeredictoMultidivi::Incorrecto;
     for (double x : v) {
         const std::optional<std::int32_t> redondeado = kv::CLng(x);
         if (!redondeado)
             return VeredictoMultidivi::Incorrecto;
-        const bool bien = Tipo == Multiplos ? x > Numero && *redondeado % Numero == 0
-                                            : x != Numero && x != 1 && Numero % *redondeado == 0;
+        const bool bien = TipoEjercicio == Multiplos ? x > NumeroDado && *redondeado % NumeroDado == 0
+                                            : x != NumeroDado && x != 1 && NumeroDado % *redondeado == 0;
         if (!bien)
             return VeredictoMultidivi::Incorrecto;
     }
-    if (Tipo == Multiplos && (v[0] == v[1] || v[0] == v[2] || v[1] == v[2]))
+    if (TipoEjercicio == Multiplos && (v[0] == v[1] || v[0] == v[2] || v[1] == v[2]))
         return VeredictoMultidivi::Incorrecto;
     return VeredictoMultidivi::Correcto;
 }
@@ -48,13 +48,13 @@ VeredictoMultidivi EjercicioMultidivi::Comprueba(const std::array<double, 3>& v)
 std::array<int, 3> EjercicioMultidivi::Solucion() const
 {
     std::array<int, 3> s{};
-    if (Tipo == Multiplos) {
+    if (TipoEjercicio == Multiplos) {
         for (int i = 0; i < 3; ++i)
-            s[i] = (i + 3) * Numero;
+            s[i] = (i + 3) * NumeroDado;
         return s;
     }
     int menor = 2;
-    while (menor < Numero && Numero % menor != 0)
+    while (menor < NumeroDado && NumeroDado % menor != 0)
         ++menor;
     for (int i = 0; i < 3; ++i)
         s[i] = Factores[i] == 1 ? menor : Factores[i];

@@ -14,9 +14,9 @@ enum TipoMultidivi { Multiplos = 1, Divisores = 2 };
 enum class VeredictoMultidivi { NoValidos, Correcto, Incorrecto };
 
 struct EjercicioMultidivi {
-    int Tipo = Multiplos;
-    int Numero = 0;
-    std::array<int, 3> Factores{}; // divisors only: their product is Numero
+    int TipoEjercicio = Multiplos;
+    int NumeroDado = 0;
+    std::array<int, 3> Factores{}; // divisors only: their product is NumeroDado
 
     // The kind first (Rnd < 0.5: multiples); then the number, Int(Rnd * 9) + 2,
     // or the three factors, each Int(Rnd * 10) + 1 drawn again until it

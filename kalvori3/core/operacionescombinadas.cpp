@@ -9,27 +9,27 @@ namespace {
 GrupoCombinado Grupo(int x, int y, int operador)
 {
     GrupoCombinado g;
-    g.Operador = operador;
+    g.operador = operador;
     switch (operador) {
     case Resta:
         if (x < y)
             std::swap(x, y);
-        g.Valor = x - y;
+        g.valor = x - y;
         break;
     case Producto:
-        g.Valor = x * y;
+        g.valor = x * y;
         break;
     case Cociente:
         // The dividend is made a multiple of the divisor.
-        g.Valor = x;
+        g.valor = x;
         x *= y;
         break;
     default:
-        g.Valor = x + y;
+        g.valor = x + y;
         break;
     }
-    g.Primero = x;
-    g.Segundo = y;
+    g.primero = x;
+    g.segundo = y;
     return g;
 }
 
@@ -50,16 +50,16 @@ Combinada Combinada::De(const std::array<int, 6>& operandos, const std::array<in
 {
     Combinada c;
     for (int g = 0; g < 3; ++g)
-        c.Grupos[g] = Grupo(operandos[2 * g], operandos[2 * g + 1], operadores[g]);
-    const int p = c.Grupos[0].Valor, q = c.Grupos[1].Valor, r = c.Grupos[2].Valor;
+        c.grupos[g] = Grupo(operandos[2 * g], operandos[2 * g + 1], operadores[g]);
+    const int p = c.grupos[0].valor, q = c.grupos[1].valor, r = c.grupos[2].valor;
     if (p > q + r) {
-        c.Uniones = {Resta, Resta};
+        c.uniones = {Resta, Resta};
         c.Resultado = p - q - r;
     } else if (p + q > r) {
-        c.Uniones = {Suma, Resta};
+        c.uniones = {Suma, Resta};
         c.Resultado = p + q - r;
     } else {
-        c.Uniones = {Suma, Suma};
+        c.uniones = {Suma, Suma};
         c.Resultado = p + q + r;
     }
     return c;
@@ -70,11 +70,11 @@ std::string Combinada::Texto() const
     std::string texto;
     for (int g = 0; g < 3; ++g) {
         if (g > 0)
-            texto += SignosCombinadas[Uniones[g - 1]];
-        const GrupoCombinado& grupo = Grupos[g];
+            texto += SignosCombinadas[uniones[g - 1]];
+        const GrupoCombinado& grupo = grupos[g];
         const std::string operacion =
-            std::to_string(grupo.Primero) + SignosCombinadas[grupo.Operador] + std::to_string(grupo.Segundo);
-        texto += grupo.Operador == Suma || grupo.Operador == Resta ? "(" + operacion + ")" : operacion;
+            std::to_string(grupo.primero) + SignosCombinadas[grupo.operador] + std::to_string(grupo.segundo);
+        texto += grupo.operador == Suma || grupo.operador == Resta ? "(" + operacion + ")" : operacion;
     }
     return texto;
 }

@@ -16,14 +16,14 @@ enum Operador { Suma = 1, Resta = 2, Producto = 3, Cociente = 4 };
 inline const std::array<std::string, 5> SignosCombinadas = {"", " + ", " - ", " x ", " \u00F7 "};
 
 struct GrupoCombinado {
-    int Primero = 0, Segundo = 0; // as shown: a quotient shows (x * y) / y
-    int Operador = Suma;
-    int Valor = 0;
+    int primero = 0, segundo = 0; // as shown: a quotient shows (x * y) / y
+    int operador = Suma;
+    int valor = 0;
 };
 
 struct Combinada {
-    std::array<GrupoCombinado, 3> Grupos;
-    std::array<int, 2> Uniones{Suma, Suma}; // Suma or Resta
+    std::array<GrupoCombinado, 3> grupos;
+    std::array<int, 2> uniones{Suma, Suma}; // Suma or Resta
     int Resultado = 0;
 
     // Six operands of 2 to 9 (groups 1, 2, 3 in turn), then the three

@@ -5,17 +5,17 @@ namespace kalvori3 {
 SumaRepetida SumaRepetida::Sortea(kv::RandomSource& rnd)
 {
     SumaRepetida s;
-    s.Sumando = kv::Draw(rnd, 10, 1);
-    s.Terminos = kv::Draw(rnd, 9, 2);
+    s.sumando = kv::Draw(rnd, 10, 1);
+    s.terminos = kv::Draw(rnd, 9, 2);
     return s;
 }
 
 std::string SumaRepetida::Texto() const
 {
-    const std::string sumando = std::to_string(Sumando);
-    std::string texto = sumando;
-    for (int k = 2; k <= Terminos; ++k) {
-        texto += " + " + sumando;
+    const std::string termino = std::to_string(sumando);
+    std::string texto = termino;
+    for (int k = 2; k <= terminos; ++k) {
+        texto += " + " + termino;
         if (k == 5)
             texto += "\r\n";
     }
@@ -24,12 +24,12 @@ std::string SumaRepetida::Texto() const
 
 bool SumaRepetida::Correcta(double x, double y) const
 {
-    return (x == Sumando && y == Terminos) || (x == Terminos && y == Sumando);
+    return (x == sumando && y == terminos) || (x == terminos && y == sumando);
 }
 
 std::string SumaRepetida::Solucion() const
 {
-    return std::to_string(Sumando) + " por " + std::to_string(Terminos);
+    return std::to_string(sumando) + " por " + std::to_string(terminos);
 }
 
 } // namespace kalvori3

@@ -8,8 +8,8 @@
 namespace kalvori3 {
 
 struct SumaRepetida {
-    int Sumando = 1;  // 1 to 10
-    int Terminos = 2; // 2 to 10
+    int sumando = 1;  // 1 to 10
+    int terminos = 2; // 2 to 10
 
     // The addend first, Int(Rnd * 10) + 1, then the terms, Int(Rnd * 9) + 2.
     static SumaRepetida Sortea(kv::RandomSource& rnd);

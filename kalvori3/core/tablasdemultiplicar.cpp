@@ -34,9 +34,9 @@ TextoTabla EscribeTabla(int n)
 {
     TextoTabla t;
     for (int i = 1; i <= 5; ++i)
-        t.Primera += Alinea(n, 2) + "x" + Alinea(i, 2) + " = " + Alinea(n * i, 2) + "\r\n";
+        t.primera += Alinea(n, 2) + "x" + Alinea(i, 2) + " = " + Alinea(n * i, 2) + "\r\n";
     for (int i = 6; i <= 10; ++i)
-        t.Segunda += Alinea(n, 2) + "x" + Alinea(i, 2) + " =" + Alinea(n * i, 3) + "\r\n";
+        t.segunda += Alinea(n, 2) + "x" + Alinea(i, 2) + " =" + Alinea(n * i, 3) + "\r\n";
     return t;
 }
 

@@ -22,7 +22,7 @@ std::string TituloTablas(int tabla, int actividad);
 // number right-aligned in two places, the products of the second box in
 // three (" 7x 3 = 21", "10x10 =100").
 struct TextoTabla {
-    std::string Primera, Segunda;
+    std::string primera, segunda;
 };
 TextoTabla EscribeTabla(int n);
 

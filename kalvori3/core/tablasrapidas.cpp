@@ -27,16 +27,16 @@ LimiteLeido CompruebaLimite(int modo, double valor)
     LimiteLeido l;
     const std::optional<std::int16_t> entero = kv::CInt(valor);
     if (entero)
-        l.Valor = *entero;
+        l.valor = *entero;
     if (modo < PorMinutos || modo > PorErrores)
         return l;
     static constexpr int Maximos[4] = {0, 60, 500, 100};
     if (!entero)
-        l.Estado = valor < 0 ? Limite::DemasiadoPequeno : Limite::DemasiadoGrande;
+        l.estado = valor < 0 ? Limite::DemasiadoPequeno : Limite::DemasiadoGrande;
     else if (*entero > Maximos[modo])
-        l.Estado = Limite::DemasiadoGrande;
+        l.estado = Limite::DemasiadoGrande;
     else if (*entero < 1)
-        l.Estado = Limite::DemasiadoPequeno;
+        l.estado = Limite::DemasiadoPequeno;
     return l;
 }
 

@@ -23,15 +23,15 @@ OperacionRapida SorteaOperacion(kv::RandomSource& rnd, const OperacionRapida& pr
 // The countdown label's colour at `cuenta` seconds left: red
 // (1 - cuenta / 10) * 255 and green cuenta / 10 * 255, halves to even.
 struct ColorCuenta {
-    int Rojo, Verde;
+    int rojo, verde;
 };
 ColorCuenta ColorDeCuenta(int cuenta);
 
 // The typed limit (already read as a number) against the end condition.
 enum class Limite { Aceptado, DemasiadoGrande, DemasiadoPequeno };
 struct LimiteLeido {
-    Limite Estado = Limite::Aceptado;
-    std::int16_t Valor = 0; // rounded, halves to even; 0 when it does not fit
+    Limite estado = Limite::Aceptado;
+    std::int16_t valor = 0; // rounded, halves to even; 0 when it does not fit
 };
 // Modes 1 to 3 refuse values above 60, 500 and 100 (or past the 16-bit
 // range) as too large and values below 1 as too small; mode 0 accepts any.

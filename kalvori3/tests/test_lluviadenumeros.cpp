@@ -79,17 +79,17 @@ private slots:
     {
         Form5& f = Abre();
         f.CbEmpezar->Press();
-        f.Juego.Fase = 4;
+        f.Juego.fase = 4;
         f.MnuOpcMod[1]->Press();
         QVERIFY(f.MnuOpcMod[1]->Checked() && !f.MnuOpcMod[0]->Checked());
         QCOMPARE(f.Timer1->Interval(), 500);
         QVERIFY(!f.Timer1->Enabled());
         QVERIFY(f.CbEmpezar->Visible());
-        QCOMPARE(f.Juego.Fase, 1);
-        QCOMPARE(f.Juego.PenalizacionClic, 10);
+        QCOMPARE(f.Juego.fase, 1);
+        QCOMPARE(f.Juego.penalizacionClic, 10);
         f.MnuOpcMod[2]->Press();
         QCOMPARE(f.Timer1->Interval(), 300);
-        QCOMPARE(f.Juego.PenalizacionEscape, 40);
+        QCOMPARE(f.Juego.penalizacionEscape, 40);
     }
 
     void relojParadoEnCadaMensaje()
@@ -116,8 +116,8 @@ private slots:
         // The 15th target passes the phase.
         f.CbEmpezar->Press();
         f.AlturaVentana = [] { return 100000; };
-        f.Juego.Ticks = 0;
-        f.Juego.Eliminados = 14;
+        f.Juego.ticks = 0;
+        f.Juego.eliminados = 14;
         Cae(f, 3, 1, true, 0);
         f.CbNave[0]->Press();
         QCOMPARE(seams->dialogs.messages.last().title, QStringLiteral("FASE SUPERADA"));
@@ -130,8 +130,8 @@ private slots:
     {
         Form5& f = Abre();
         f.CbEmpezar->Press();
-        f.Juego.Vidas = 1;
-        f.Juego.Puntos = 1;
+        f.Juego.vidas = 1;
+        f.Juego.puntos = 1;
         f.AlturaVentana = [] { return 1500; };
         Cae(f, 3, 5, true, 0);
         seams->dialogs.msgAnswers.push_back(kv::mb::No);

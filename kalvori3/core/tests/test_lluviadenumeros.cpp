@@ -66,7 +66,7 @@ struct Partida {
     // Puts a number in a slot as if it had fallen in.
     Ranura& Pon(int ranura, int valor, int velocidad, int columna = 5, int fila = 0)
     {
-        Ranura& r = juego.Ranuras[std::size_t(ranura)];
+        Ranura& r = juego.ranuras[std::size_t(ranura)];
         r = Ranura{false, velocidad, 6 - velocidad, 0, 0, columna, fila, valor};
         return r;
     }
@@ -108,18 +108,18 @@ private slots:
         QFETCH(int, otros);
         QFETCH(QString, instruccion);
         const FaseLluvia f = DatosFase(fase);
-        QCOMPARE(QList<int>(f.Objetivos.begin(), f.Objetivos.end()), objetivos);
-        QCOMPARE(int(f.Otros.size()), otros);
-        QVERIFY(std::is_sorted(f.Otros.begin(), f.Otros.end()));
-        QCOMPARE(QString::fromStdString(f.Titulo), QString::fromUtf8("Lluvia de números - Fase %1").arg(fase));
-        QCOMPARE(QString::fromStdString(f.Instruccion), instruccion);
+        QCOMPARE(QList<int>(f.objetivos.begin(), f.objetivos.end()), objetivos);
+        QCOMPARE(int(f.otros.size()), otros);
+        QVERIFY(std::is_sorted(f.otros.begin(), f.otros.end()));
+        QCOMPARE(QString::fromStdString(f.titulo), QString::fromUtf8("Lluvia de números - Fase %1").arg(fase));
+        QCOMPARE(QString::fromStdString(f.instruccion), instruccion);
     }
 
     void nuevaPartida()
     {
         Partida p(1);
-        QCOMPARE(p.juego.PenalizacionEscape, 5);
-        QCOMPARE(p.juego.PenalizacionClic, 10);
+        QCOMPARE(p.juego.penalizacionEscape, 5);
+        QCOMPARE(p.juego.penalizacionClic, 10);
         QCOMPARE(p.pantalla.puntos, QStringLiteral("100 puntos"));
         QCOMPARE(p.pantalla.vidas, QStringLiteral("Vidas : 3"));
         QCOMPARE(p.pantalla.titulo, QString::fromUtf8("Lluvia de números - Fase 1"));
@@ -136,27 +136,27 @@ private slots:
             p.rnd.Push(x);
         p.juego.Tick(p.rnd, Alta);
         QCOMPARE(p.pantalla.mostrados, QList<int>{0});
-        const Ranura& r = p.juego.Ranuras[0];
-        QVERIFY(!r.Libre);
-        QCOMPARE(r.Columna, 7);
-        QCOMPARE(r.Velocidad, 3);
-        QCOMPARE(r.Cuenta, 3);
-        QCOMPARE(r.Valor, 9); // the fifth odd number
+        const Ranura& r = p.juego.ranuras[0];
+        QVERIFY(!r.libre);
+        QCOMPARE(r.columna, 7);
+        QCOMPARE(r.velocidad, 3);
+        QCOMPARE(r.cuenta, 3);
+        QCOMPARE(r.valor, 9); // the fifth odd number
         QCOMPARE(r.Top(), 780);
         QCOMPARE(r.Left(), 3500);
-        QCOMPARE(p.juego.Ticks, 0);
+        QCOMPARE(p.juego.ticks, 0);
         QCOMPARE(p.rnd.Remaining(), std::size_t(0));
 
         // 0.6 rounded to single precision is above 0.6: another number.
-        p.juego.Ranuras[0].Libre = true;
+        p.juego.ranuras[0].libre = true;
         p.rnd.Push({RndDe(1, 19, 1), RndDe(5, 5, 1), 0.6, RndDe(0, 10, 0)});
         p.juego.CaeNumero(p.rnd);
-        QCOMPARE(p.juego.Ranuras[0].Valor, 2);
+        QCOMPARE(p.juego.ranuras[0].valor, 2);
 
         // The lowest free slot; none when all twenty are in use.
         for (int i = 0; i < NumRanuras; ++i)
             p.Pon(i, 1, 1);
-        p.juego.Ranuras[4].Libre = true;
+        p.juego.ranuras[4].libre = true;
         for (double x : Caida(2, 2, false, 0, 10))
             p.rnd.Push(x);
         p.juego.CaeNumero(p.rnd);
@@ -176,8 +176,8 @@ private slots:
             if (t == 5)
                 p.rnd.Push(0.99); // nor for the slow one
             p.juego.MueveNumeros(p.rnd, Alta);
-            QCOMPARE(rapida.Fila, t);
-            QCOMPARE(lenta.Fila, t == 5 ? 1 : 0);
+            QCOMPARE(rapida.fila, t);
+            QCOMPARE(lenta.fila, t == 5 ? 1 : 0);
         }
         QCOMPARE(p.rnd.Remaining(), std::size_t(0));
     }
@@ -189,47 +189,47 @@ private slots:
         // Starts right (the column stays), then 9, 10, turns at 10: 9, 8.
         p.rnd.Push({0.49, 0.5});
         p.juego.MueveNumeros(p.rnd, Alta);
-        QCOMPARE(r.Direccion, 1);
-        QCOMPARE(r.PasosLaterales, 5);
-        QCOMPARE(r.Columna, 8);
+        QCOMPARE(r.direccion, 1);
+        QCOMPARE(r.pasosLaterales, 5);
+        QCOMPARE(r.columna, 8);
         QList<int> columnas;
         for (int t = 0; t < 5; ++t) {
             p.juego.MueveNumeros(p.rnd, Alta);
-            columnas << r.Columna;
+            columnas << r.columna;
         }
         QCOMPARE(columnas, (QList<int>{9, 10, 9, 8, 7}));
-        QCOMPARE(r.PasosLaterales, 0);
+        QCOMPARE(r.pasosLaterales, 0);
         QCOMPARE(p.rnd.Remaining(), std::size_t(0));
 
         // Speed 1: a move starts only below 0.1; to the left when the
         // second draw is below 0.5; turned back at column 1.
         Ranura& s = p.Pon(1, 3, 1, 2);
-        s.Cuenta = 1;
+        s.cuenta = 1;
         p.rnd.Push({0.99, 0.1}); // slot 0 (speed 5) stays straight; slot 1 does not start at 0.1
         p.juego.MueveNumeros(p.rnd, Alta);
-        QCOMPARE(s.PasosLaterales, 0);
-        s.Cuenta = 1;
+        QCOMPARE(s.pasosLaterales, 0);
+        s.cuenta = 1;
         p.rnd.Push({0.99, 0.09, 0.2});
         p.juego.MueveNumeros(p.rnd, Alta);
-        QCOMPARE(s.Direccion, -1);
-        s.Cuenta = 1;
+        QCOMPARE(s.direccion, -1);
+        s.cuenta = 1;
         p.rnd.Push(0.99);
         p.juego.MueveNumeros(p.rnd, Alta);
-        QCOMPARE(s.Columna, 1);
-        s.Cuenta = 1;
+        QCOMPARE(s.columna, 1);
+        s.cuenta = 1;
         p.rnd.Push(0.99);
         p.juego.MueveNumeros(p.rnd, Alta);
-        QCOMPARE(s.Columna, 2);
-        QCOMPARE(s.Direccion, 1);
+        QCOMPARE(s.columna, 2);
+        QCOMPARE(s.direccion, 1);
 
         // Right of column 10 a number going right keeps going.
         Ranura& t = p.Pon(2, 5, 5, 11);
-        t.Direccion = 1;
-        t.PasosLaterales = 3;
-        p.juego.Ranuras[0].Libre = p.juego.Ranuras[1].Libre = true;
+        t.direccion = 1;
+        t.pasosLaterales = 3;
+        p.juego.ranuras[0].libre = p.juego.ranuras[1].libre = true;
         p.juego.MueveNumeros(p.rnd, Alta);
         p.juego.MueveNumeros(p.rnd, Alta);
-        QCOMPARE(t.Columna, 13);
+        QCOMPARE(t.columna, 13);
     }
 
     void clicsYEscapes_data()
@@ -267,26 +267,26 @@ private slots:
         QFETCH(QString, mensaje);
         QFETCH(bool, sigue);
         Partida p(dificultad);
-        p.juego.Puntos = puntosAntes;
+        p.juego.puntos = puntosAntes;
         p.Pon(3, valor, velocidad, 5, 3);
         p.Pon(9, 1, 1, 5, 0);
         if (escape) {
-            p.juego.Ranuras[3].Cuenta = 1;
+            p.juego.ranuras[3].cuenta = 1;
             p.rnd.Push(0.99);
             p.juego.MueveNumeros(p.rnd, 1300); // row 4: Top 2780 > 1300
         } else {
             p.juego.Clic(3);
         }
-        QCOMPARE(p.juego.Vidas, vidas);
+        QCOMPARE(p.juego.vidas, vidas);
         QCOMPARE(p.pantalla.puntos, puntos);
         QCOMPARE(p.pantalla.mensajes.isEmpty() ? QString() : p.pantalla.mensajes.first(), mensaje);
-        QCOMPARE(!p.juego.Ranuras[3].Libre, sigue);
+        QCOMPARE(!p.juego.ranuras[3].libre, sigue);
         QCOMPARE(p.pantalla.pitidos, escape && valor % 2 == 1 ? 1 : 0);
         if (!mensaje.isEmpty()) {
             QCOMPARE(p.pantalla.relojEnMensaje, QList<bool>{false});
             QCOMPARE(p.pantalla.vidas, QStringLiteral("Vidas : 2"));
-            QVERIFY(p.juego.Ranuras[9].Libre); // every number removed
-            QCOMPARE(p.juego.Eliminados, 0);
+            QVERIFY(p.juego.ranuras[9].libre); // every number removed
+            QCOMPARE(p.juego.eliminados, 0);
             QCOMPARE(p.pantalla.esperas, 2);
         } else if (!escape && !sigue) {
             QCOMPARE(p.pantalla.focoFuera, 1);
@@ -296,9 +296,9 @@ private slots:
     void faseSuperada()
     {
         Partida p;
-        p.juego.Eliminados = 14;
-        p.juego.Puntos = 300;
-        p.juego.Total = 150;
+        p.juego.eliminados = 14;
+        p.juego.puntos = 300;
+        p.juego.total = 150;
         p.Pon(0, 5, 2);
         p.Pon(1, 6, 1);
         p.juego.Clic(0);
@@ -306,50 +306,50 @@ private slots:
             "FASE SUPERADA|Ha superado la fase 1.\r\nEn esta fase ha conseguido 320 puntos y en total lleva 470 puntos "
             "acumulados.")});
         QCOMPARE(p.pantalla.relojEnMensaje, QList<bool>{false});
-        QCOMPARE(p.juego.Fase, 2);
-        QCOMPARE(p.juego.Total, 470);
-        QCOMPARE(p.juego.Eliminados, 0);
+        QCOMPARE(p.juego.fase, 2);
+        QCOMPARE(p.juego.total, 470);
+        QCOMPARE(p.juego.eliminados, 0);
         QCOMPARE(p.pantalla.puntos, QStringLiteral("100 puntos"));
         QCOMPARE(p.pantalla.vidas, QStringLiteral("Vidas: 3"));
         QCOMPARE(p.pantalla.titulo, QString::fromUtf8("Lluvia de números - Fase 2"));
-        QVERIFY(p.juego.Ranuras[1].Libre);
+        QVERIFY(p.juego.ranuras[1].libre);
         QVERIFY(p.juego.EsObjetivo(20) && !p.juego.EsObjetivo(19));
         // The total stops at its limit.
-        p.juego.Total = 32700;
-        p.juego.Eliminados = 14;
+        p.juego.total = 32700;
+        p.juego.eliminados = 14;
         p.Pon(0, 8, 5);
         p.juego.Clic(0);
-        QCOMPARE(p.juego.Total, 32767);
+        QCOMPARE(p.juego.total, 32767);
     }
 
     void gameOver()
     {
         // Yes: a new game at phase 1 with three lives.
         Partida p(2);
-        p.juego.Fase = 4;
+        p.juego.fase = 4;
         p.juego.PreparaFase();
-        p.juego.Vidas = 1;
-        p.juego.Puntos = 5;
-        p.juego.Total = 420;
+        p.juego.vidas = 1;
+        p.juego.puntos = 5;
+        p.juego.total = 420;
         p.Pon(0, 9, 1);
         p.juego.Clic(0);
         QCOMPARE(p.pantalla.mensajes, QStringList{QString::fromUtf8(
             "GAME OVER|En esta partida has conseguido 420 puntos. \r\n¿Deseas volver a jugar?")});
         QCOMPARE(p.pantalla.relojEnMensaje, QList<bool>{false});
-        QCOMPARE(p.juego.Fase, 1);
-        QCOMPARE(p.juego.Vidas, 3);
-        QCOMPARE(p.juego.Total, 0);
+        QCOMPARE(p.juego.fase, 1);
+        QCOMPARE(p.juego.vidas, 3);
+        QCOMPARE(p.juego.total, 0);
         QCOMPARE(p.pantalla.puntos, QStringLiteral("100"));
-        QCOMPARE(p.juego.PenalizacionEscape, 40);
+        QCOMPARE(p.juego.penalizacionEscape, 40);
 
         // No: the window closes and the tick that showed it does nothing
         // more: no slot freed, no number falling in.
         Partida q;
-        q.juego.Vidas = 1;
-        q.juego.Puntos = 0;
-        q.juego.Ticks = 5;
-        q.Pon(0, 7, 5, 5, 3).Cuenta = 1;
-        q.Pon(1, 1, 5, 5, 3).Cuenta = 1;
+        q.juego.vidas = 1;
+        q.juego.puntos = 0;
+        q.juego.ticks = 5;
+        q.Pon(0, 7, 5, 5, 3).cuenta = 1;
+        q.Pon(1, 1, 5, 5, 3).cuenta = 1;
         q.pantalla.respuestas = {false};
         q.rnd.Push(0.99);
         q.juego.Tick(q.rnd, 1000);
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(q.pantalla.mensajes.size(), 1);
         QVERIFY(q.pantalla.quitados.isEmpty());
         QVERIFY(q.pantalla.mostrados.isEmpty());
-        QCOMPARE(q.juego.Ranuras[1].Fila, 3); // the next slot did not move
+        QCOMPARE(q.juego.ranuras[1].fila, 3); // the next slot did not move
         QCOMPARE(q.rnd.Remaining(), std::size_t(0));
     }
 
@@ -366,34 +366,34 @@ private slots:
         // Slot 2 escapes and costs a life: every number is removed, the
         // loop finds nothing more to move, and a number may still fall in.
         Partida p(2);
-        p.juego.Puntos = 10;
-        p.juego.Ticks = 5;
-        p.Pon(2, 9, 3, 5, 3).Cuenta = 1;
-        p.Pon(5, 9, 3, 5, 0).Cuenta = 1;
+        p.juego.puntos = 10;
+        p.juego.ticks = 5;
+        p.Pon(2, 9, 3, 5, 3).cuenta = 1;
+        p.Pon(5, 9, 3, 5, 0).cuenta = 1;
         p.rnd.Push(0.99);
         for (double x : Caida(4, 2, true, 0, 10))
             p.rnd.Push(x);
         p.juego.Tick(p.rnd, 1000);
-        QCOMPARE(p.juego.Vidas, 2);
+        QCOMPARE(p.juego.vidas, 2);
         QCOMPARE(p.pantalla.mensajes.size(), 1);
-        QCOMPARE(p.juego.Ranuras[5].Fila, 0);
+        QCOMPARE(p.juego.ranuras[5].fila, 0);
         QCOMPARE(p.pantalla.mostrados, QList<int>{0});
-        QVERIFY(!p.juego.Ranuras[0].Libre);
+        QVERIFY(!p.juego.ranuras[0].libre);
         QCOMPARE(p.rnd.Remaining(), std::size_t(0));
     }
 
     void dificultadEnMitadDePartida()
     {
         Partida p;
-        p.juego.Fase = 4;
-        p.juego.Vidas = 1;
-        p.juego.Puntos = 250;
+        p.juego.fase = 4;
+        p.juego.vidas = 1;
+        p.juego.puntos = 250;
         p.Pon(6, 8, 2);
         p.juego.EligeDificultad(1);
-        QCOMPARE(p.juego.Fase, 1);
-        QCOMPARE(p.juego.Vidas, 3);
-        QCOMPARE(p.juego.Puntos, 100);
-        QVERIFY(p.juego.Ranuras[6].Libre);
+        QCOMPARE(p.juego.fase, 1);
+        QCOMPARE(p.juego.vidas, 3);
+        QCOMPARE(p.juego.puntos, 100);
+        QVERIFY(p.juego.ranuras[6].libre);
         QVERIFY(!p.pantalla.reloj);
         QCOMPARE(p.pantalla.titulo, QString::fromUtf8("Lluvia de números - Fase 1"));
     }

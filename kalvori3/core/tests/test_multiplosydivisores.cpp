@@ -33,14 +33,14 @@ private slots:
         auto f = [](int x) { return RndDe(x, 10, 1); };
         kv::ScriptedRandom rnd{0.49, RndDe(10, 9, 2), 0.5, f(4), f(4), f(1), f(4), f(1), f(6)};
         const EjercicioMultidivi m = EjercicioMultidivi::Sortea(rnd);
-        QCOMPARE(m.Tipo, int(kalvori3::Multiplos));
-        QCOMPARE(m.Numero, 10);
+        QCOMPARE(m.TipoEjercicio, int(kalvori3::Multiplos));
+        QCOMPARE(m.NumeroDado, 10);
         // The second factor is drawn again while it equals the first, the
         // third while it equals either.
         const EjercicioMultidivi d = EjercicioMultidivi::Sortea(rnd);
-        QCOMPARE(d.Tipo, int(kalvori3::Divisores));
+        QCOMPARE(d.TipoEjercicio, int(kalvori3::Divisores));
         QCOMPARE(d.Factores, (std::array<int, 3>{4, 1, 6}));
-        QCOMPARE(d.Numero, 24);
+        QCOMPARE(d.NumeroDado, 24);
         QCOMPARE(rnd.Remaining(), std::size_t(0));
     }
 

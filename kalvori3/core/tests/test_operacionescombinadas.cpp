@@ -57,13 +57,13 @@ private slots:
         for (int i = 0; i < 5000; ++i) {
             const Combinada c = Combinada::Sortea(rnd);
             QVERIFY(c.Resultado >= 0);
-            for (const auto& g : c.Grupos) {
-                QVERIFY(g.Valor >= 0);
-                QVERIFY(g.Segundo >= 2 && g.Segundo <= 9);
-                if (g.Operador == kalvori3::Cociente)
-                    QVERIFY(g.Primero % g.Segundo == 0 && g.Primero <= 81);
+            for (const auto& g : c.grupos) {
+                QVERIFY(g.valor >= 0);
+                QVERIFY(g.segundo >= 2 && g.segundo <= 9);
+                if (g.operador == kalvori3::Cociente)
+                    QVERIFY(g.primero % g.segundo == 0 && g.primero <= 81);
                 else
-                    QVERIFY(g.Primero >= g.Segundo || g.Operador != kalvori3::Resta);
+                    QVERIFY(g.primero >= g.segundo || g.operador != kalvori3::Resta);
             }
         }
     }

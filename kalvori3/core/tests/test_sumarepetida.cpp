@@ -15,11 +15,11 @@ private slots:
     {
         kv::ScriptedRandom rnd{RndDe(10, 10, 1), RndDe(2, 9, 2), 0.0, 0.999};
         const SumaRepetida a = SumaRepetida::Sortea(rnd);
-        QCOMPARE(a.Sumando, 10);
-        QCOMPARE(a.Terminos, 2);
+        QCOMPARE(a.sumando, 10);
+        QCOMPARE(a.terminos, 2);
         const SumaRepetida b = SumaRepetida::Sortea(rnd);
-        QCOMPARE(b.Sumando, 1);
-        QCOMPARE(b.Terminos, 10);
+        QCOMPARE(b.sumando, 1);
+        QCOMPARE(b.terminos, 10);
     }
 
     void texto_data()

@@ -30,8 +30,8 @@ private slots:
         QFETCH(QString, primera);
         QFETCH(QString, segunda);
         const TextoTabla t = EscribeTabla(n);
-        QCOMPARE(QString::fromStdString(t.Primera), primera);
-        QCOMPARE(QString::fromStdString(t.Segunda), segunda);
+        QCOMPARE(QString::fromStdString(t.primera), primera);
+        QCOMPARE(QString::fromStdString(t.segunda), segunda);
     }
 
     void titulos()

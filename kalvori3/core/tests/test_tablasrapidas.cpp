@@ -48,8 +48,8 @@ private slots:
         QFETCH(int, rojo);
         QFETCH(int, verde);
         const ColorCuenta c = ColorDeCuenta(cuenta);
-        QCOMPARE(c.Rojo, rojo);
-        QCOMPARE(c.Verde, verde);
+        QCOMPARE(c.rojo, rojo);
+        QCOMPARE(c.verde, verde);
     }
 
     void limites_data()
@@ -81,8 +81,8 @@ private slots:
         QFETCH(Limite, estado);
         QFETCH(int, leido);
         const LimiteLeido l = CompruebaLimite(modo, valor);
-        QCOMPARE(l.Estado, estado);
-        QCOMPARE(int(l.Valor), leido);
+        QCOMPARE(l.estado, estado);
+        QCOMPARE(int(l.valor), leido);
     }
 
     void estadisticas()
