@@ -14,8 +14,8 @@ void Form5::Design()
 {
     SetCaption(QStringLiteral("Lluvia de números - Fase 1"));
     // Maximised, without minimise and maximise buttons.
-    window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                             | Qt::WindowCloseButtonHint);
+    SetMinButton(false);
+    SetMaxButton(false);
     SetBackColor(Cielo);
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
@@ -55,7 +55,7 @@ void Form5::Design()
     kv::CommandButton* nave = CbNave.Add(0, New<kv::CommandButton>(QStringLiteral("CbNave"), 1800, 1320, 1215, 495));
     nave->SetCaption(QStringLiteral("88"));
     nave->SetStyle(1);
-    nave->setFont(kv::DesignFont(QStringLiteral("Courier New"), 14.25, true));
+    nave->SetFont(kv::DesignFont(QStringLiteral("Courier New"), 14.25, true));
     nave->SetVisible(false);
     nave->SetEnabled(false);
     nave->TabIndex = tab++;

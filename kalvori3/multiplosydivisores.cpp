@@ -63,7 +63,7 @@ void FrmMultidivi::Design()
 
     kv::CreaBotonesEjercicio(*this, Command2,
                              {{0, {2250, 4000, 1500, 400, 7}}, {1, {500, 4000, 1500, 400, 8}}, {2, {4500, 4000, 1500, 400, 9}}});
-    Command2[0]->setFont(kv::DesignFont(QStringLiteral("Arial Narrow"), 12));
+    Command2[0]->SetFont(kv::DesignFont(QStringLiteral("Arial Narrow"), 12));
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     TbResultados = New<kv::TextBox>(QStringLiteral("TbResultados"), 0, 4700, 6000, 400);

@@ -12,8 +12,7 @@ void FRMCombi::Design()
     SetCaption(QStringLiteral("Operaciones combinadas "));
     // Wide enough for the instruction box (7600 twips).
     SetClientSize(7600, 6090);
-    // The window's font, for the controls that have none of their own.
-    const QFont arial = kv::DesignFont(QStringLiteral("Arial"), 14.25);
+    SetFont(kv::DesignFont(QStringLiteral("Arial"), 14.25));
     const QFont courier = kv::DesignFont(QStringLiteral("Courier New"), 14.25, true);
 
     TBInfo = New<kv::TextBox>(QStringLiteral("TBInfo"), 0, 25, 7600, 465);
@@ -32,7 +31,7 @@ void FRMCombi::Design()
     Label1 = New<kv::Label>(QStringLiteral("Label1"), 3300, 1400, 1000, 400);
     Label1->SetCaption(QStringLiteral("&Resultado"));
     Label1->SetAlignment(kv::AlignCenter);
-    Label1->setFont(kv::DesignFont(QStringLiteral("Arial Narrow"), 12, true));
+    Label1->SetFont(kv::DesignFont(QStringLiteral("Arial Narrow"), 12, true));
     Label1->TabIndex = 2;
 
     TBResultado = New<kv::TextBox>(QStringLiteral("TBResultado"), 3300, 1800, 1000, 800);
@@ -41,19 +40,17 @@ void FRMCombi::Design()
     TBResultado->SetToolTipText(QStringLiteral("Operación a realizar"));
     TBResultado->TabIndex = 3;
 
-    Command1 = kv::CreaBotonHecho(*this, {2800, 3300, 2000, 495, 4}, arial);
+    Command1 = kv::CreaBotonHecho(*this, {2800, 3300, 2000, 495, 4});
     Command1->Click = [this] { Command1_Click(); };
 
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 2300, 4000, 3000, 500);
     kv::EstiloRespuesta(Text1);
-    Text1->SetFont(arial);
     Text1->TabIndex = 5;
 
     kv::CreaBotonesEjercicio(*this, Command2,
                              {{1, {400, 4700, 2000, 500, 6}},
                               {0, {2800, 4700, 2000, 500, 7}},
-                              {2, {5200, 4700, 2000, 500, 8}, QStringLiteral("&Ver Solución")}},
-                             arial);
+                              {2, {5200, 4700, 2000, 500, 8}, QStringLiteral("&Ver Solución")}});
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     // As wide as the expression above it, so that the longest one fits.

@@ -45,7 +45,7 @@ void Form4::Design()
     Text3[1]->SetText(QStringLiteral("X"));
     Text3.KeyPress = [this](int i, int& k) { Text3_KeyPress(i, k); };
     // The sign's box lies under the second factor's where they overlap.
-    Text3[1]->lower();
+    Text3[1]->ZOrder(1);
 
     Command1 = kv::CreaBotonHecho(*this, {1650, 4000, 1500, 500, 5});
     Command1->Click = [this] { Command1_Click(); };

@@ -28,8 +28,7 @@ void Form2::Design()
 {
     SetCaption(QStringLiteral("Tabla del 1 - Ver tabla"));
     izquierdas_.clear();
-    // The window's font, for the controls that have none of their own.
-    const QFont arial = kv::DesignFont(QStringLiteral("Arial"), 12);
+    SetFont(kv::DesignFont(QStringLiteral("Arial"), 12));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     MnuOpcTab = NewItem(MnuOpc, QStringLiteral("MnuOpcTab"), QStringLiteral("&Tabla"));
@@ -65,7 +64,6 @@ void Form2::Design()
     for (int i = 0; i < 5; ++i) {
         kv::TextBox* t = TBOperación.Add(i, New<kv::TextBox>(QStringLiteral("TBOperación"), lefts[i], 500, widths[i], 500));
         PonIzquierda(t, lefts[i]);
-        t->SetFont(arial);
         t->SetBorderStyle(0);
         t->SetText(textos[i]);
         t->TabIndex = 2 + i;
@@ -79,7 +77,7 @@ void Form2::Design()
     TBOperación.KeyDown = [this](int i, int& k, int s) { TBOperación_KeyDown(i, k, s); };
     TBOperación.KeyPress = [this](int i, int& k) { TBOperación_KeyPress(i, k); };
 
-    Command1 = kv::CreaBotonHecho(*this, {1750, 1750, 1500, 500, 7}, arial);
+    Command1 = kv::CreaBotonHecho(*this, {1750, 1750, 1500, 500, 7});
     PonIzquierda(Command1, 1750);
     Command1->Click = [this] { Command1_Click(); };
 
@@ -89,11 +87,8 @@ void Form2::Design()
     Text1->SetFont(kv::DesignFont(QStringLiteral("Arial"), 9.75));
     Text1->TabIndex = 8;
 
-    // "&Ver solución" does not fit its button at the window's font.
-    const QFont pequena = kv::DesignFont(QStringLiteral("Arial"), 9.75);
     kv::CreaBotonesEjercicio(*this, Command2,
-                             {{1, {625, 3750, 1250, 500, 9}}, {0, {1875, 3750, 1250, 500, 10}}, {2, {3125, 3750, 1250, 500, 11}}},
-                             pequena);
+                             {{1, {625, 3750, 1250, 500, 9}}, {0, {1875, 3750, 1250, 500, 10}}, {2, {3125, 3750, 1250, 500, 11}}});
     const int izquierdas[3] = {1875, 625, 3125}; // by index: Continuar, Borrar, Ver solución
     for (int i = 0; i < 3; ++i)
         PonIzquierda(Command2[i], izquierdas[i]);
@@ -106,7 +101,6 @@ void Form2::Design()
         b->SetCaption(siguientes[i]);
         b->SetStyle(1);
         b->SetBackColor(kv::Rgb(255, 128, 64));
-        b->setFont(arial);
         b->TabIndex = 12 + i;
     }
     Command3.Click = [this](int i) { Command3_Click(i); };

@@ -45,7 +45,7 @@ void Form8::Design()
 
     Command1 = New<kv::CommandButton>(QStringLiteral("Command1"), 2000, 2500, 2000, 495);
     Command1->SetCaption(CaptionEmpezar);
-    Command1->setFont(kv::DesignFont(QStringLiteral("Verdana"), 12, true));
+    Command1->SetFont(kv::DesignFont(QStringLiteral("Verdana"), 12, true));
     Command1->TabIndex = 7;
     Command1->Click = [this] { Command1_Click(); };
 
@@ -74,10 +74,10 @@ void Form8::Design()
     LBOperación = New<kv::Label>(QStringLiteral("LBOperación"), 1000, 6000, 5000, 495);
     LBOperación->SetBackColor(kv::colors::Highlight);
     LBOperación->SetForeColor(kv::colors::HighlightText);
-    LBOperación->setFont(courier12);
+    LBOperación->SetFont(courier12);
     LBOperación->SetAlignment(kv::AlignCenter);
     LBTiempo = New<kv::Label>(QStringLiteral("LBTiempo"), 0, 6000, 800, 495);
-    LBTiempo->setFont(courier12);
+    LBTiempo->SetFont(courier12);
     LBTiempo->SetAlignment(kv::AlignCenter);
 
     Timer1 = NewTimer(QStringLiteral("Timer1"), 1000, false);

@@ -40,7 +40,7 @@ private slots:
         Form5& f = Abre();
         QCOMPARE(f.Caption(), QString::fromUtf8("Lluvia de números - Fase 1"));
         QCOMPARE(f.WindowState(), kv::Maximized);
-        QVERIFY(!(f.window()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!f.MinButton() && !f.MaxButton() && f.ControlBox());
         QCOMPARE(f.BackColor(), kv::OleColor(0xFFBF00));
         QCOMPARE(seams->random.seeds, std::vector<double>{11.0 * 21 * 31});
         QCOMPARE(f.CbNave.Count(), 20);

@@ -46,7 +46,9 @@ private slots:
         QVERIFY(!f.TBCálculos->Locked());
 
         QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
-        f.TBResultado->SetFocus();
+        // The label's access key leads to the answer box.
+        kv::testing::PressKey(f.TBInfo, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.TBResultado));
         f.TBResultado->SetText(QStringLiteral("21"));
         f.Command1->Press();
         QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado incorrecto"));
