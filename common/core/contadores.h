@@ -9,6 +9,10 @@
 
 namespace kv {
 
+// A 16-bit count grows by one and stays at the top of its range (the
+// counters below, and the other counts the windows keep).
+void Incrementa(std::int16_t& counter);
+
 // How a wrong answer counts.
 enum class ReglaCuenta {
     // The first right answer: a wrong answer counts an exercise and an error
