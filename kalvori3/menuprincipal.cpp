@@ -1,6 +1,7 @@
 #include "kalvori3/menuprincipal.h"
 
 #include "common/program.h"
+#include "kalvori3/divisiones.h"
 #include "kalvori3/multiplicaciones.h"
 #include "kalvori3/problemas.h"
 
@@ -43,6 +44,7 @@ void Form1::Command1_Click(int Index)
         // Unloading the player leaves its bank editor open; close it too so
         // that the program ends.
         program().Unload<DLGProblemas>();
+        program().Unload<Form6>();
         program().Unload<Form3>();
         Unload();
         return;
@@ -55,6 +57,10 @@ void Form1::Command1_Click(int Index)
     }
     if (Index == 5) {
         program().Get<Form3>().Show(kv::Modal);
+        return;
+    }
+    if (Index == 6) {
+        program().Get<Form6>().Show(kv::Modal);
         return;
     }
 }
