@@ -1,5 +1,7 @@
 #include "kalvori2/app.h"
 
+#include "kalvori2/aprendoarestar.h"
+#include "kalvori2/aprendoasumar.h"
 #include "kalvori2/menuprincipal.h"
 #include "kalvori2/sumas.h"
 #include "kalvori2/restas.h"
@@ -20,6 +22,8 @@ void DeclareWindows()
     p.Declare<Form1>(QStringLiteral("Form1"));
     p.Declare<Form2>(QStringLiteral("Form2"));
     p.Declare<Form3>(QStringLiteral("Form3"));
+    p.Declare<FormSumar>(QStringLiteral("FormSumar"));
+    p.Declare<FormRestar>(QStringLiteral("FormRestar"));
 }
 
 } // namespace kalvori2
