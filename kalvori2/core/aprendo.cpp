@@ -3,7 +3,7 @@
 #include "common/core/numbers.h"
 
 #include <array>
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace kalvori2 {
@@ -63,9 +63,10 @@ QString PonDigito(const QString& fila, int columna, int digito)
 
 kv::sumas::OperandosEnteros SorteaOperacion(kv::RandomSource& rnd, int maxCifras)
 {
-    const int tope = int(std::lround(std::pow(10.0, maxCifras)));
-    std::int32_t a = kv::Draw(rnd, tope, 1);
-    std::int32_t b = kv::Draw(rnd, tope, 1);
+    // Every draw is taken: 10^maxCifras, a digit more, can come up.
+    const auto cualquiera = [](double) { return true; };
+    std::int32_t a = std::int32_t(kv::DrawDigits(rnd, maxCifras, cualquiera));
+    std::int32_t b = std::int32_t(kv::DrawDigits(rnd, maxCifras, cualquiera));
     if (a < b)
         std::swap(a, b);
     return {a, b};
