@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("&Restas") << 3 << QStringList{QStringLiteral("Form3")};
         QTest::newRow("&Aprendo a sumar") << 0 << QStringList{QStringLiteral("FormSumar")};
         QTest::newRow("&Aprendo a restar") << 2 << QStringList{QStringLiteral("FormRestar")};
-        // Activities not built yet: the button is there and opens nothing.
+        // Rows that are Pendiente: the button is there and opens nothing.
         QTest::newRow("&Problemas") << 7 << QStringList{};
     }
     void buttonsOpenTheirActivities()
