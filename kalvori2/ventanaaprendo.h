@@ -60,8 +60,6 @@ public:
     int DigitoColumna(std::int32_t Numero, int c) const;
     void CompruebaDigito(int Digito);
 
-    kv::sumas::Cuenta Operacion() const { return cuenta_; }
-
 protected:
     VentanaAprendo(kv::Program& program, kv::sumas::Cuenta cuenta);
     void Design() override;

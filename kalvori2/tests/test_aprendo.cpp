@@ -203,6 +203,29 @@ private slots:
         QCOMPARE(f.Columna, -2);
     }
 
+    // Every sound of one operation, 9 + 5, in order: nothing but Stop then
+    // Open of a file of the data folder, and nothing at all for the keys
+    // that only read.
+    void soundsOfOneOperation()
+    {
+        VentanaAprendo& f = Abre(false, 5, 9);
+        Tecla(f, Qt::Key_1); // out of turn on the hundreds
+        Tecla(f, Qt::Key_Right);
+        Tecla(f, Qt::Key_Right);
+        Tecla(f, Qt::Key_Right); // beeps; the player is not involved
+        Tecla(f, Qt::Key_3);     // wrong
+        Tecla(f, Qt::Key_4);     // right
+        Tecla(f, Qt::Key_Left);
+        Tecla(f, Qt::Key_0);     // the carry forgotten
+        Tecla(f, Qt::Key_Up);
+        Tecla(f, Qt::Key_1);     // right, and finished
+        QCOMPARE(seams->playerCalls(), Suena(QStringLiteral("Boing.wav")) + Suena(QStringLiteral("Error.mp3"))
+                                           + Suena(QStringLiteral("Cling.wav")) + Suena(QStringLiteral("Boing.wav"))
+                                           + Suena(QStringLiteral("Cling.wav")) + Suena(QStringLiteral("Correcto.mp3")));
+        QCOMPARE(seams->dialogs.beeps, 1);
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+    }
+
     void subtractionHintsAndOneDigitResult()
     {
         VentanaAprendo& f = Abre(true, 17, 52);
