@@ -431,11 +431,12 @@ private slots:
         VentanaAprendo& f = App().Get<FormSumar>();
         QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
         QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.Text1.data()));
-        const kv::Control* orden[] = {f.Text2, f.Text3, f.Text4, f.Picture1, f.TBMens};
+        const kv::Control* orden[] = {f.Text2, f.Text3, f.Text4, f.Picture1, f.TBMens, f.Text1};
         for (const kv::Control* c : orden) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(f.ActiveControl() ? f.ActiveControl()->Name : QString(), c->Name);
         }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.Picture1.data()));
         // Keys typed in another box do nothing.
