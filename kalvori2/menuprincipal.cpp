@@ -1,6 +1,9 @@
 #include "kalvori2/menuprincipal.h"
 
+#include "kalvori2/operacionesconparentesis.h"
+#include "kalvori2/rellenaelhueco.h"
 #include "kalvori2/restas.h"
+#include "kalvori2/series.h"
 #include "kalvori2/sumas.h"
 
 namespace kalvori2 {
@@ -25,11 +28,11 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Sumas"), Abre<Form2>(), Modal},
                 {QStringLiteral("&Aprendo a restar"), Pendiente("FormRestar"), Modal},
                 {QStringLiteral("&Restas"), Abre<Form3>(), Modal},
-                {QStringLiteral("&Rellena el hueco"), Pendiente("Form8"), Modal},
-                {QStringLiteral("&Series"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Rellena el hueco"), Abre<Form8>(), Modal},
+                {QStringLiteral("&Series"), Abre<Form4>(), Modal},
                 {QStringLiteral("&Más o menos"), Pendiente("Form5"), Modal},
                 {QStringLiteral("&Problemas"), Pendiente("Form7"), Modeless},
-                {QStringLiteral("&Operaciones con paréntesiss"), Pendiente("Form9"), Modal},
+                {QStringLiteral("&Operaciones con paréntesiss"), Abre<Form9>(), Modal},
                 {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
                 {QStringLiteral("&La gran carrera"), Pendiente("Form6"), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
