@@ -24,11 +24,10 @@ void Form9::Design()
 
     // The window's font is Arial 9.75; the expression and the answer are
     // bold 15.75.
-    const QFont ventana = kv::DesignFont(QStringLiteral("Arial"), 9.75);
+    SetFont(kv::DesignFont(QStringLiteral("Arial"), 9.75));
     const QFont grande = kv::DesignFont(QStringLiteral("Arial"), 15.75, true);
 
     TBInstruc = New<kv::TextBox>(QStringLiteral("TBInstruc"), 3000, 300, 3000, 500);
-    TBInstruc->SetFont(ventana);
     kv::EstiloRespuesta(TBInstruc); // centred, without border, in the highlight colours
     TBInstruc->SetText(QStringLiteral("Resuelve esta operación"));
     TBInstruc->TabIndex = 0;
@@ -40,23 +39,20 @@ void Form9::Design()
     TBResult->TabIndex = 1;
     TBResult->KeyDown = [this](int& k, int s) { TBResult_KeyDown(k, s); };
 
-    Command1 = kv::CreaBotonHecho(*this, {3500, 3400, 2000, 500, 2}, ventana);
+    Command1 = kv::CreaBotonHecho(*this, {3500, 3400, 2000, 500, 2});
     Command1->Click = [this] { Command1_Click(); };
 
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 3500, 4400, 2000, 500);
-    Text1->SetFont(ventana);
     kv::EstiloRespuesta(Text1);
     Text1->TabIndex = 3;
 
     kv::CreaBotonesEjercicio(*this, Command2,
                              {{0, {3500, 5400, 2000, 500, 4}},
                               {1, {750, 5400, 2000, 500, 5}},
-                              {2, {6250, 5400, 2000, 500, 6}, QStringLiteral("&ver solución")}},
-                             ventana);
+                              {2, {6250, 5400, 2000, 500, 6}, QStringLiteral("&ver solución")}});
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 0, 6400, 4000, 400);
-    Text2->SetFont(ventana);
     Text2->SetLocked(true);
     Text2->SetBorderStyle(0);
     Text2->SetText(kv::ContadorDobleBlanco(0, 0));

@@ -29,10 +29,10 @@ void Form8::Design()
         int left, width, maxLength;
         bool locked;
     } cajas[4] = {{400, 800, 3, false}, {1200, 800, 0, true}, {2000, 800, 3, false}, {2800, 1600, 0, true}};
-    const QFont arial = kv::DesignFont(QStringLiteral("Arial"), 8.25, true);
     for (int i = 0; i < 4; ++i) {
         kv::TextBox* t = TBDatos.Add(i, New<kv::TextBox>(TBDatos.Name(), cajas[i].left, 1500, cajas[i].width, 800));
-        t->SetFont(arial);
+        t->SetFontName(QStringLiteral("Arial"));
+        t->SetFontBold(true);
         t->SetAlignment(kv::AlignCenter);
         t->SetMaxLength(cajas[i].maxLength);
         t->SetLocked(cajas[i].locked);
@@ -63,11 +63,8 @@ void Form8::Design()
 
 void Form8::Form_Load()
 {
-    for (int i = 0; i < 4; ++i) {
-        QFont f = TBDatos[i]->font();
-        f.setPointSizeF(TamanoOperacion);
-        TBDatos[i]->SetFont(f);
-    }
+    for (int i = 0; i < 4; ++i)
+        TBDatos[i]->SetFontSize(TamanoOperacion);
     kv::Randomize(kv::TimerSeconds());
     NuevoHueco();
 }

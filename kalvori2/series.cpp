@@ -37,58 +37,64 @@ void Form4::Design()
     SetClientSize(4620, 7890);
 
     // The window's font is Arial 12; the boxes of numbers use 15.75.
-    const QFont ventana = Arial(12), numeros = Arial(15.75);
+    SetFont(Arial(12));
+    const QFont numeros = Arial(15.75);
     int tab = 0;
-    const auto caja = [&](const char* name, int left, int top, int width, int height, const QFont& font,
-                          const QString& texto, bool multiLine = false) {
+    const auto caja = [&](const char* name, int left, int top, int width, int height, const QString& texto,
+                          bool multiLine = false) {
         auto* t = New<kv::TextBox>(QString::fromLatin1(name), left, top, width, height, multiLine);
-        t->SetFont(font);
         t->SetText(texto);
         t->TabIndex = tab++;
         return t;
     };
-    const auto etiqueta = [&](const char* name, int left, int top, int width, const QString& caption,
-                              const QFont& font) {
+    const auto etiqueta = [&](const char* name, int left, int top, int width, const QString& caption) {
         auto* l = New<kv::Label>(QString::fromLatin1(name), left, top, width, 500);
-        l->setFont(font);
         l->SetWordWrap(true);
         l->SetCaption(caption);
         l->TabIndex = tab++;
         return l;
     };
 
-    Text1 = caja("Text1", 500, 500, 3500, 495, Arial(14.25), QStringLiteral("Continúa la serie"));
+    Text1 = caja("Text1", 500, 500, 3500, 495, QStringLiteral("Continúa la serie"));
+    Text1->SetFont(Arial(14.25));
     kv::EstiloInstrucciones(Text1);
-    Label1 = etiqueta("Label1", 450, 1500, 1000, QStringLiteral("&Valor inicial"), ventana);
-    Text2 = caja("Text2", 450, 2000, 1000, 495, numeros, QStringLiteral("0"));
+    Label1 = etiqueta("Label1", 450, 1500, 1000, QStringLiteral("&Valor inicial"));
+    Text2 = caja("Text2", 450, 2000, 1000, 495, QStringLiteral("0"));
+    Text2->SetFont(numeros);
     Text2->Validate = [this](bool& cancel) { Text2_Validate(cancel); };
-    Label4 = etiqueta("Label4", 1500, 1500, 1000, QStringLiteral("Valor &Actual"), ventana);
-    Text7 = caja("Text7", 1500, 2000, 1000, 495, numeros, QStringLiteral("0"));
+    Label4 = etiqueta("Label4", 1500, 1500, 1000, QStringLiteral("Valor &Actual"));
+    Text7 = caja("Text7", 1500, 2000, 1000, 495, QStringLiteral("0"));
+    Text7->SetFont(numeros);
     Text7->SetLocked(true);
-    Label2 = etiqueta("Label2", 2600, 1500, 1000, QStringLiteral("&Incremento"), Arial(9.75));
-    Text3 = caja("Text3", 2600, 2000, 1000, 495, numeros, QStringLiteral("+5"));
+    Label2 = etiqueta("Label2", 2600, 1500, 1000, QStringLiteral("&Incremento"));
+    Label2->SetFont(Arial(9.75));
+    Text3 = caja("Text3", 2600, 2000, 1000, 495, QStringLiteral("+5"));
+    Text3->SetFont(numeros);
     Text3->Validate = [this](bool& cancel) { Text3_Validate(cancel); };
-    Label3 = etiqueta("Label3", 1500, 2850, 3000, QStringLiteral("&Siguiente valor"), ventana);
-    Text5 = caja("Text5", 1500, 3350, 3000, 495, numeros, QString());
+    Label3 = etiqueta("Label3", 1500, 2850, 3000, QStringLiteral("&Siguiente valor"));
+    Text5 = caja("Text5", 1500, 3350, 3000, 495, QString());
+    Text5->SetFont(numeros);
     Text5->SetAlignment(kv::AlignCenter);
     Text5->KeyDown = [this](int& k, int s) { Text5_KeyDown(k, s); };
     Text5->KeyPress = [this](int& k) { Text5_KeyPress(k); };
-    Text4 = caja("Text4", 500, 4000, 3500, 1300, ventana, QString(), true);
+    Text4 = caja("Text4", 500, 4000, 3500, 1300, QString(), true);
     Text4->SetLocked(true);
     Text4->KeyDown = [this](int& k, int s) { Text4_KeyDown(k, s); };
 
-    Command1 = kv::CreaBotonHecho(*this, {1500, 5500, 1500, 300, tab++}, ventana);
+    Command1 = kv::CreaBotonHecho(*this, {1500, 5500, 1500, 300, tab++});
     Command1->Click = [this] { Command1_Click(); };
-    Text6 = caja("Text6", 500, 6000, 3500, 495, ventana, QString());
+    Text6 = caja("Text6", 500, 6000, 3500, 495, QString());
     kv::EstiloRespuesta(Text6);
+    // The captions of the three lower buttons wrap onto two lines, which
+    // their height only takes in a smaller face.
     kv::CreaBotonesEjercicio(*this, Command2,
                              {{0, {250, 6700, 1000, 500, tab}, kv::CaptionBorrar},
                               {1, {1500, 6700, 1000, 500, tab + 1}, kv::CaptionVerSolucion},
                               {2, {2750, 6700, 1000, 500, tab + 2}, QStringLiteral("&Nueva serie")}},
-                             ventana);
+                             Arial(9.75));
     tab += 3;
     Command2.Click = [this](int i) { Command2_Click(i); };
-    tbResultados = caja("tbResultados", 750, 7500, 3000, 390, ventana, kv::ContadorRelleno(0, 0));
+    tbResultados = caja("tbResultados", 750, 7500, 3000, 390, kv::ContadorRelleno(0, 0));
     tbResultados->SetLocked(true);
     tbResultados->SetBorderStyle(0);
 }

@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("&Rellena el hueco") << 4 << QStringList{QStringLiteral("Form8")};
         QTest::newRow("&Series") << 5 << QStringList{QStringLiteral("Form4")};
         QTest::newRow("&Operaciones con paréntesiss") << 8 << QStringList{QStringLiteral("Form9")};
-        // Activities not built yet: the button is there and opens nothing.
+        // Rows that are Pendiente: the button is there and opens nothing.
         QTest::newRow("&Problemas") << 7 << QStringList{};
         QTest::newRow("&Aprendo a sumar") << 0 << QStringList{};
     }

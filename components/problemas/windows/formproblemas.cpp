@@ -22,7 +22,7 @@ void FormProblemas::Design()
 {
     SetCaption(QStringLiteral("Problemas"));
     SetClientSize(11880, 8295);
-    client()->setFont(DesignFont(QStringLiteral("Arial"), 14.25));
+    SetFont(DesignFont(QStringLiteral("Arial"), 14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     MnuOpcGes = NewItem(MnuOpc, QStringLiteral("MnuOpcGes"), QStringLiteral("&Gestión de problemas..."),
@@ -59,7 +59,7 @@ void FormProblemas::Design()
     TBRespuesta->SetAlignment(AlignCenter);
     TBRespuesta->TabIndex = 1;
     TBRespuesta->KeyPress = [this](int& k) { TBRespuesta_KeyPress(k); };
-    TBRespuesta->widget()->raise();
+    TBRespuesta->ZOrder(0);
 
     const QFont botones = DesignFont(QStringLiteral("Arial"), 9.75);
     Command1 = CreaBotonHecho(*this, {5250, 4600, 1500, 495, 2}, botones);
