@@ -120,6 +120,8 @@ private slots:
         QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.Command2[0]));
     }
 
+    // Wrong, right, wrong: 3 exercises and 2 errors. A right answer counts
+    // once; a repeated verdict is the same text.
     void everyWrongTryCounts()
     {
         Form8& f = Abre(Ejercicio(1, 7, 5, 1));
@@ -127,16 +129,16 @@ private slots:
         QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado incorrecto"));
         QCOMPARE(f.TBDatos[0]->Text(), QStringLiteral("6"));
         QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios: 1  Errores: 1"));
-        // The same verdict again is the same text.
+        Responde(f, QStringLiteral("7"));
+        QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado correcto"));
+        QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios: 2  Errores: 1"));
+        f.Command1->Press();
+        QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado correcto"));
+        QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios: 2  Errores: 1"));
+        Responde(f, QString());
+        QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios: 3  Errores: 2"));
         f.Command1->Press();
         QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado incorrecto"));
-        QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios: 2  Errores: 2"));
-        Responde(f, QStringLiteral("7"));
-        QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios: 3  Errores: 2"));
-        Responde(f, QStringLiteral("7"));
-        QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios: 3  Errores: 2"));
-        // A wrong try after the right answer counts too.
-        Responde(f, QStringLiteral(""));
         QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios: 4  Errores: 3"));
     }
 
