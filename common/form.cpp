@@ -309,6 +309,9 @@ void Form::Load()
     clearArrays();
     hasMenu_ = false;
     modal_ = false;
+    // A window loaded afresh opens centred again; hiding and showing it
+    // keeps its place.
+    everShown_ = false;
     borderStyle_ = BorderSizable;
     controlBox_ = maxButton_ = minButton_ = true;
     window_->setFont(DesignFont());

@@ -6,6 +6,7 @@
 #include "kalvori2/app.h"
 #include "kalvori2/menuprincipal.h"
 #include "kalvori2/sumas.h"
+#include "kalvori2/problemas.h"
 #include "kalvori2/restas.h"
 
 #include <QTest>
@@ -70,9 +71,11 @@ private slots:
         QTest::newRow("&Restas") << 3 << QStringList{QStringLiteral("Form3")};
         QTest::newRow("&Rellena el hueco") << 4 << QStringList{QStringLiteral("Form8")};
         QTest::newRow("&Series") << 5 << QStringList{QStringLiteral("Form4")};
+        QTest::newRow("&Más o menos") << 6 << QStringList{QStringLiteral("Form5")};
         QTest::newRow("&Operaciones con paréntesiss") << 8 << QStringList{QStringLiteral("Form9")};
-        // Rows that are Pendiente: the button is there and opens nothing.
+        // A modeless window is not recorded as a modal show.
         QTest::newRow("&Problemas") << 7 << QStringList{};
+        // A row that is Pendiente: the button is there and opens nothing.
         QTest::newRow("&Aprendo a sumar") << 0 << QStringList{};
     }
     void buttonsOpenTheirActivities()
@@ -88,6 +91,10 @@ private slots:
             QVERIFY(App().Get<kalvori2::Form2>().IsLoaded());
         if (index == 3)
             QVERIFY(App().Get<kalvori2::Form3>().IsLoaded());
+        if (index == 7)
+            QVERIFY(App().Get<kalvori2::Form7>().Visible());
+        if (index == 0)
+            QCOMPARE(App().LoadedForms().size(), 1);
         QVERIFY(f.IsLoaded());
         QCOMPARE(seams->quits, 0);
     }
