@@ -88,4 +88,17 @@ double ValorConComa(QStringView text);
 // is counted as a digit.
 QString AgrupaMiles(QStringView digits);
 
+// Amount texts of the shop.
+// FormatoColumna: "##0.00" padded with blanks to 6 characters, the value
+// rounded to cents with halves away from zero ("  0,50", " 12,00"; 1,125
+// gives "1,13", the single 2,675 gives "2,67"); longer amounts are written in
+// full. Not-a-number and the infinities get the system text.
+// FormatoEurosEnteros: "#####,00€": whole euros (halves away from zero), at
+// least two digits, grouped in thousands ("05€", "20€", "1.005€").
+// FormatoMinutos: whole minutes, " : ", the seconds in two digits
+// (1500 -> "25 : 00", 75 -> "1 : 15").
+QString FormatoColumna(double value);
+QString FormatoEurosEnteros(double value);
+QString FormatoMinutos(std::int32_t seconds);
+
 } // namespace kv
