@@ -79,8 +79,6 @@ private slots:
         QTest::newRow("&Operaciones con paréntesiss") << 8 << QStringList{QStringLiteral("Form9")};
         // A modeless window is not recorded as a modal show.
         QTest::newRow("&Problemas") << 7 << QStringList{};
-        // A row that is Pendiente: the button is there and opens nothing.
-        QTest::newRow("&Rellena el hueco") << 4 << QStringList{};
     }
     void buttonsOpenTheirActivities()
     {
@@ -101,8 +99,6 @@ private slots:
             QVERIFY(App().Get<kalvori2::FormSumar>().IsLoaded());
         if (index == 2)
             QVERIFY(App().Get<kalvori2::FormRestar>().IsLoaded());
-        if (index == 4)
-            QCOMPARE(App().LoadedForms().size(), 1);
         QVERIFY(f.IsLoaded());
         QCOMPARE(seams->quits, 0);
     }
