@@ -1,5 +1,6 @@
 #include "kalvori2/app.h"
 
+#include "kalvori2/colocaysuma.h"
 #include "kalvori2/menuprincipal.h"
 #include "kalvori2/sumas.h"
 #include "kalvori2/restas.h"
@@ -20,6 +21,7 @@ void DeclareWindows()
     p.Declare<Form1>(QStringLiteral("Form1"));
     p.Declare<Form2>(QStringLiteral("Form2"));
     p.Declare<Form3>(QStringLiteral("Form3"));
+    p.Declare<FormColoSuma>(QStringLiteral("FormColoSuma"));
 }
 
 } // namespace kalvori2
