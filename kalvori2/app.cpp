@@ -1,9 +1,6 @@
 #include "kalvori2/app.h"
 
-#include "kalvori2/colocaysuma.h"
 #include "kalvori2/menuprincipal.h"
-#include "kalvori2/sumas.h"
-#include "kalvori2/restas.h"
 
 namespace kalvori2 {
 
@@ -15,13 +12,7 @@ kv::Program& App()
 
 void DeclareWindows()
 {
-    kv::Program& p = App();
-    if (!p.WindowNames().isEmpty())
-        return;
-    p.Declare<Form1>(QStringLiteral("Form1"));
-    p.Declare<Form2>(QStringLiteral("Form2"));
-    p.Declare<Form3>(QStringLiteral("Form3"));
-    p.Declare<FormColoSuma>(QStringLiteral("FormColoSuma"));
+    kv::DeclaraVentanas<Form1>(App());
 }
 
 } // namespace kalvori2

@@ -1,8 +1,8 @@
 #include "kalvori2/menuprincipal.h"
 
-#include "common/program.h"
-#include "kalvori2/sumas.h"
+#include "kalvori2/colocaysuma.h"
 #include "kalvori2/restas.h"
+#include "kalvori2/sumas.h"
 
 namespace kalvori2 {
 
@@ -12,15 +12,38 @@ constexpr int InnerHeight = 5490;
 constexpr int OuterHeight = 8700;
 } // namespace
 
+// One row per button, in button order. A new activity is one row: include
+// its window's header above and write kv::Abre<ItsForm, TheWindowsItOpens...>()
+// in place of kv::Pendiente("ItsForm"). The button then opens it, modal or
+// modeless as the row says, and kvshot and the smoke test declare it.
+const kv::TablaMenu& Form1::Tabla()
+{
+    using kv::Abre, kv::Pendiente, kv::Modal, kv::Modeless;
+    static const kv::TablaMenu tabla{
+        .botones =
+            {
+                {QStringLiteral("&Aprendo a sumar"), Pendiente("FormSumar"), Modal},
+                {QStringLiteral("&Sumas"), Abre<Form2>(), Modal},
+                {QStringLiteral("&Aprendo a restar"), Pendiente("FormRestar"), Modal},
+                {QStringLiteral("&Restas"), Abre<Form3>(), Modal},
+                {QStringLiteral("&Rellena el hueco"), Pendiente("Form8"), Modal},
+                {QStringLiteral("&Series"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Más o menos"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Problemas"), Pendiente("Form7"), Modeless},
+                {QStringLiteral("&Operaciones con paréntesiss"), Pendiente("Form9"), Modal},
+                {QStringLiteral("&Coloca y suma"), Abre<FormColoSuma>(), Modal},
+                {QStringLiteral("&La gran carrera"), Pendiente("Form6"), Modal},
+                kv::BotonSalir(QStringLiteral("&Salir")),
+            },
+        // "&Salir" ends the program at once; closing the menu unloads only
+        // the menu.
+        .salida = kv::Salida::TerminaYa,
+    };
+    return tabla;
+}
+
 Form1::Form1(kv::Program& program)
-    : MenuPrincipal(program, QStringLiteral("KALVORI 2"), InnerWidth, InnerHeight,
-                    {QStringLiteral("&Aprendo a sumar"), QStringLiteral("&Sumas"),
-                     QStringLiteral("&Aprendo a restar"), QStringLiteral("&Restas"),
-                     QStringLiteral("&Rellena el hueco"), QStringLiteral("&Series"),
-                     QStringLiteral("&Más o menos"), QStringLiteral("&Problemas"),
-                     QStringLiteral("&Operaciones con paréntesiss"), QStringLiteral("&Coloca y suma"),
-                     QStringLiteral("&La gran carrera"), QStringLiteral("&Salir")},
-                    9.75, 4000)
+    : MenuPrincipal(program, QStringLiteral("KALVORI 2"), InnerWidth, InnerHeight, Tabla(), 9.75, 4000)
 {
 }
 
@@ -28,26 +51,6 @@ void Form1::Form_Load()
 {
     SetHeight(OuterHeight);
     Coloca(kv::DosColumnasPorAltura(Height(), Command1.Count()));
-}
-
-void Form1::Command1_Click(int Index)
-{
-    if (Index == Command1.UBound()) {
-        // Ends at once: no window's closing handlers run.
-        program().End();
-        return;
-    }
-    switch (Index) {
-    case 1:
-        program().Get<Form2>().Show(kv::Modal);
-        break;
-    case 3:
-        program().Get<Form3>().Show(kv::Modal);
-        break;
-    default:
-        // The other activities open here as they are built.
-        break;
-    }
 }
 
 } // namespace kalvori2

@@ -10,8 +10,10 @@ class Form1 : public kv::MenuPrincipal {
 public:
     explicit Form1(kv::Program& program);
 
+    // The buttons of the menu, one row each (see menuprincipal.cpp).
+    static const kv::TablaMenu& Tabla();
+
     void Form_Load() override;
-    void Command1_Click(int Index) override;
 };
 
 } // namespace kalvori2

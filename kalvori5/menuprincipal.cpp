@@ -1,7 +1,5 @@
 #include "kalvori5/menuprincipal.h"
 
-#include "common/program.h"
-
 namespace kalvori5 {
 
 namespace {
@@ -12,13 +10,35 @@ constexpr double FontPoints = 14.25;
 constexpr int OuterHeight = 8700;
 } // namespace
 
+// One row per button, in button order. A new activity is one row: include
+// its window's header above and write kv::Abre<ItsForm, TheWindowsItOpens...>()
+// in place of kv::Pendiente("ItsForm"). The button then opens it modally,
+// and kvshot and the smoke test declare it.
+const kv::TablaMenu& Form1::Tabla()
+{
+    using kv::Pendiente, kv::Modal;
+    static const kv::TablaMenu tabla{
+        .botones =
+            {
+                {QStringLiteral("&Sumas"), Pendiente("Form2"), Modal},
+                {QStringLiteral("&Restas"), Pendiente("Form3"), Modal},
+                {QStringLiteral("&Multiplicaciones"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Divisiones"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Mayor y menor"), Pendiente("Form6"), Modal},
+                {QStringLiteral("&10, 100, 1000"), Pendiente("FrmUnidad"), Modal},
+                {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
+                {QStringLiteral("&La compra"), Pendiente("Form7"), Modal},
+                kv::BotonSalir(QStringLiteral("S&alir")),
+            },
+        // "S&alir" ends the program at once: every window disappears and no
+        // window's closing handlers run.
+        .salida = kv::Salida::TerminaYa,
+    };
+    return tabla;
+}
+
 Form1::Form1(kv::Program& program)
-    : MenuPrincipal(program, QStringLiteral("KALVORI 5"), InnerWidth, InnerHeight,
-                    {QStringLiteral("&Sumas"), QStringLiteral("&Restas"), QStringLiteral("&Multiplicaciones"),
-                     QStringLiteral("&Divisiones"), QStringLiteral("&Mayor y menor"),
-                     QStringLiteral("&10, 100, 1000"), QStringLiteral("&Coloca y suma"),
-                     QStringLiteral("&La compra"), QStringLiteral("S&alir")},
-                    FontPoints, ButtonWidth)
+    : MenuPrincipal(program, QStringLiteral("KALVORI 5"), InnerWidth, InnerHeight, Tabla(), FontPoints, ButtonWidth)
 {
 }
 
@@ -32,20 +52,6 @@ void Form1::Form_Load()
 {
     SetHeight(OuterHeight);
     Coloca(kv::UnaColumna(Height(), Command1.Count()));
-}
-
-void Form1::Command1_Click(int Index)
-{
-    if (Index == Command1.UBound()) {
-        // Ends the program at once: every window disappears and no window's
-        // closing handlers run.
-        program().End();
-        return;
-    }
-    // The activities open modally here as they are built: 0 Form2 (sums),
-    // 1 Form3 (subtractions), 2 Form4 (multiplication), 3 Form5 (division),
-    // 4 Form6 (greatest and smallest), 5 FrmUnidad (by 10, 100, 1000),
-    // 6 FormColoSuma (column addition), 7 Form7 (the shop).
 }
 
 } // namespace kalvori5

@@ -27,41 +27,6 @@ private slots:
         seams.reset();
     }
 
-    void layout_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("i");
-        QTest::addColumn<double>("left");
-        QTest::addColumn<double>("top");
-        QTest::addColumn<double>("height");
-
-        QTest::newRow("12: first row, left") << 12 << 0 << 1000.0 << 808.0 << 308.0;
-        QTest::newRow("12: first row, right") << 12 << 1 << 7000.0 << 808.0 << 308.0;
-        QTest::newRow("12: second row") << 12 << 2 << 1000.0 << 1424.0 << 308.0;
-        QTest::newRow("12: third row") << 12 << 5 << 7000.0 << 2040.0 << 308.0;
-        QTest::newRow("12: fourth row") << 12 << 6 << 1000.0 << 2656.0 << 308.0;
-        QTest::newRow("12: fifth row") << 12 << 9 << 7000.0 << 3272.0 << 308.0;
-        QTest::newRow("12: last row, right") << 12 << 11 << 7000.0 << 3888.0 << 308.0;
-        // 7700 / 27 = 285.2; the thirteenth button opens a seventh row alone on the left.
-        QTest::newRow("13: first row") << 13 << 0 << 1000.0 << 785.0 << 285.0;
-        QTest::newRow("13: seventh row") << 13 << 12 << 1000.0 << 4205.0 << 285.0;
-    }
-    void layout()
-    {
-        QFETCH(int, n);
-        QFETCH(int, i);
-        QFETCH(double, left);
-        QFETCH(double, top);
-        QFETCH(double, height);
-
-        const auto l = kv::DosColumnasPorAltura(8700, n);
-        QCOMPARE(int(l.size()), n);
-        QCOMPARE(l[i].Left, left);
-        QCOMPARE(l[i].Top, top);
-        QCOMPARE(l[i].Width, 4000.0);
-        QCOMPARE(l[i].Height, height);
-    }
-
     void menuWindow()
     {
         Form1& f = App().Get<Form1>();

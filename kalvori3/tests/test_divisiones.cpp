@@ -174,7 +174,7 @@ private slots:
         f.MnuOpcRes->Press();
         QVERIFY(f.MnuOpcRes->Checked() && f.RestasIntermedias);
         QCOMPARE(f.TbResultados->Text(), QStringLiteral("Ejercicios:  1; Errores:  1"));
-        QVERIFY(f.EjercicioActivo);
+        QVERIFY(f.Contador.EjercicioActivo());
 
         // Loading again starts every option and count afresh.
         f.MnuOpcSal->Press();
@@ -182,7 +182,7 @@ private slots:
         Abre();
         QVERIFY(!f.ForzarCeros && !f.RestasIntermedias && f.DecimalesCociente == 0 && f.CifrasDividendo == 2);
         QVERIFY(!f.MnuOpcFor->Checked());
-        QCOMPARE(f.NumEjercicios, 0);
+        QCOMPARE(f.Contador.NumEjercicios(), 0);
     }
 
     void compruebaEntero()
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(f.TbResultados->Text(), QStringLiteral("Ejercicios:  3; Errores:  2"));
 
         f.Command2[0]->Press();
-        QVERIFY(f.EjercicioActivo);
+        QVERIFY(f.Contador.EjercicioActivo());
         QVERIFY(f.Command2[0]->HasFocus());
         QCOMPARE(f.Text4->Text(), QStringLiteral("%1 ÷ %2").arg(f.Dividendo).arg(f.Divisor));
     }
@@ -253,7 +253,7 @@ private slots:
         f.Command2[2]->Press();
         QCOMPARE(f.Text3->Text(), QStringLiteral("1237"));
         QCOMPARE(Filas(f), (QStringList{" 7425", "-6", " 14", "-12", "  22", " -18", "   45", "  -42", "    3"}));
-        QVERIFY(!f.EjercicioActivo);
+        QVERIFY(!f.Contador.EjercicioActivo());
         // The message box was emptied, then the grid took the focus.
         QVERIFY(f.Text1->HasFocus());
         QCOMPARE(f.Text4->Text(), QStringLiteral("Dividendo"));

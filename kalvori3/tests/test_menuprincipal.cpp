@@ -22,29 +22,6 @@ private slots:
         seams.reset();
     }
 
-    void twoColumnLayout_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<double>("h");
-        QTest::newRow("12 buttons, 6 rows") << 12 << 1332.0; // 7995 / 6 = 1332.5, halves to even
-        QTest::newRow("13 buttons, 7 rows") << 13 << 1142.0;
-    }
-    void twoColumnLayout()
-    {
-        QFETCH(int, n);
-        QFETCH(double, h);
-        const auto l = kv::DosColumnasPorFilas(8700 - kv::FrameHeightTwips - kv::MenuBarTwips, n);
-        QCOMPARE(int(l.size()), n);
-        for (int i = 0; i < n; ++i) {
-            QCOMPARE(l[i].Left, i % 2 ? 5500.0 : 500.0);
-            QCOMPARE(l[i].Top, (i / 2) * h + h / 10);
-            QCOMPARE(l[i].Height, 0.8 * h);
-            QCOMPARE(l[i].Width, 5000.0);
-        }
-        if (n % 2)
-            QCOMPARE(l[n - 1].Left, 500.0); // the odd last button stands alone on the left
-    }
-
     void menuWindow()
     {
         Form1& f = App().Get<Form1>();

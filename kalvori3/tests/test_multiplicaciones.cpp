@@ -150,7 +150,7 @@ private slots:
         QVERIFY(f.Opciones.CualquierCifra);
         QCOMPARE(f.Opciones.CifrasElegidas, QStringLiteral("5"));
         QCOMPARE(f.MnuOpcSelLis[1]->Caption(), QStringLiteral("&Seleccionar ()..."));
-        QCOMPARE(f.Contador.NumEjercicios, 0);
+        QCOMPARE(f.Contador.NumEjercicios(), 0);
         QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
         f.MnuOpcOcu->Press();
         QCOMPARE(f.MnuOpcOcu->Caption(), QStringLiteral("&Ocultar ceros intermedios (Si)"));

@@ -34,36 +34,6 @@ private slots:
         seams.reset();
     }
 
-    void unaColumna_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("h");
-        QTest::addColumn<QList<int>>("tops");
-
-        QTest::newRow("nine (kalvori5)") << 9 << 405
-                                         << QList<int>{905, 1715, 2525, 3335, 4145, 4955, 5765, 6575, 7385};
-        QTest::newRow("eight (kalvori1)") << 8 << 453
-                                          << QList<int>{953, 1859, 2765, 3671, 4577, 5483, 6389, 7295};
-        QTest::newRow("seven (kalvori6)") << 7 << 513 << QList<int>{1013, 2039, 3065, 4091, 5117, 6143, 7169};
-        QTest::newRow("six (kalvori7)") << 6 << 592 << QList<int>{1092, 2276, 3460, 4644, 5828, 7012};
-    }
-    void unaColumna()
-    {
-        QFETCH(int, n);
-        QFETCH(int, h);
-        QFETCH(QList<int>, tops);
-
-        const std::vector<kv::Lugar> lugares = kv::UnaColumna(8700, n);
-        QCOMPARE(int(lugares.size()), n);
-        for (int i = 0; i < n; ++i) {
-            const kv::Lugar& l = lugares[std::size_t(i)];
-            QCOMPARE(l.Top, double(tops[i]));
-            QCOMPARE(l.Height, double(h));
-            QCOMPARE(l.Left, 1000.0);
-            QVERIFY2(l.Width < 0, "the width stays as designed");
-        }
-    }
-
     void menuIsLaidOutInOneColumn()
     {
         auto& f = App().Get<Form1>();

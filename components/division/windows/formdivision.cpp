@@ -93,10 +93,7 @@ void FormDivision::Design()
     Line2 = New<Line>(QStringLiteral("Line2"), 0, 0, 0, 0);
     Line2->SetPoints(kDivisorLeft, kCocienteTop, kDivisorLeft + kCajaWidth, kCocienteTop);
 
-    Command1 = New<CommandButton>(QStringLiteral("Command1"), 3000, 2000, 2000, 495);
-    Command1->SetCaption(CaptionHecho);
-    Command1->SetStyle(1);
-    Command1->TabIndex = 3;
+    Command1 = CreaBotonHecho(*this, {3000, 2000, 2000, 495, 3});
     Command1->Click = [this] { Command1_Click(); };
 
     Text4 = New<TextBox>(QStringLiteral("Text4"), 3000, 2500, 2000, 495);
@@ -104,13 +101,10 @@ void FormDivision::Design()
     Text4->TabIndex = 4;
     Text4->SetTabStop(false);
 
-    const QString captions[3] = {CaptionContinuar, CaptionBorrar, kVerSolucion};
-    for (int i = 0; i < 3; ++i) {
-        CommandButton* b = Command2.Add(i, New<CommandButton>(QStringLiteral("Command2"), 3000, 3000 + 500 * i, 2000, 495));
-        b->SetCaption(captions[i]);
-        b->SetStyle(1);
-        b->TabIndex = 5 + i;
-    }
+    CreaBotonesEjercicio(*this, Command2,
+                         {{0, {3000, 3000, 2000, 495, 5}},
+                          {1, {3000, 3500, 2000, 495, 6}},
+                          {2, {3000, 4000, 2000, 495, 7}, kVerSolucion}});
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     TbResultados = New<TextBox>(QStringLiteral("TbResultados"), 3000, 6700, 2000, 500);
@@ -129,9 +123,8 @@ void FormDivision::Design()
 
 void FormDivision::Form_Load()
 {
-    NumEjercicios = 0;
-    NumErrores = 0;
-    EjercicioActivo = true;
+    Contador.PonACero();
+    Contador.NuevoEjercicio();
     for (int i = 1; i < MaxCifras; ++i) {
         if (MenuItem* m = MnuOpcDivLis.Load(i))
             m->SetCaption(QStringLiteral("&%1").arg(i + 1));
@@ -252,12 +245,12 @@ void FormDivision::Command1_Click()
     if (v == Veredicto::Correcto) {
         Text4->SetText(QStringLiteral("resultado correcto"));
         Command2[0]->SetFocus();
-        CuentaAcierto(NumEjercicios, EjercicioActivo);
+        Contador.Acierto();
     } else {
         Text4->SetText(QStringLiteral("Resultado incorrecto"));
-        CuentaFallo(NumEjercicios, NumErrores, EjercicioActivo);
+        Contador.Fallo();
     }
-    TbResultados->SetText(ContadorRelleno(NumEjercicios, NumErrores));
+    TbResultados->SetText(ContadorRelleno(Contador));
 }
 
 void FormDivision::Command2_Click(int Index)
@@ -265,7 +258,7 @@ void FormDivision::Command2_Click(int Index)
     switch (Index) {
     case 0: // "&Continuar"
         GeneraDivision();
-        EjercicioActivo = true;
+        Contador.NuevoEjercicio();
         break;
     case 1: // "&Borrar"
         Text3->SetText(QString());
@@ -276,7 +269,7 @@ void FormDivision::Command2_Click(int Index)
         Text3->SetText(QString());
         Text4->SetText(QString());
         ResuelveDivision();
-        EjercicioActivo = false;
+        Contador.TerminaEjercicio();
         Text1->SetFocus();
         break;
     default:
@@ -359,8 +352,8 @@ void FormDivision::Text1_KeyPress(int& KeyAscii)
         KeyAscii = 0;
         return;
     }
-    if (KeyAscii == keys::Return || KeyAscii == '.' || KeyAscii == keys::Back)
-        KeyAscii = keys::Space;
+    if (KeyAscii == ascii::Return || KeyAscii == '.' || KeyAscii == ascii::Back)
+        KeyAscii = ' ';
 }
 
 void FormDivision::Text2_GotFocus()

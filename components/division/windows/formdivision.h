@@ -12,6 +12,7 @@
 // its own (Forma), and overrides the design, the handlers and the check it
 // does differently.
 
+#include "common/core/contadores.h"
 #include "common/form.h"
 #include "components/division/core/division.h"
 #include "components/division/windows/rejillatexto.h"
@@ -47,9 +48,7 @@ public:
     std::int32_t Dividendo = 0;
     std::int32_t Divisor = 0;
     std::int16_t AnchoFila = 0;
-    std::int16_t NumEjercicios = 0;
-    std::int16_t NumErrores = 0;
-    bool EjercicioActivo = true;
+    ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo
 
     // Draws a new division and shows it; the counters stay.
     virtual void GeneraDivision();

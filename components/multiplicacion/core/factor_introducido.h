@@ -11,11 +11,11 @@ struct FactorIntroducido {
     enum class Estado {
         Ignorado,        // empty, cancelled, not a number or negative: nothing changes
         DemasiadoGrande, // show MensajeFactorDemasiadoGrande(); nothing changes
-        Aceptado,        // Valor and Cifras are set
+        Aceptado,        // valor and cifras are set
     };
-    Estado Resultado = Estado::Ignorado;
-    double Valor = 0; // the whole part of the typed number, 0..9 999 999 999
-    int Cifras = 0;   // characters of Valor written out, 1..10
+    Estado resultado = Estado::Ignorado;
+    double valor = 0; // the whole part of the typed number, 0..9 999 999 999
+    int cifras = 0;   // characters of valor written out, 1..10
 };
 
 // The largest factor that may be typed.

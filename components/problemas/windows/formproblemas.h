@@ -39,9 +39,7 @@ public:
     std::int32_t ResultadoProblema = 0;
     std::int16_t ModoSeleccion = ModoTodos;
     TiposProblema TipoSeleccionado{};
-    std::int16_t NumEjercicios = 0;
-    std::int16_t NumErrores = 0;
-    bool EjercicioActivo = true;
+    ContadorEjercicios Contador{ReglaCuenta::CadaFallo}; // NumEjercicios, NumErrores, EjercicioActivo
 
     void Form_Load() override;
     void Command1_Click();
