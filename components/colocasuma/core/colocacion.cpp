@@ -1,26 +1,18 @@
 #include "components/colocasuma/core/colocacion.h"
 
 #include "common/core/numbers.h"
+#include "common/core/text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace kv::colocasuma {
 
 namespace {
 
-std::int64_t PotenciaDeDiez(int n)
-{
-    std::int64_t p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
 // An addend as drawn: Cifras / 10^Decimales.
 struct Exacto {
-    std::int64_t Cifras = 0;
+    double Cifras = 0;
     int Decimales = 0;
 };
 
@@ -68,33 +60,35 @@ Colocacion SorteaColocacion(RandomSource& rnd, Clase clase, int numSumandos, int
 {
     numSumandos = std::clamp(numSumandos, kMinSumandos, kMaxSumandos);
     maxCifras = std::clamp(maxCifras, kMinCifras, kMaxCifras);
-    const int corto = int(PotenciaDeDiez(maxCifras - 1));
+    const double corto = PowerOfTen(maxCifras - 1);
+    const auto cualquiera = [](double) { return true; };
 
     std::vector<Exacto> sumandos;
     bool hayCorto = false;
     for (int i = 1; i <= numSumandos; ++i) {
         const int d = Draw(rnd, maxCifras, 1);
-        int x = Draw(rnd, int(PotenciaDeDiez(d)), 1);
+        double x = DrawDigits(rnd, d, cualquiera);
         hayCorto = hayCorto || x < corto;
         if (i == numSumandos && !hayCorto)
-            x = Draw(rnd, corto, 1);
+            x = DrawDigits(rnd, maxCifras - 1, cualquiera);
         Exacto s{x, 0};
         if (clase == Clase::Decimal)
             s.Decimales = x < 10 ? 1 : Draw(rnd, maxCifras, 0);
         sumandos.push_back(s);
     }
 
-    // The total in units of the smallest decimal place, then one division.
+    // The total in units of the smallest decimal place (whole numbers, exact
+    // in a double), then one division.
     int decimales = 0;
     for (const Exacto& s : sumandos)
         decimales = std::max(decimales, s.Decimales);
-    std::int64_t unidades = 0;
+    double unidades = 0;
     Colocacion c;
     for (const Exacto& s : sumandos) {
-        unidades += s.Cifras * PotenciaDeDiez(decimales - s.Decimales);
-        c.Sumandos.push_back(double(s.Cifras) / double(PotenciaDeDiez(s.Decimales)));
+        unidades += s.Cifras * PowerOfTen(decimales - s.Decimales);
+        c.Sumandos.push_back(s.Cifras / PowerOfTen(s.Decimales));
     }
-    c.Total = double(unidades) / double(PotenciaDeDiez(decimales));
+    c.Total = unidades / PowerOfTen(decimales);
     return c;
 }
 
@@ -136,7 +130,7 @@ std::vector<QString> Solucion(Clase clase, const Colocacion& c)
 
 bool SumaCorrecta(Clase clase, QStringView respuesta, double total)
 {
-    respuesta = respuesta.trimmed();
+    respuesta = Trim(respuesta);
     if (clase == Clase::Entera)
         return Val(respuesta) == total;
     return std::fabs(ConvierteNumero(respuesta) - total) < 1e-10;

@@ -1,12 +1,13 @@
 #include "components/colocasuma/core/sobrescritura.h"
 
+#include "common/core/keycodes.h"
+
 #include <algorithm>
 
 namespace kv::colocasuma {
 
 namespace {
 
-constexpr char16_t kRetroceso = 8;
 // Ctrl+C, Ctrl+V, Ctrl+X.
 constexpr char16_t kCopia = 3, kPega = 22, kCorta = 24;
 
@@ -40,7 +41,7 @@ bool EsDeColumna(Clase clase, QChar c)
 
 Pulsacion Sobrescribe(Clase clase, const Fila& fila, QChar tecla, int maximo)
 {
-    if (tecla == kRetroceso)
+    if (tecla.unicode() == ascii::Back)
         tecla = u' ';
     if (EsDeColumna(clase, tecla))
         return {Sobre(fila, tecla, maximo), false, false};

@@ -98,11 +98,7 @@ void VentanaColocaSuma::Design()
     Frame1->setFont(Arial(9.75));
     Frame1->TabIndex = 4;
 
-    Command1 = NewIn<CommandButton>(Frame1, QStringLiteral("Command1"), 500, 100, 2000, 400);
-    Command1->SetCaption(CaptionHecho);
-    Command1->SetStyle(1);
-    Command1->setFont(Arial(9.75));
-    Command1->TabIndex = 5;
+    Command1 = CreaBotonHecho(*this, {500, 100, 2000, 400, 5}, Arial(9.75), Frame1);
     Command1->Click = [this] { Command1_Click(); };
 
     Text1 = NewIn<TextBox>(Frame1, QStringLiteral("Text1"), 50, 700, 2900, 500);
@@ -112,15 +108,9 @@ void VentanaColocaSuma::Design()
     Text1->SetFont(Arial(9.75));
     Text1->TabIndex = 6;
 
-    const QString captions[3] = {CaptionContinuar, CaptionBorrar, CaptionVerSolucion};
-    for (int i = 0; i < 3; ++i) {
-        CommandButton* b =
-            Command2.Add(i, NewIn<CommandButton>(Frame1, QStringLiteral("Command2"), 500, 1400 + 600 * i, 2000, 400));
-        b->SetCaption(captions[i]);
-        b->SetStyle(1);
-        b->setFont(Arial(9.75));
-        b->TabIndex = 7 + i;
-    }
+    CreaBotonesEjercicio(*this, Command2,
+                         {{0, {500, 1400, 2000, 400, 7}}, {1, {500, 2000, 2000, 400, 8}}, {2, {500, 2600, 2000, 400, 9}}},
+                         Arial(9.75), Frame1);
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 }
 
