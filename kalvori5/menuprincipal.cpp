@@ -1,5 +1,7 @@
 #include "kalvori5/menuprincipal.h"
 
+#include "kalvori5/colocaysuma.h"
+
 namespace kalvori5 {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr int OuterHeight = 8700;
 // and kvshot and the smoke test declare it.
 const kv::TablaMenu& Form1::Tabla()
 {
-    using kv::Pendiente, kv::Modal;
+    using kv::Abre, kv::Pendiente, kv::Modal;
     static const kv::TablaMenu tabla{
         .botones =
             {
@@ -26,7 +28,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Divisiones"), Pendiente("Form5"), Modal},
                 {QStringLiteral("&Mayor y menor"), Pendiente("Form6"), Modal},
                 {QStringLiteral("&10, 100, 1000"), Pendiente("FrmUnidad"), Modal},
-                {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
+                {QStringLiteral("&Coloca y suma"), Abre<FormColoSuma>(), Modal},
                 {QStringLiteral("&La compra"), Pendiente("Form7"), Modal},
                 kv::BotonSalir(QStringLiteral("S&alir")),
             },
