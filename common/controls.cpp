@@ -14,8 +14,6 @@
 namespace kv {
 namespace {
 
-QString CssColor(OleColor c) { return ToQColor(c).name(); }
-
 int ButtonOf(const QMouseEvent* e)
 {
     switch (e->button()) {
@@ -29,7 +27,7 @@ int ButtonOf(const QMouseEvent* e)
     }
 }
 
-void RaiseMouse(Control& c, const std::function<void(int, int, double, double)>& handler, QMouseEvent* e)
+void RaiseMouse(Control&, const std::function<void(int, int, double, double)>& handler, QMouseEvent* e)
 {
     if (handler)
         handler(ButtonOf(e), ShiftStateOf(e->modifiers()), Tw(1) * e->position().x(),

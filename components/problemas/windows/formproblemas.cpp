@@ -110,9 +110,10 @@ void FormProblemas::GeneraProblema()
         return;
     case ResultadoSorteo::Estado::NingunoDisponible:
         // Lines whose templates fail are left out of the draw; the teacher
-        // learns why from the message when nothing else is left.
-        MsgBox(r.descartes.isEmpty() ? SinProblemas
-                                     : SinProblemas + QStringLiteral("\r\n\r\n") + r.descartes.join(QStringLiteral("\r\n")));
+        // learns how many and why (for the first few) when nothing else is
+        // left.
+        MsgBox(r.numeroDescartes == 0 ? SinProblemas
+                                      : SinProblemas + QStringLiteral("\r\n\r\n") + TextoDescartes(r));
         return;
     case ResultadoSorteo::Estado::Problema:
         break;
