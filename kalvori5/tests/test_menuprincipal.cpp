@@ -92,7 +92,7 @@ private slots:
     void activityButtonsOpenTheirWindows()
     {
         // The activities built so far open modally; the others open nothing yet.
-        const QStringList abre = {{}, {}, {}, {}, {}, {}, QStringLiteral("FormColoSuma"), {}};
+        const QStringList abre = {{}, {}, {}, QStringLiteral("Form5"), {}, {}, QStringLiteral("FormColoSuma"), {}};
         auto& f = App().Get<Form1>();
         f.Show();
         for (int i = 0; i < 8; ++i) {

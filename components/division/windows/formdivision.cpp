@@ -175,8 +175,15 @@ void FormDivision::ColocaRejilla()
     Text1->SetAncho(AnchoFila);
     Text1->SetWidth(ancho);
     // The widest grids (nine digits and five decimals) would start left of
-    // the window and hide the dividend's first digits.
-    Text1->SetLeft(std::max(0, kDivisorLeft - ancho - 5));
+    // the window: they start at its edge, and the divisor's corner moves
+    // right so that it hides none of the dividend.
+    const int esquina = std::max(kDivisorLeft, ancho + 5);
+    const int cajas = esquina == kDivisorLeft ? kCajaWidth : std::max(kCajaWidth, ScaleWidth() - esquina);
+    Text1->SetLeft(esquina - ancho - 5);
+    Text2->Move(esquina, kDivisorTop, cajas, kCajaHeight);
+    Text3->Move(esquina, kCocienteTop, cajas, kCajaHeight);
+    Line1->SetPoints(esquina, kDivisorTop, esquina, kCocienteTop);
+    Line2->SetPoints(esquina, kCocienteTop, esquina + cajas, kCocienteTop);
     Coma.Columna = ColumnaDeLaComa(Text1->Text(), AnchoFila);
 }
 

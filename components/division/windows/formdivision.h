@@ -113,8 +113,9 @@ protected:
     // The shape of the grid for the current settings.
     virtual FormaDivision Forma() const;
     // Sets AnchoFila from the settings, sizes the grid so that its right
-    // edge stands 5 twips left of the divisor (never past the window's left
-    // edge), and finds the comma column in row 0.
+    // edge stands 5 twips left of the divisor (a grid too wide for that
+    // starts at the window's left edge and the divisor's corner moves right
+    // of it), and finds the comma column in row 0.
     void ColocaRejilla();
     // The grid with the dividend in row 0 and empty work rows.
     virtual QString RejillaNueva() const;
