@@ -1,5 +1,6 @@
 #include "common/controls.h"
 
+#include "common/form.h"
 #include "common/keys.h"
 
 #include <QApplication>
@@ -8,8 +9,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kv {
 namespace {
@@ -27,26 +31,33 @@ int ButtonOf(const QMouseEvent* e)
     }
 }
 
-void RaiseMouse(Control&, const std::function<void(int, int, double, double)>& handler, QMouseEvent* e)
+void RaiseMouse(Control& c, const std::function<void(int, int, double, double)>& handler, QMouseEvent* e)
 {
-    if (handler)
-        handler(ButtonOf(e), ShiftStateOf(e->modifiers()), Tw(1) * e->position().x(),
-                Tw(1) * e->position().y());
+    c.Fire(handler, ButtonOf(e), ShiftStateOf(e->modifiers()), Tw(1) * e->position().x(), Tw(1) * e->position().y());
 }
 
-// A line edit that can keep its selection while it has no focus.
+// A line edit that keeps its selection: Qt drops the selection of a line
+// edit when it loses the focus, and that of an unfocused one, through a
+// queued call, whenever its window becomes active (after a show and after
+// every message box).
 class LineEditor : public QLineEdit {
 public:
-    LineEditor(QWidget* parent, const bool& hideSelection) : QLineEdit(parent), hide_(hideSelection) {}
+    using QLineEdit::QLineEdit;
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            return QWidget::event(e);
+        return QLineEdit::event(e);
+    }
     void focusOutEvent(QFocusEvent* e) override
     {
         const int start = selectionStart();
-        const int length = selectedText().size();
+        const int length = int(selectedText().size());
         const int cursor = cursorPosition();
         QLineEdit::focusOutEvent(e);
-        if (!hide_ && start >= 0 && length > 0) {
+        if (start >= 0 && length > 0 && !hasSelectedText()) {
             // Restore with the caret where it was.
             if (cursor == start)
                 setSelection(start + length, -length);
@@ -54,10 +65,61 @@ protected:
                 setSelection(start, length);
         }
     }
-
-private:
-    const bool& hide_;
 };
+
+// The face and layout in which a caption fits `room`, closest to the
+// design first: the font given on one line; the narrow face of its family
+// on one line; either of them wrapped onto the lines that the room's height
+// allows; then the narrow face a little smaller. The last try is used when
+// nothing fits.
+struct FittedCaption {
+    QFont font;
+    int flags;
+    bool whole = true;
+};
+
+FittedCaption FitCaption(const QString& caption, const QFont& font, const QRect& room, int alignment)
+{
+    const int oneLine = alignment | Qt::TextShowMnemonic;
+    const int wrapped = oneLine | Qt::TextWordWrap;
+    // One line fits by its width (a line taller than the room is centred
+    // and clipped, as the design's own face would be); wrapped lines must
+    // fit the height too.
+    auto fits = [&](const QFont& f, int flags) {
+        const QRect r = QFontMetrics(f).boundingRect(room, flags, caption);
+        return r.width() <= room.width() && (!(flags & Qt::TextWordWrap) || r.height() <= room.height());
+    };
+    if (caption.isEmpty() || fits(font, oneLine))
+        return {font, oneLine};
+    QFont narrow = font;
+    if (font.family() == FontFamilyFor(QStringLiteral("Arial")))
+        narrow.setFamily(FontFamilyFor(QStringLiteral("Arial Narrow")));
+    for (const FittedCaption& c : {FittedCaption{narrow, oneLine}, FittedCaption{font, wrapped}, FittedCaption{narrow, wrapped}})
+        if (fits(c.font, c.flags))
+            return c;
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+    for (double step = 0.5; step <= 0.15 * size; step += 0.5) {
+        narrow.setPointSizeF(size - step);
+        for (int flags : {oneLine, wrapped})
+            if (fits(narrow, flags))
+                return {narrow, flags};
+    }
+    return {narrow, wrapped, false};
+}
+
+bool CaptionFits(const QWidget& w, const QRect& room, const QString& caption, int alignment)
+{
+    return FitCaption(caption, w.font(), room, alignment).whole;
+}
+
+void DrawCaption(QPainter& p, const QWidget& w, const QRect& room, const QString& caption, int alignment,
+                 const QColor& color)
+{
+    const FittedCaption fit = FitCaption(caption, w.font(), room, alignment);
+    p.setFont(fit.font);
+    p.setPen(color);
+    p.drawText(room, fit.flags, caption);
+}
 
 } // namespace
 
@@ -77,7 +139,7 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
         connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::onEdited);
         inner = plain_;
     } else {
-        line_ = new LineEditor(this, hideSelection_);
+        line_ = new LineEditor(this);
         line_->setTextMargins(1, 0, 1, 0);
         connect(line_, &QLineEdit::textChanged, this, &TextBox::onEdited);
         inner = line_;
@@ -85,10 +147,9 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
     inner->setContextMenuPolicy(Qt::NoContextMenu);
     inner->setAcceptDrops(false);
     inner->installEventFilter(this);
-    setFocusProxy(inner);
-    setFocusPolicy(Qt::StrongFocus);
+    // Only the inner editor stands in the tab order.
+    setFocusPolicy(Qt::NoFocus);
     inner->setFocusPolicy(Qt::StrongFocus);
-    SetFont(DesignFont());
     applyColors();
     SetText(QStringLiteral(""));
 }
@@ -225,8 +286,15 @@ void TextBox::SetSelText(const QString& text)
 
 void TextBox::Highlight()
 {
+    SetHideSelection(false);
     SetSelStart(0);
     SetSelLength(int(Text().size()));
+}
+
+void TextBox::SetHideSelection(bool on)
+{
+    hideSelection_ = on;
+    applyColors();
 }
 
 void TextBox::SetLocked(bool on)
@@ -293,10 +361,15 @@ void TextBox::applyColors()
         pal.setColor(group, QPalette::Window, ToQColor(back_));
         pal.setColor(group, QPalette::Text, ToQColor(fore_));
     }
-    // The selection looks the same with and without the focus.
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    // The selection looks the same with and without the focus, or, with
+    // HideSelection, does not show while the box has no focus.
+    const QPalette app = QApplication::palette();
+    const bool hidden = hideSelection_ && !w->hasFocus();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Highlight, hidden ? ToQColor(back_) : app.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(group, QPalette::HighlightedText,
+                     hidden ? ToQColor(fore_) : app.color(QPalette::Active, QPalette::HighlightedText));
+    }
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -308,12 +381,6 @@ void TextBox::SetScrollBars(int bars)
     plain_->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     plain_->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     plain_->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-}
-
-void TextBox::SetFont(const QFont& f)
-{
-    setFont(f);
-    focusWidget()->setFont(f);
 }
 
 void TextBox::onEdited()
@@ -392,8 +459,7 @@ void TextBox::PasteText(const QString& text)
         int k = ch == u'\n' ? 13 : AsciiOfChar(ch);
         if (k == 13 && !plain_)
             continue;
-        if (KeyPress)
-            KeyPress(k);
+        Fire(KeyPress, k);
         if (self && k != 0)
             DefaultKeyPress(k);
     }
@@ -401,6 +467,8 @@ void TextBox::PasteText(const QString& text)
 
 bool TextBox::eventFilter(QObject* obj, QEvent* ev)
 {
+    if (obj == focusWidget() && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
+        applyColors();
     // Pasting through the keyboard shortcut goes through the key handlers.
     if (obj == focusWidget() && ev->type() == QEvent::ShortcutOverride) {
         auto* ke = static_cast<QKeyEvent*>(ev);
@@ -416,12 +484,11 @@ Control* TextBox::CloneInto(QWidget* parent) const
 {
     auto* t = new TextBox(parent, multiLine_);
     CopyCommonTo(*t);
-    t->SetFont(font());
     t->SetLocked(locked_);
     t->SetMaxLength(maxLength_);
     t->SetAlignment(alignment_);
     t->SetBorderStyle(border_);
-    t->SetHideSelection(hideSelection_);
+    t->hideSelection_ = hideSelection_;
     t->back_ = back_;
     t->fore_ = fore_;
     t->applyColors();
@@ -433,7 +500,6 @@ Control* TextBox::CloneInto(QWidget* parent) const
 
 Label::Label(QWidget* parent) : QLabel(parent), Control(this)
 {
-    setFont(DesignFont());
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
@@ -443,19 +509,9 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this)
 void Label::SetCaption(const QString& caption)
 {
     caption_ = caption;
-    // "&" marks an access key and is not shown; "&&" shows one "&".
-    QString shown;
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&') {
-            if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
-                shown += u'&';
-                ++i;
-            }
-            continue;
-        }
-        shown += caption.at(i);
-    }
-    setText(shown);
+    // The text without its markers is what a screen reader reads.
+    setText(CaptionText(caption));
+    update();
     if (autoSize_)
         adjustSize();
 }
@@ -492,6 +548,14 @@ void Label::applyStyle()
     setAutoFillBackground(backStyle_ != 0);
 }
 
+void Label::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
+    style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), caption_, foregroundRole());
+}
+
 void Label::mousePressEvent(QMouseEvent* e) { RaiseMouse(*this, MouseDown, e); }
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -502,8 +566,7 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
 }
 void Label::mouseDoubleClickEvent(QMouseEvent*)
 {
-    if (DblClick)
-        DblClick();
+    Fire(DblClick);
 }
 
 Control* Label::CloneInto(QWidget* parent) const
@@ -526,7 +589,6 @@ Control* Label::CloneInto(QWidget* parent) const
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(this)
 {
-    setFont(DesignFont());
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, [this] { RaiseClick(); });
@@ -546,18 +608,7 @@ void CommandButton::SetStyle(int s)
 
 void CommandButton::applyStyle()
 {
-    if (style_ != 1) {
-        setStyleSheet(QString());
-        return;
-    }
-    // A flat colour (the default palette would draw a gradient).
-    const QColor c = ToQColor(back_);
-    setStyleSheet(QStringLiteral(
-                      "QPushButton { background-color: %1; color: black; border: 2px outset %2; padding: 2px; }"
-                      "QPushButton:pressed { border-style: inset; }"
-                      "QPushButton:focus { border: 2px solid black; }"
-                      "QPushButton:disabled { color: #808080; }")
-                      .arg(c.name(), c.darker(140).name()));
+    update();
 }
 
 void CommandButton::Press()
@@ -586,6 +637,60 @@ bool CommandButton::event(QEvent* e)
     return QPushButton::event(e);
 }
 
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    QRect room;
+    QColor color;
+    if (style_ == 1) {
+        // Graphical: a flat face of the button's colour with a raised
+        // border, sunken while pressed, and a black frame with the focus.
+        const QColor face = ToQColor(back_);
+        const QRect r = rect();
+        p.fillRect(r, face);
+        const bool down = isDown() || isChecked();
+        const QColor light = face.lighter(150), dark = face.darker(160);
+        for (int i = 0; i < 2; ++i) {
+            const QRect b = r.adjusted(i, i, -1 - i, -1 - i);
+            p.setPen(down ? dark : light);
+            p.drawLine(b.topLeft(), b.topRight());
+            p.drawLine(b.topLeft(), b.bottomLeft());
+            p.setPen(down ? light : dark);
+            p.drawLine(b.bottomLeft(), b.bottomRight());
+            p.drawLine(b.topRight(), b.bottomRight());
+        }
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+        }
+        room = captionRoom();
+        if (down)
+            room.translate(1, 1);
+        color = isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
+    } else {
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        room = captionRoom();
+        color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    }
+    DrawCaption(p, *this, room, caption, Qt::AlignCenter, color);
+}
+
+QRect CommandButton::captionRoom() const
+{
+    if (style_ == 1)
+        return rect().adjusted(4, 3, -4, -3);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
+}
+
+bool CommandButton::CaptionWhole() const { return CaptionFits(*this, captionRoom(), text(), Qt::AlignCenter); }
+
 Control* CommandButton::CloneInto(QWidget* parent) const
 {
     auto* b = new CommandButton(parent);
@@ -601,7 +706,6 @@ Control* CommandButton::CloneInto(QWidget* parent) const
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this)
 {
-    setFont(DesignFont());
     connect(this, &QCheckBox::stateChanged, this, [this] { RaiseClick(); });
 }
 
@@ -627,6 +731,37 @@ void CheckBox::SetBackColor(OleColor c)
     setAutoFillBackground(true);
 }
 
+void CheckBox::AccessKeyPressed()
+{
+    SetFocus();
+    click();
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_CheckBox, opt);
+    const QRect room = captionRoom();
+    DrawCaption(p, *this, room, caption, Qt::AlignLeft | Qt::AlignVCenter,
+                palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+}
+
+QRect CheckBox::captionRoom() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+}
+
+bool CheckBox::CaptionWhole() const
+{
+    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 Control* CheckBox::CloneInto(QWidget* parent) const
 {
     auto* c = new CheckBox(parent);
@@ -639,7 +774,6 @@ Control* CheckBox::CloneInto(QWidget* parent) const
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this)
 {
-    setFont(DesignFont());
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RaiseClick();
@@ -654,6 +788,37 @@ void OptionButton::SetBackColor(OleColor c)
     pal.setColor(QPalette::Window, ToQColor(c));
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void OptionButton::AccessKeyPressed()
+{
+    SetFocus();
+    click();
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_RadioButton, opt);
+    const QRect room = captionRoom();
+    DrawCaption(p, *this, room, caption, Qt::AlignLeft | Qt::AlignVCenter,
+                palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+}
+
+QRect OptionButton::captionRoom() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+}
+
+bool OptionButton::CaptionWhole() const
+{
+    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 Control* OptionButton::CloneInto(QWidget* parent) const
@@ -737,12 +902,41 @@ void ListModel::SetListIndex(int index)
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
 {
-    setFont(DesignFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!quiet_)
             RaiseClick();
     });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (Scroll)
+            Scroll();
+    });
+}
+
+int ListBox::TopIndex() const
+{
+    if (QListWidget::count() == 0)
+        return -1;
+    // The list scrolls by whole items: the scroll bar's value is the top item.
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+        return std::clamp(verticalScrollBar()->value(), 0, QListWidget::count() - 1);
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void ListBox::SetTopIndex(int index)
+{
+    if (index >= 0 && index < QListWidget::count())
+        scrollToItem(item(index), QAbstractItemView::PositionAtTop);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (selectionMode() == QAbstractItemView::SingleSelection && index.isValid()
+        && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
 }
 
 QString ListBox::Text() const { return List(currentRow()); }
@@ -776,7 +970,6 @@ Control* ListBox::CloneInto(QWidget* parent) const
 
 ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this), style_(style)
 {
-    setFont(DesignFont());
     setEditable(style == 0);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
@@ -812,7 +1005,6 @@ Control* ComboBox::CloneInto(QWidget* parent) const
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent), Control(this)
 {
-    setFont(DesignFont());
 }
 
 void Frame::SetBackColor(OleColor c)
@@ -835,7 +1027,6 @@ Control* Frame::CloneInto(QWidget* parent) const
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent), Control(this)
 {
-    setFont(DesignFont());
     SetBorderStyle(1);
     SetBackColor(back_);
 }
@@ -1073,8 +1264,10 @@ Control* Shape::CloneInto(QWidget* parent) const
 Timer::Timer(QObject* parent) : QObject(parent)
 {
     connect(&timer_, &QTimer::timeout, this, [this] {
-        if (Tick)
-            Tick();
+        if (!Tick || !HandlerMayRun(this))
+            return;
+        HandlerScope scope;
+        Tick();
     });
 }
 

@@ -54,6 +54,36 @@ int ShiftStateOf(Qt::KeyboardModifiers m)
         | (m & Qt::AltModifier ? AltMask : 0);
 }
 
+QChar AccessKeyOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&')
+            continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+QString CaptionText(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+                shown += u'&';
+                ++i;
+            }
+            continue;
+        }
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
 QChar CharOfAscii(int keyAscii)
 {
     if (keyAscii >= 0 && keyAscii < 0x100)

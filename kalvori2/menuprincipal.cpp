@@ -1,6 +1,9 @@
 #include "kalvori2/menuprincipal.h"
 
+#include "kalvori2/carrera.h"
 #include "kalvori2/colocaysuma.h"
+#include "kalvori2/masomenos.h"
+#include "kalvori2/problemas.h"
 #include "kalvori2/restas.h"
 #include "kalvori2/sumas.h"
 
@@ -28,11 +31,11 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Restas"), Abre<Form3>(), Modal},
                 {QStringLiteral("&Rellena el hueco"), Pendiente("Form8"), Modal},
                 {QStringLiteral("&Series"), Pendiente("Form4"), Modal},
-                {QStringLiteral("&Más o menos"), Pendiente("Form5"), Modal},
-                {QStringLiteral("&Problemas"), Pendiente("Form7"), Modeless},
+                {QStringLiteral("&Más o menos"), Abre<Form5>(), Modal},
+                {QStringLiteral("&Problemas"), Abre<Form7, DLGProblemas>(), Modeless},
                 {QStringLiteral("&Operaciones con paréntesiss"), Pendiente("Form9"), Modal},
                 {QStringLiteral("&Coloca y suma"), Abre<FormColoSuma>(), Modal},
-                {QStringLiteral("&La gran carrera"), Pendiente("Form6"), Modal},
+                {QStringLiteral("&La gran carrera"), Abre<Form6, Dialog>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" ends the program at once; closing the menu unloads only

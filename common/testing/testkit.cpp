@@ -122,6 +122,22 @@ void TypeText(Control* c, const QString& text)
     }
 }
 
+QStringList TabOrder(Control* from)
+{
+    QStringList names;
+    QWidget* start = from ? from->focusWidget() : nullptr;
+    QWidget* w = start;
+    while (w) {
+        if (Control* c = Control::Of(w); c && c->focusWidget() == w && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
+            && w->isEnabled())
+            names << c->widget()->objectName();
+        w = w->nextInFocusChain();
+        if (w == start)
+            break;
+    }
+    return names;
+}
+
 bool ShowAndActivate(Form& form, int mode)
 {
     form.Show(mode);
@@ -129,6 +145,32 @@ bool ShowAndActivate(Form& form, int mode)
         return false;
     form.window()->activateWindow();
     return QTest::qWaitForWindowActive(form.window());
+}
+
+QStringList CutCaptions(Program& program)
+{
+    QStringList cut;
+    for (const QString& name : program.WindowNames()) {
+        Form* form = program.WindowByName(name);
+        if (!form)
+            continue;
+        form->Show();
+        if (!form->IsLoaded())
+            continue;
+        for (Control* c : form->Controls()) {
+            bool whole = true;
+            if (auto* b = dynamic_cast<CommandButton*>(c))
+                whole = b->CaptionWhole();
+            else if (auto* k = dynamic_cast<CheckBox*>(c))
+                whole = k->CaptionWhole();
+            else if (auto* o = dynamic_cast<OptionButton*>(c))
+                whole = o->CaptionWhole();
+            if (!whole)
+                cut << QStringLiteral("%1.%2: %3").arg(name, c->widget()->objectName(), c->AccessCaption());
+        }
+        form->Destroy();
+    }
+    return cut;
 }
 
 } // namespace kv::testing
