@@ -2,6 +2,8 @@
 
 #include "kalvori5/colocaysuma.h"
 #include "kalvori5/divisiones.h"
+#include "kalvori5/lacompra.h"
+#include "kalvori5/productos.h"
 
 namespace kalvori5 {
 
@@ -30,7 +32,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Mayor y menor"), Pendiente("Form6"), Modal},
                 {QStringLiteral("&10, 100, 1000"), Pendiente("FrmUnidad"), Modal},
                 {QStringLiteral("&Coloca y suma"), Abre<FormColoSuma>(), Modal},
-                {QStringLiteral("&La compra"), Pendiente("Form7"), Modal},
+                {QStringLiteral("&La compra"), Abre<Form7, DLGProductos>(), Modal},
                 kv::BotonSalir(QStringLiteral("S&alir")),
             },
         // "S&alir" ends the program at once: every window disappears and no

@@ -69,9 +69,30 @@ QString ContadorBlanco(int NumEjercicios, int NumErrores);
 QString ContadorDobleBlanco(int NumEjercicios, int NumErrores);
 // "Aciertos: A;   Errores: E."
 QString ContadorAciertos(int Aciertos, int Errores);
+// "Ejercicios:  N; Errores:  M", two blanks after each colon whatever the
+// digits (ContadorRelleno pads to three places instead).
+QString ContadorDosBlancos(int NumEjercicios, int NumErrores);
+// "Ejercicios:  N; errores:  M"
+QString ContadorDosBlancosMinuscula(int NumEjercicios, int NumErrores);
+// "Ejercicios: N   Errores: M"
+QString ContadorTresBlancos(int NumEjercicios, int NumErrores);
+// "Aciertos: A  fallos: F"
+QString ContadorFallos(int Aciertos, int Fallos);
 
 inline QString ContadorRelleno(const ContadorEjercicios& c) { return ContadorRelleno(c.NumEjercicios(), c.NumErrores()); }
 inline QString ContadorBlanco(const ContadorEjercicios& c) { return ContadorBlanco(c.NumEjercicios(), c.NumErrores()); }
+inline QString ContadorDosBlancos(const ContadorEjercicios& c)
+{
+    return ContadorDosBlancos(c.NumEjercicios(), c.NumErrores());
+}
+inline QString ContadorDosBlancosMinuscula(const ContadorEjercicios& c)
+{
+    return ContadorDosBlancosMinuscula(c.NumEjercicios(), c.NumErrores());
+}
+inline QString ContadorTresBlancos(const ContadorEjercicios& c)
+{
+    return ContadorTresBlancos(c.NumEjercicios(), c.NumErrores());
+}
 inline QString ContadorDobleBlanco(const ContadorEjercicios& c)
 {
     return ContadorDobleBlanco(c.NumEjercicios(), c.NumErrores());

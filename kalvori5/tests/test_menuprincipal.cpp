@@ -2,6 +2,7 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori5/app.h"
+#include "kalvori5/lacompra.h"
 #include "kalvori5/menuprincipal.h"
 
 #include <QTemporaryDir>
@@ -100,10 +101,11 @@ private slots:
     void activityButtonsOpenTheirWindows()
     {
         // The activities built so far open modally; the others open nothing yet.
-        const QStringList abre = {{}, {}, {}, QStringLiteral("Form5"), {}, {}, QStringLiteral("FormColoSuma"), {}};
+        const QStringList abre = {{}, {}, {}, QStringLiteral("Form5"), {}, {}, QStringLiteral("FormColoSuma")};
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i = 0; i < 8; ++i) {
+        // "&La compra" has its own tests.
+        for (int i = 0; i < 7; ++i) {
             seams->modalShown.clear();
             f.Command1[i]->Press();
             QCOMPARE(seams->modalShown, abre[i].isEmpty() ? QStringList{} : QStringList{abre[i]});
@@ -114,6 +116,15 @@ private slots:
         QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
         QCOMPARE(seams->quits, 0);
+    }
+
+    void laCompraOpensModally()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[7]->Press();
+        QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Form7")});
+        QVERIFY(App().Get<kalvori5::Form7>().IsLoaded());
     }
 
     void aboutBox()
