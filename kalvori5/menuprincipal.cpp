@@ -1,5 +1,10 @@
 #include "kalvori5/menuprincipal.h"
 
+#include "kalvori5/diezcienmil.h"
+#include "kalvori5/mayorymenor.h"
+#include "kalvori5/restas.h"
+#include "kalvori5/sumas.h"
+
 namespace kalvori5 {
 
 namespace {
@@ -20,12 +25,12 @@ const kv::TablaMenu& Form1::Tabla()
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Sumas"), Pendiente("Form2"), Modal},
-                {QStringLiteral("&Restas"), Pendiente("Form3"), Modal},
+                {QStringLiteral("&Sumas"), kv::Abre<Form2>(), Modal},
+                {QStringLiteral("&Restas"), kv::Abre<Form3>(), Modal},
                 {QStringLiteral("&Multiplicaciones"), Pendiente("Form4"), Modal},
                 {QStringLiteral("&Divisiones"), Pendiente("Form5"), Modal},
-                {QStringLiteral("&Mayor y menor"), Pendiente("Form6"), Modal},
-                {QStringLiteral("&10, 100, 1000"), Pendiente("FrmUnidad"), Modal},
+                {QStringLiteral("&Mayor y menor"), kv::Abre<Form6>(), Modal},
+                {QStringLiteral("&10, 100, 1000"), kv::Abre<FrmUnidad>(), Modal},
                 {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
                 {QStringLiteral("&La compra"), Pendiente("Form7"), Modal},
                 kv::BotonSalir(QStringLiteral("S&alir")),

@@ -5,14 +5,11 @@
 
 namespace kv {
 
-namespace {
-// A 16-bit count grows by one and stays at the top of its range.
 void Incrementa(std::int16_t& counter)
 {
     if (counter < std::numeric_limits<std::int16_t>::max())
         ++counter;
 }
-} // namespace
 
 void ContadorEjercicios::Acierto()
 {

@@ -1,5 +1,6 @@
 #include "common/core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -331,6 +332,14 @@ double PowerOfTen(int n)
     for (int i = 0; i < n; ++i)
         p *= 10.0;
     return p;
+}
+
+double Tolerancia(double minimo, double a, double b)
+{
+    // Each term is scaled on its own so that the sum cannot overflow.
+    constexpr double escala = 0x1.0p-48;
+    const double holgura = std::fabs(a) * escala + std::fabs(b) * escala;
+    return std::max(minimo, holgura);
 }
 
 QString FormateaNumero(double wholeValue)

@@ -57,6 +57,15 @@ double Int(double x);
 // 10^n, exact in a double for 0 <= n <= 22; 1 for n <= 0.
 double PowerOfTen(int n);
 
+// The largest difference (exclusive) between a typed decimal answer and a
+// result computed in doubles that still counts as equal: `minimo`, widened
+// for large values to 2^-48 of the magnitude of the values the result was
+// computed from (|a| + |b|), so that the rounding of the operands and of
+// the result to binary never turns an exact answer into a wrong one. 2^-48
+// covers several units of the last binary place and stays far below the
+// last decimal place of any number of up to 14 significant digits.
+double Tolerancia(double minimo, double a, double b = 0.0);
+
 // Grouping of digits in thousands with "." and reading it back.
 // FormateaNumero groups the digits of a whole number's text from the right in
 // threes; the sign stays in front ("-1.234"). Every digit of the whole number

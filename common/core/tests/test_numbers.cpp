@@ -56,6 +56,7 @@ private slots:
     void valorConComa();
 
     void powerOfTen();
+    void toleranceWidensWithTheMagnitude();
     void trimStripsBlanksOnly();
     void drawDigitsRedrawsUntilAccepted();
 };
@@ -587,6 +588,18 @@ void TestNumbers::powerOfTen()
     QCOMPARE(PowerOfTen(15), 1e15);
     QCOMPARE(PowerOfTen(22), 1e22);
     QCOMPARE(PowerOfTen(-1), 1.0);
+}
+
+void TestNumbers::toleranceWidensWithTheMagnitude()
+{
+    // Small values keep the minimum; from about 2^48 * minimum on the
+    // magnitude decides, one term for each value.
+    QCOMPARE(Tolerancia(1e-10, 999.99, 999.99), 1e-10);
+    QCOMPARE(Tolerancia(1e-8, -3.25), 1e-8);
+    QCOMPARE(Tolerancia(1e-10, 0x1.0p20, -0x1.0p20), 0x1.0p-27);
+    QCOMPARE(Tolerancia(1e-8, 0x1.0p30), 0x1.0p-18);
+    // The largest doubles do not overflow it.
+    QVERIFY(std::isfinite(Tolerancia(1e-10, 1.7e308, 1.7e308)));
 }
 
 void TestNumbers::trimStripsBlanksOnly()
