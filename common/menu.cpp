@@ -85,7 +85,8 @@ void MenuItem::onTriggered()
     if (!Click || !HandlerMayRun(this))
         return;
     HandlerScope scope;
-    Click();
+    const std::function<void()> run = Click; // the item may go while it runs
+    run();
 }
 
 void MenuItem::Press()
