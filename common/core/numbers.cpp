@@ -178,12 +178,55 @@ QString SystemText(Float value, int digits, int expLimit)
     return out;
 }
 
-} // namespace
+// Every significant digit of a number, none dropped: value = digits *
+// 10^scale. For exact comparisons; memory is linear in the input.
+class ExactDigits {
+public:
+    void AddWhole(char16_t c)
+    {
+        any_ = true;
+        if (!digits_.empty() || c != u'0')
+            digits_.push_back(static_cast<char>(c));
+    }
 
-double Val(QStringView text, bool* overflow)
+    void AddFraction(char16_t c)
+    {
+        any_ = true;
+        --scale_;
+        if (!digits_.empty() || c != u'0')
+            digits_.push_back(static_cast<char>(c));
+    }
+
+    bool Any() const { return any_; }
+
+    DecimalExacto Value(bool negative, long long exponent) const
+    {
+        DecimalExacto d;
+        d.cifras = digits_;
+        d.escala = scale_ + exponent;
+        while (!d.cifras.empty() && d.cifras.back() == '0') {
+            d.cifras.pop_back();
+            ++d.escala;
+        }
+        if (d.cifras.empty())
+            return {};
+        d.negativo = negative;
+        return d;
+    }
+
+private:
+    std::string digits_;
+    long long scale_ = 0;
+    bool any_ = false;
+};
+
+// The leading number of `text` as Val reads it: optional sign, digits with at
+// most one ".", an exponent when digits follow the "E" and its sign; blanks,
+// tabs and line feeds skipped anywhere. The digits go to `digits`; false when
+// there are none.
+template <class Digits>
+bool ScanLeadingNumber(QStringView text, Digits& digits, bool& negative, long long& exponent)
 {
-    if (overflow)
-        *overflow = false;
     const qsizetype n = text.size();
     qsizetype i = 0;
     // The next character that is not a blank, tab or line feed (0 at the end).
@@ -193,14 +236,14 @@ double Val(QStringView text, bool* overflow)
         return i < n ? text[i].unicode() : u'\0';
     };
 
-    bool negative = false;
+    negative = false;
+    exponent = 0;
     char16_t c = peek();
     if (c == u'+' || c == u'-') {
         negative = c == u'-';
         ++i;
     }
 
-    DecimalDigits digits;
     bool seenPoint = false;
     for (c = peek(); IsDigit(c) || (c == u'.' && !seenPoint); c = peek()) {
         if (c == u'.')
@@ -212,10 +255,9 @@ double Val(QStringView text, bool* overflow)
         ++i;
     }
     if (!digits.Any())
-        return 0.0;
+        return false;
 
     // An exponent counts only when digits follow the "E" and its sign.
-    long long exponent = 0;
     if (c == u'E' || c == u'e') {
         ++i;
         bool negativeExponent = false;
@@ -231,11 +273,44 @@ double Val(QStringView text, bool* overflow)
         if (negativeExponent)
             exponent = -exponent;
     }
+    return true;
+}
+
+} // namespace
+
+double Val(QStringView text, bool* overflow)
+{
+    if (overflow)
+        *overflow = false;
+    DecimalDigits digits;
+    bool negative = false;
+    long long exponent = 0;
+    if (!ScanLeadingNumber(text, digits, negative, exponent))
+        return 0.0;
     return digits.Value(negative, exponent, overflow);
 }
 
-std::optional<double> ParseSystemNumber(QStringView text)
+DecimalExacto ValExacto(QStringView text)
 {
+    ExactDigits digits;
+    bool negative = false;
+    long long exponent = 0;
+    if (!ScanLeadingNumber(text, digits, negative, exponent))
+        return {};
+    return digits.Value(negative, exponent);
+}
+
+DecimalExacto ValorConComaExacto(QStringView text)
+{
+    QString puntos = text.toString();
+    puntos.replace(u',', u'.');
+    return ValExacto(puntos);
+}
+
+std::optional<double> ParseSystemNumber(QStringView text, bool* overflow)
+{
+    if (overflow)
+        *overflow = false;
     const qsizetype n = text.size();
     qsizetype i = 0;
     auto at = [&](qsizetype k) -> char16_t { return k < n ? text[k].unicode() : u'\0'; };
@@ -284,10 +359,13 @@ std::optional<double> ParseSystemNumber(QStringView text)
     if (i != n)
         return std::nullopt;
 
-    bool overflow = false;
-    const double value = digits.Value(negative, exponent, &overflow);
-    if (overflow)
+    bool beyond = false;
+    const double value = digits.Value(negative, exponent, &beyond);
+    if (beyond) {
+        if (overflow)
+            *overflow = true;
         return std::nullopt;
+    }
     return value;
 }
 

@@ -15,6 +15,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace kv {
 
@@ -32,8 +33,8 @@ double Val(QStringView text, bool* overflow = nullptr);
 // an optional exponent, optional blanks. A "." is taken as a group mark only
 // between two digits of the whole part, wherever it stands ("12.5" is 125).
 // Anything else gives nullopt, and so does a value beyond the range of a
-// double.
-std::optional<double> ParseSystemNumber(QStringView text);
+// double, which also sets *overflow (if given; cleared otherwise).
+std::optional<double> ParseSystemNumber(QStringView text, bool* overflow = nullptr);
 
 // The system number text: decimal comma, no group marks, a leading "-" for
 // negatives, 15 significant digits (double) or 7 (single); exponent form
@@ -91,6 +92,22 @@ double ConvierteNumero(QStringView text, bool* overflow = nullptr);
 // pupil may use either mark. The two meanings differ on "2.5" and both are
 // kept.
 double ValorConComa(QStringView text);
+
+// A number kept without rounding: ± cifras × 10^escala, where cifras holds
+// every significant digit, without leading or trailing zeros. Zero has no
+// digits, no sign and escala 0, so two readings of one value are equal.
+struct DecimalExacto {
+    bool negativo = false;
+    std::string cifras;
+    long long escala = 0;
+    friend bool operator==(const DecimalExacto&, const DecimalExacto&) = default;
+};
+
+// The leading number as Val reads it, kept exact: every digit typed counts,
+// however many there are ("1.50" and "001.5" give 15 × 10^-1, "2E3" 2 × 10^3).
+DecimalExacto ValExacto(QStringView text);
+// The same after every "," has become ".", as ValorConComa reads.
+DecimalExacto ValorConComaExacto(QStringView text);
 
 // Groups a plain digit text (optionally signed) from the right in threes; a
 // leading "-" or "+" stays in front, ungrouped. Every character after the sign

@@ -54,6 +54,8 @@ private slots:
     void convierteNumero();
     void decimalTextReadsBack();
     void valorConComa();
+    void exactReadingKeepsEveryDigit_data();
+    void exactReadingKeepsEveryDigit();
 
     void powerOfTen();
     void toleranceWidensWithTheMagnitude();
@@ -203,10 +205,14 @@ void TestNumbers::parseSystemNumber()
     QFETCH(bool, valid);
     QFETCH(double, expected);
 
-    const std::optional<double> value = ParseSystemNumber(text);
+    bool overflow = true;
+    const std::optional<double> value = ParseSystemNumber(text, &overflow);
     QCOMPARE(value.has_value(), valid);
     if (valid)
         QCOMPARE(*value, expected);
+    // Only a well-formed number beyond a double's range sets the flag.
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(overflow, tag == u"beyond a double" || tag == u"too many digits for a double");
 }
 
 void TestNumbers::str_data()
@@ -578,6 +584,47 @@ void TestNumbers::valorConComa()
     QCOMPARE(ConvierteNumero(u"2.5"), 25.0);
     QCOMPARE(ValorConComa(u"1,2,3"), 1.2);
     QCOMPARE(ValorConComa(u"1.234,5"), 1.234);
+}
+
+void TestNumbers::exactReadingKeepsEveryDigit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("negativo");
+    QTest::addColumn<QString>("cifras");
+    QTest::addColumn<int>("escala");
+
+    QTest::newRow("whole") << "408" << false << "408" << 0;
+    QTest::newRow("comma") << "4,08" << false << "408" << -2;
+    QTest::newRow("point") << "4.08" << false << "408" << -2;
+    QTest::newRow("leading and trailing zeros") << " 004,0800 " << false << "408" << -2;
+    QTest::newRow("trailing whole zeros") << "10,00" << false << "1" << 1;
+    QTest::newRow("blanks inside") << "4 , 0 8" << false << "408" << -2;
+    QTest::newRow("negative") << "-0,5" << true << "5" << -1;
+    QTest::newRow("exponent") << "1,5E3" << false << "15" << 2;
+    QTest::newRow("negative exponent") << "2e-5" << false << "2" << -5;
+    QTest::newRow("zero has no sign") << "-0,000" << false << "" << 0;
+    QTest::newRow("nothing") << "abc" << false << "" << 0;
+    QTest::newRow("stops at the second comma") << "1,2,3" << false << "12" << -1;
+    // Thirty digits: no double holds them.
+    QTest::newRow("thirty digits") << "99999999999999800000,0000000001" << false
+                                   << "999999999999998000000000000001" << -10;
+    QTest::newRow("far beyond a double") << "1" + QString(1000, u'0') + ",5" << false
+                                         << "1" + QString(1000, u'0') + "5" << -1;
+}
+
+void TestNumbers::exactReadingKeepsEveryDigit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, negativo);
+    QFETCH(QString, cifras);
+    QFETCH(int, escala);
+    const DecimalExacto d = ValorConComaExacto(text);
+    QCOMPARE(d.negativo, negativo);
+    QCOMPARE(QString::fromStdString(d.cifras), cifras);
+    QCOMPARE(d.escala, escala);
+    // Where ValorConComa reads the same value, the double agrees.
+    if (cifras.size() < 15)
+        QCOMPARE(ValorConComa(text), (negativo ? -1 : 1) * cifras.toDouble() * std::pow(10.0, escala));
 }
 
 void TestNumbers::powerOfTen()
