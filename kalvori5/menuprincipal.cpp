@@ -2,6 +2,7 @@
 
 #include "kalvori5/diezcienmil.h"
 #include "kalvori5/mayorymenor.h"
+#include "kalvori5/multiplicaciones.h"
 #include "kalvori5/restas.h"
 #include "kalvori5/sumas.h"
 
@@ -27,7 +28,7 @@ const kv::TablaMenu& Form1::Tabla()
             {
                 {QStringLiteral("&Sumas"), kv::Abre<Form2>(), Modal},
                 {QStringLiteral("&Restas"), kv::Abre<Form3>(), Modal},
-                {QStringLiteral("&Multiplicaciones"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Multiplicaciones"), kv::Abre<Form4, Dialog>(), Modal},
                 {QStringLiteral("&Divisiones"), Pendiente("Form5"), Modal},
                 {QStringLiteral("&Mayor y menor"), kv::Abre<Form6>(), Modal},
                 {QStringLiteral("&10, 100, 1000"), kv::Abre<FrmUnidad>(), Modal},

@@ -103,13 +103,12 @@ private slots:
         f.Show();
         // Each window is closed as the pupil would, so that the menu is the
         // only window left between presses.
-        for (const char* nombre : {"Form2", "Form3", "Form6", "FrmUnidad"})
+        for (const char* nombre : {"Form2", "Form3", "Form4", "Form6", "FrmUnidad"})
             seams->onModal[QString::fromLatin1(nombre)] = [](kv::Form& w) { w.Unload(); };
         for (int i = 0; i < 8; ++i)
             f.Command1[i]->Press();
-        // "&Multiplicaciones", "&Divisiones", "&Coloca y suma" and "&La compra"
-        // open nothing yet.
-        QCOMPARE(seams->modalShown, (QStringList{"Form2", "Form3", "Form6", "FrmUnidad"}));
+        // "&Divisiones", "&Coloca y suma" and "&La compra" open nothing yet.
+        QCOMPARE(seams->modalShown, (QStringList{"Form2", "Form3", "Form4", "Form6", "FrmUnidad"}));
         QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
         QCOMPARE(seams->quits, 0);
