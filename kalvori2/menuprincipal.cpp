@@ -1,5 +1,7 @@
 #include "kalvori2/menuprincipal.h"
 
+#include "kalvori2/aprendoarestar.h"
+#include "kalvori2/aprendoasumar.h"
 #include "kalvori2/carrera.h"
 #include "kalvori2/masomenos.h"
 #include "kalvori2/problemas.h"
@@ -24,9 +26,9 @@ const kv::TablaMenu& Form1::Tabla()
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Aprendo a sumar"), Pendiente("FormSumar"), Modal},
+                {QStringLiteral("&Aprendo a sumar"), Abre<FormSumar>(), Modal},
                 {QStringLiteral("&Sumas"), Abre<Form2>(), Modal},
-                {QStringLiteral("&Aprendo a restar"), Pendiente("FormRestar"), Modal},
+                {QStringLiteral("&Aprendo a restar"), Abre<FormRestar>(), Modal},
                 {QStringLiteral("&Restas"), Abre<Form3>(), Modal},
                 {QStringLiteral("&Rellena el hueco"), Pendiente("Form8"), Modal},
                 {QStringLiteral("&Series"), Pendiente("Form4"), Modal},

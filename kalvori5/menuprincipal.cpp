@@ -1,8 +1,10 @@
 #include "kalvori5/menuprincipal.h"
 
 #include "kalvori5/diezcienmil.h"
+#include "kalvori5/lacompra.h"
 #include "kalvori5/mayorymenor.h"
 #include "kalvori5/multiplicaciones.h"
+#include "kalvori5/productos.h"
 #include "kalvori5/restas.h"
 #include "kalvori5/sumas.h"
 
@@ -22,18 +24,18 @@ constexpr int OuterHeight = 8700;
 // and kvshot and the smoke test declare it.
 const kv::TablaMenu& Form1::Tabla()
 {
-    using kv::Pendiente, kv::Modal;
+    using kv::Abre, kv::Pendiente, kv::Modal;
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Sumas"), kv::Abre<Form2>(), Modal},
-                {QStringLiteral("&Restas"), kv::Abre<Form3>(), Modal},
-                {QStringLiteral("&Multiplicaciones"), kv::Abre<Form4, Dialog>(), Modal},
+                {QStringLiteral("&Sumas"), Abre<Form2>(), Modal},
+                {QStringLiteral("&Restas"), Abre<Form3>(), Modal},
+                {QStringLiteral("&Multiplicaciones"), Abre<Form4, Dialog>(), Modal},
                 {QStringLiteral("&Divisiones"), Pendiente("Form5"), Modal},
-                {QStringLiteral("&Mayor y menor"), kv::Abre<Form6>(), Modal},
-                {QStringLiteral("&10, 100, 1000"), kv::Abre<FrmUnidad>(), Modal},
+                {QStringLiteral("&Mayor y menor"), Abre<Form6>(), Modal},
+                {QStringLiteral("&10, 100, 1000"), Abre<FrmUnidad>(), Modal},
                 {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
-                {QStringLiteral("&La compra"), Pendiente("Form7"), Modal},
+                {QStringLiteral("&La compra"), Abre<Form7, DLGProductos>(), Modal},
                 kv::BotonSalir(QStringLiteral("S&alir")),
             },
         // "S&alir" ends the program at once: every window disappears and no

@@ -60,4 +60,24 @@ QString ContadorAciertos(int Aciertos, int Errores)
     return QStringLiteral("Aciertos: %1;   Errores: %2.").arg(Aciertos).arg(Errores);
 }
 
+QString ContadorDosBlancos(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios:  %1; Errores:  %2").arg(NumEjercicios).arg(NumErrores);
+}
+
+QString ContadorDosBlancosMinuscula(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios:  %1; errores:  %2").arg(NumEjercicios).arg(NumErrores);
+}
+
+QString ContadorTresBlancos(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios: %1   Errores: %2").arg(NumEjercicios).arg(NumErrores);
+}
+
+QString ContadorFallos(int Aciertos, int Fallos)
+{
+    return QStringLiteral("Aciertos: %1  fallos: %2").arg(Aciertos).arg(Fallos);
+}
+
 } // namespace kv

@@ -4,6 +4,8 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori2/app.h"
+#include "kalvori2/aprendoarestar.h"
+#include "kalvori2/aprendoasumar.h"
 #include "kalvori2/menuprincipal.h"
 #include "kalvori2/sumas.h"
 #include "kalvori2/problemas.h"
@@ -70,10 +72,12 @@ private slots:
         QTest::newRow("&Sumas") << 1 << QStringList{QStringLiteral("Form2")};
         QTest::newRow("&Restas") << 3 << QStringList{QStringLiteral("Form3")};
         QTest::newRow("&Más o menos") << 6 << QStringList{QStringLiteral("Form5")};
+        QTest::newRow("&Aprendo a sumar") << 0 << QStringList{QStringLiteral("FormSumar")};
+        QTest::newRow("&Aprendo a restar") << 2 << QStringList{QStringLiteral("FormRestar")};
         // A modeless window is not recorded as a modal show.
         QTest::newRow("&Problemas") << 7 << QStringList{};
         // A row that is Pendiente: the button is there and opens nothing.
-        QTest::newRow("&Aprendo a sumar") << 0 << QStringList{};
+        QTest::newRow("&Rellena el hueco") << 4 << QStringList{};
     }
     void buttonsOpenTheirActivities()
     {
@@ -91,6 +95,10 @@ private slots:
         if (index == 7)
             QVERIFY(App().Get<kalvori2::Form7>().Visible());
         if (index == 0)
+            QVERIFY(App().Get<kalvori2::FormSumar>().IsLoaded());
+        if (index == 2)
+            QVERIFY(App().Get<kalvori2::FormRestar>().IsLoaded());
+        if (index == 4)
             QCOMPARE(App().LoadedForms().size(), 1);
         QVERIFY(f.IsLoaded());
         QCOMPARE(seams->quits, 0);

@@ -2,6 +2,7 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori5/app.h"
+#include "kalvori5/lacompra.h"
 #include "kalvori5/menuprincipal.h"
 
 #include <QTemporaryDir>
@@ -102,16 +103,25 @@ private slots:
         auto& f = App().Get<Form1>();
         f.Show();
         // Each window is closed as the pupil would, so that the menu is the
-        // only window left between presses.
+        // only window left between presses ("&La compra" below).
         for (const char* nombre : {"Form2", "Form3", "Form4", "Form6", "FrmUnidad"})
             seams->onModal[QString::fromLatin1(nombre)] = [](kv::Form& w) { w.Unload(); };
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 7; ++i)
             f.Command1[i]->Press();
-        // "&Divisiones", "&Coloca y suma" and "&La compra" open nothing yet.
+        // "&Divisiones" and "&Coloca y suma" open nothing yet.
         QCOMPARE(seams->modalShown, (QStringList{"Form2", "Form3", "Form4", "Form6", "FrmUnidad"}));
         QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
         QCOMPARE(seams->quits, 0);
+    }
+
+    void laCompraOpensModally()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[7]->Press();
+        QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Form7")});
+        QVERIFY(App().Get<kalvori5::Form7>().IsLoaded());
     }
 
     void aboutBox()
