@@ -70,8 +70,14 @@ DecisionFactorPotencia DecideFactorPotencia(CualFactor cual, const OperacionPote
 {
     using Accion = DecisionFactorPotencia::Accion;
     DecisionFactorPotencia d{Accion::Nada, {}, actual};
-    const std::optional<double> leido = kv::ParseSystemNumber(respuesta);
-    if (respuesta.isEmpty() || !leido)
+    bool desborde = false;
+    const std::optional<double> leido = kv::ParseSystemNumber(respuesta, &desborde);
+    if (desborde) {
+        d.accion = Accion::Aviso;
+        d.texto = QStringLiteral("El valor introducido es demasiado grande.");
+        return d;
+    }
+    if (!leido)
         return d;
     OperacionPotencia nueva = actual;
     // + 0.0 turns a typed "-0" into 0, so that it is not shown as "-0".

@@ -63,8 +63,8 @@ struct DecisionFactorPotencia {
 // The reply to the input box, read in the system's number format (decimal
 // comma, "." as group mark). Empty (also Cancel) or not a number: nothing.
 // A second factor of 0 under "÷": "El dato introducido no es válido". A
-// value whose result is not a finite number: "El valor introducido es
-// demasiado grande.". Otherwise the factor is stored and ValorResultado
+// value beyond a double's range, or one whose result is not a finite
+// number: "El valor introducido es demasiado grande.". Otherwise the factor is stored and ValorResultado
 // computed again with the operation as it stands.
 DecisionFactorPotencia DecideFactorPotencia(CualFactor cual, const OperacionPotencia& actual,
                                             QStringView respuesta);

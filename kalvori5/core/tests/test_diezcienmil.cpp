@@ -147,7 +147,7 @@ private slots:
         QTest::newRow("divided by -0") << f2 << false << "-0" << Accion::Aviso << invalido << 0.7 << 1000.0;
         QTest::newRow("product too large") << f1 << true << "1E308" << Accion::Aviso << grande << 0.7 << 1000.0;
         QTest::newRow("quotient too large") << f2 << false << "1E-310" << Accion::Aviso << grande << 0.7 << 1000.0;
-        QTest::newRow("beyond a double") << f1 << true << "1E999" << Accion::Nada << nada << 0.7 << 1000.0;
+        QTest::newRow("beyond a double") << f1 << true << "1E999" << Accion::Aviso << grande << 0.7 << 1000.0;
     }
     void entrada()
     {
