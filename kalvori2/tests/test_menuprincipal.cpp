@@ -71,13 +71,14 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("&Sumas") << 1 << QStringList{QStringLiteral("Form2")};
         QTest::newRow("&Restas") << 3 << QStringList{QStringLiteral("Form3")};
+        QTest::newRow("&Rellena el hueco") << 4 << QStringList{QStringLiteral("Form8")};
+        QTest::newRow("&Series") << 5 << QStringList{QStringLiteral("Form4")};
         QTest::newRow("&Más o menos") << 6 << QStringList{QStringLiteral("Form5")};
         QTest::newRow("&Aprendo a sumar") << 0 << QStringList{QStringLiteral("FormSumar")};
         QTest::newRow("&Aprendo a restar") << 2 << QStringList{QStringLiteral("FormRestar")};
+        QTest::newRow("&Operaciones con paréntesiss") << 8 << QStringList{QStringLiteral("Form9")};
         // A modeless window is not recorded as a modal show.
         QTest::newRow("&Problemas") << 7 << QStringList{};
-        // A row that is Pendiente: the button is there and opens nothing.
-        QTest::newRow("&Rellena el hueco") << 4 << QStringList{};
     }
     void buttonsOpenTheirActivities()
     {
@@ -98,8 +99,6 @@ private slots:
             QVERIFY(App().Get<kalvori2::FormSumar>().IsLoaded());
         if (index == 2)
             QVERIFY(App().Get<kalvori2::FormRestar>().IsLoaded());
-        if (index == 4)
-            QCOMPARE(App().LoadedForms().size(), 1);
         QVERIFY(f.IsLoaded());
         QCOMPARE(seams->quits, 0);
     }
