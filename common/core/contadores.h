@@ -22,6 +22,10 @@ enum class ReglaCuenta {
     CadaFallo,
 };
 
+// A 16-bit count grows by one and stays at the top of its range, for the
+// windows that keep counts of their own.
+void Incrementa(std::int16_t& counter);
+
 // The counters of one exercise window. The design's fields are read under
 // their names: NumEjercicios(), NumErrores(), EjercicioActivo().
 class ContadorEjercicios {
