@@ -67,6 +67,8 @@ QString ContadorRelleno(int NumEjercicios, int NumErrores);
 QString ContadorBlanco(int NumEjercicios, int NumErrores);
 // "Ejercicios: N  Errores: M"
 QString ContadorDobleBlanco(int NumEjercicios, int NumErrores);
+// "Ejercicios : N; Errores : M"
+QString ContadorPuntoComa(int NumEjercicios, int NumErrores);
 // "Aciertos: A;   Errores: E."
 QString ContadorAciertos(int Aciertos, int Errores);
 
@@ -75,6 +77,11 @@ inline QString ContadorBlanco(const ContadorEjercicios& c) { return ContadorBlan
 inline QString ContadorDobleBlanco(const ContadorEjercicios& c)
 {
     return ContadorDobleBlanco(c.NumEjercicios(), c.NumErrores());
+}
+
+inline QString ContadorPuntoComa(const ContadorEjercicios& c)
+{
+    return ContadorPuntoComa(c.NumEjercicios(), c.NumErrores());
 }
 
 } // namespace kv
