@@ -350,6 +350,11 @@ QString FormateaNumero(double wholeValue)
     return AgrupaMiles(text);
 }
 
+QString FormateaNumero(std::uint64_t wholeValue)
+{
+    return AgrupaMiles(QString::number(wholeValue));
+}
+
 double LeeNumero(QStringView text, bool* overflow)
 {
     QString kept;

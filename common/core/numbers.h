@@ -15,6 +15,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace kv {
 
@@ -65,6 +66,19 @@ double PowerOfTen(int n);
 // fraction is rounded first, halves to even. LeeNumero drops every "." and
 // returns the leading number; *overflow as for Val.
 QString FormateaNumero(double wholeValue);
+// Every digit of an exact whole number, grouped ("9.999.999.999.999.999.999").
+QString FormateaNumero(std::uint64_t wholeValue);
+// Other whole types: exact when not negative.
+template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, std::uint64_t> && !std::is_same_v<T, bool>)
+QString FormateaNumero(T wholeValue)
+{
+    if constexpr (std::is_signed_v<T>) {
+        if (wholeValue < 0)
+            return FormateaNumero(static_cast<double>(wholeValue));
+    }
+    return FormateaNumero(static_cast<std::uint64_t>(wholeValue));
+}
 double LeeNumero(QStringView text, bool* overflow = nullptr);
 
 // The decimal twin: the system number text with its whole part grouped
