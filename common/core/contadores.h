@@ -75,6 +75,8 @@ QString ContadorRelleno(int NumEjercicios, int NumErrores);
 QString ContadorBlanco(int NumEjercicios, int NumErrores);
 // "Ejercicios: N  Errores: M"
 QString ContadorDobleBlanco(int NumEjercicios, int NumErrores);
+// "Ejercicios : N; Errores : M"
+QString ContadorPuntoComa(int NumEjercicios, int NumErrores);
 // "Aciertos: A;   Errores: E."
 QString ContadorAciertos(int Aciertos, int Errores);
 // "Ejercicios:  N; Errores:  M", two blanks after each colon whatever the
@@ -104,6 +106,11 @@ inline QString ContadorTresBlancos(const ContadorEjercicios& c)
 inline QString ContadorDobleBlanco(const ContadorEjercicios& c)
 {
     return ContadorDobleBlanco(c.NumEjercicios(), c.NumErrores());
+}
+
+inline QString ContadorPuntoComa(const ContadorEjercicios& c)
+{
+    return ContadorPuntoComa(c.NumEjercicios(), c.NumErrores());
 }
 
 } // namespace kv
