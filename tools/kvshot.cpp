@@ -6,21 +6,12 @@
 #include "common/form.h"
 #include "common/program.h"
 #include "common/services.h"
+#include "tools/programs.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
-
-#ifdef KV_HAS_KALVORI2
-#include "kalvori2/app.h"
-#endif
-#ifdef KV_HAS_KALVORI3
-#include "kalvori3/app.h"
-#endif
-#ifdef KV_HAS_KALVORI5
-#include "kalvori5/app.h"
-#endif
 
 namespace {
 
@@ -35,29 +26,6 @@ public:
     void Beep() override {}
 };
 
-kv::Program* ProgramByName(const QString& name)
-{
-#ifdef KV_HAS_KALVORI2
-    if (name == u"kalvori2") {
-        kalvori2::DeclareWindows();
-        return &kalvori2::App();
-    }
-#endif
-#ifdef KV_HAS_KALVORI3
-    if (name == u"kalvori3") {
-        kalvori3::DeclareWindows();
-        return &kalvori3::App();
-    }
-#endif
-#ifdef KV_HAS_KALVORI5
-    if (name == u"kalvori5") {
-        kalvori5::DeclareWindows();
-        return &kalvori5::App();
-    }
-#endif
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,7 +38,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kvshot PROGRAM WINDOW OUT.png [DATAFOLDER]\n");
         return 2;
     }
-    kv::Program* program = ProgramByName(QString::fromLocal8Bit(argv[1]));
+    kv::Program* program = kvtools::ProgramByName(QString::fromLocal8Bit(argv[1]));
     if (!program) {
         std::fprintf(stderr, "unknown program %s\n", argv[1]);
         return 2;
