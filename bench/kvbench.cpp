@@ -330,7 +330,9 @@ struct XWatch {
         } else if (e.type == damageEvent + XDamageNotify) {
             const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
             auto it = windows.find(d.drawable);
-            if (it != windows.end() && it->second.painted < 0) {
+            // The damage object tells a window from an older one that had
+            // the same identifier.
+            if (it != windows.end() && it->second.damage == d.damage && it->second.painted < 0) {
                 it->second.painted = t;
                 if (watchPid > 0 && std::isnan(rssAtPaint))
                     rssAtPaint = RssKiB(watchPid);
@@ -496,6 +498,14 @@ double ClickToPaint(XWatch& s, Child& c, const Button& b, double timeoutMs = 300
     const double t0 = s.Click();
     if (!s.WaitFor([&] { return s.FirstPaintAfter(mark) >= 0; }, timeoutMs, {&c}))
         return NAN;
+    if (getenv("KVBENCH_DEBUG"))
+        for (const auto& [id, w] : s.windows)
+            if (w.created >= mark) {
+                XWindowAttributes a{};
+                XGetWindowAttributes(s.dpy, id, &a);
+                std::fprintf(stderr, "window %lx created %+.2f painted %+.2f %dx%d mapped %d\n", id, w.created - t0,
+                             w.painted - t0, a.width, a.height, a.map_state);
+            }
     return s.FirstPaintAfter(mark) - t0;
 }
 

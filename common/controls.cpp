@@ -14,8 +14,6 @@
 namespace kv {
 namespace {
 
-QString CssColor(OleColor c) { return ToQColor(c).name(); }
-
 int ButtonOf(const QMouseEvent* e)
 {
     switch (e->button()) {
@@ -548,18 +546,18 @@ void CommandButton::SetStyle(int s)
 
 void CommandButton::applyStyle()
 {
+    // A graphical button shows its colour flat, with black text (grey when
+    // disabled); the course's style paints it (common/estilo.cpp). A standard
+    // one takes its window's colours.
     if (style_ != 1) {
-        setStyleSheet(QString());
+        setPalette(QPalette());
         return;
     }
-    // A flat colour (the default palette would draw a gradient).
-    const QColor c = ToQColor(back_);
-    setStyleSheet(QStringLiteral(
-                      "QPushButton { background-color: %1; color: black; border: 2px outset %2; padding: 2px; }"
-                      "QPushButton:pressed { border-style: inset; }"
-                      "QPushButton:focus { border: 2px solid black; }"
-                      "QPushButton:disabled { color: #808080; }")
-                      .arg(c.name(), c.darker(140).name()));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, ToQColor(back_));
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    setPalette(pal);
 }
 
 void CommandButton::Press()

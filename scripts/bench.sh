@@ -29,7 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+# The X server and the measured programs run ahead of other work on the
+# machine when allowed to (as root), so that its load disturbs them less.
+boost=""
+nice -n -10 true 2>/dev/null && boost="nice -n -10"
+$boost Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
 n=0
 while [ ! -s "$tmp/display" ]; do
@@ -46,4 +50,4 @@ export DISPLAY
 mkdir -m 700 "$tmp/runtime"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$tmp/runtime"
 unset WAYLAND_DISPLAY
-build/bench/kvbench build "$@"
+$boost build/bench/kvbench build "$@"
