@@ -1,6 +1,7 @@
 // kvbare [--cycles N | --idle SECONDS]
 // The bare Qt 6 program the course is measured against: one window with
-// twelve buttons, nothing else. --cycles opens and closes a second window
+// twelve buttons, nothing else, as large as the course's main menus (about
+// 740 x 440 pixels) so that both paint the same area. --cycles opens and closes a second window
 // like it N times and prints the heap after each cycle; --idle prints the
 // CPU used over SECONDS with the second window open.
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QWidget* main = TwelveButtons();
+    main->resize(740, 440);
     main->show();
     if (argc >= 3) {
         const double amount = std::atof(argv[2]);

@@ -184,6 +184,11 @@ void PrintTable()
     line(head, "verdict");
     for (const Row& r : g_rows)
         line(r, VerdictText(r.verdict));
+    // Other work on the machine makes the figures noisier: say how much.
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3)
+        std::printf("(%ld processors, load average %.1f over the last 15 minutes)\n", sysconf(_SC_NPROCESSORS_ONLN),
+                    load[2]);
     std::fflush(stdout);
 }
 

@@ -66,6 +66,9 @@ private:
 TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(this), multiLine_(multiLine)
 {
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The editor is built in the box's own font: built in the window's, it
+    // would load that font and lay its text out twice.
+    setFont(DesignFont());
     QWidget* inner;
     if (multiLine_) {
         plain_ = new QPlainTextEdit(this);
