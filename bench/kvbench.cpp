@@ -427,6 +427,7 @@ struct Options {
 struct Button {
     int index;
     int x, y;
+    bool opens; // opens a window already built
     std::string caption;
 };
 
@@ -479,7 +480,7 @@ std::optional<std::vector<Button>> StartProbe(XWatch& s, const Options& o, const
                 std::istringstream in(l);
                 std::string word;
                 Button b;
-                if (in >> word >> b.index >> b.x >> b.y && word == "button") {
+                if (in >> word >> b.index >> b.x >> b.y >> b.opens && word == "button") {
                     std::getline(in >> std::ws, b.caption);
                     buttons.push_back(b);
                 }
@@ -533,26 +534,21 @@ bool CloseActivities(XWatch& s, Child& c)
     return closed;
 }
 
+// The buttons of each menu that open a window built so far.
 std::vector<Activity> Discover(XWatch& s, const Options& o, const std::vector<std::string>& programs)
 {
     std::vector<Activity> out;
     for (const std::string& p : programs) {
         Child c;
         const auto buttons = StartProbe(s, o, p, c);
+        Stop(c);
         if (!buttons) {
             std::fprintf(stderr, "kvbench: %s did not show its menu\n", p.c_str());
-            Stop(c);
             continue;
         }
-        // The last button ends the program.
-        for (std::size_t i = 0; i + 1 < buttons->size(); ++i) {
-            const double ms = ClickToPaint(s, c, (*buttons)[i], 800);
-            if (std::isnan(ms))
-                continue;
-            out.push_back({p, (*buttons)[i]});
-            CloseActivities(s, c);
-        }
-        Stop(c);
+        for (const Button& b : *buttons)
+            if (b.opens)
+                out.push_back({p, b});
     }
     return out;
 }

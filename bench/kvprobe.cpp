@@ -2,7 +2,8 @@
 // One of the course's programs started exactly as its own main starts it,
 // with no test seam installed, for the benchmark to drive:
 //  - by default it prints the main menu's buttons on standard output
-//    ("button INDEX X Y CAPTION", the centre in screen pixels, then "ready")
+//    ("button INDEX X Y OPENS CAPTION": the centre in screen pixels, and 1
+//    when the button opens a window already built; then "ready")
 //    and obeys "close" on standard input (every window but the menu is
 //    unloaded, then "closed" is printed); the benchmark clicks the buttons
 //    itself through the X server;
@@ -33,10 +34,12 @@ kv::MenuPrincipal* Menu(kv::Program& program)
 
 void PrintLayout(kv::MenuPrincipal& menu)
 {
+    const auto& botones = menu.Tabla().botones;
     for (int i : menu.Command1.Indexes()) {
         kv::CommandButton* b = menu.Command1[i];
         const QPoint c = b->mapToGlobal(b->rect().center());
-        std::printf("button %d %d %d %s\n", i, c.x(), c.y(), qPrintable(b->Caption()));
+        const bool abre = i < int(botones.size()) && botones[std::size_t(i)].abre.Construida();
+        std::printf("button %d %d %d %d %s\n", i, c.x(), c.y(), abre ? 1 : 0, qPrintable(b->Caption()));
     }
     std::printf("ready\n");
     std::fflush(stdout);
@@ -68,11 +71,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kvprobe PROGRAM DATAFOLDER [--cycles N BUTTON | --idle SECONDS BUTTON]\n");
         return 2;
     }
-    kv::Program* program = kvtools::ProgramByName(QString::fromLocal8Bit(argv[1]));
-    if (!program) {
+    const kv::tools::ProgramEntry* entry = kv::tools::FindProgram(QString::fromLocal8Bit(argv[1]));
+    if (!entry) {
         std::fprintf(stderr, "unknown program %s\n", argv[1]);
         return 2;
     }
+    entry->declareWindows();
+    kv::Program* program = &entry->app();
     program->SetDataFolder(QString::fromLocal8Bit(argv[2]));
     const bool cycles = argc >= 6 && std::strcmp(argv[3], "--cycles") == 0;
     const bool idle = argc >= 6 && std::strcmp(argv[3], "--idle") == 0;

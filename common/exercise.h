@@ -10,6 +10,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 namespace kv {
 
@@ -22,6 +24,26 @@ constexpr OleColor ColorHecho = colors::Yellow;
 constexpr OleColor ColorContinuar = colors::Cyan;
 constexpr OleColor ColorBorrar = colors::Green;
 constexpr OleColor ColorVerSolucion = colors::Red;
+
+// Where a standard button stands, in twips, and its tab position.
+struct SitioBoton {
+    int Left, Top, Width, Height, TabIndex;
+};
+// One element of the array of "&Continuar" (0), "&Borrar" (1) and "&Ver
+// solución" (2); a window whose design spells the caption otherwise gives it.
+struct BotonEjercicio {
+    int index;
+    SitioBoton sitio;
+    QString caption = {};
+};
+
+// The standard buttons as a window's Design creates them, of the graphical
+// style so that their colours show, in the design's font when it gives one:
+// "&Hecho" (`Command1`), and the elements of `Command2` that the window has,
+// in the order given.
+CommandButton* CreaBotonHecho(Form& form, const SitioBoton& sitio, const std::optional<QFont>& fuente = {});
+void CreaBotonesEjercicio(Form& form, ControlArray<CommandButton>& Command2, std::initializer_list<BotonEjercicio> botones,
+                          const std::optional<QFont>& fuente = {});
 // Colours "&Hecho" and "&Continuar", "&Borrar", "&Ver solución" (the
 // elements of the array that exist) as the load handlers do.
 void ColoreaBotones(CommandButton* hecho, const ControlArray<CommandButton>& otros);

@@ -1,61 +1,33 @@
 #include "common/mainmenu.h"
 
-#include "common/core/numbers.h"
 #include "common/program.h"
 
+#include <cmath>
+
 namespace kv {
-namespace {
-double WholeHalfEven(double v)
-{
-    return std::nearbyint(v);
-}
-} // namespace
 
-std::vector<Lugar> DosColumnasPorFilas(int innerHeight, int n)
+std::vector<VentanaDeclarada> TablaMenu::Ventanas() const
 {
-    std::vector<Lugar> out;
-    if (n <= 0)
-        return out;
-    const int rows = n % 2 ? (n + 1) / 2 : n / 2;
-    const double h = WholeHalfEven(double(innerHeight) / rows);
-    for (int i = 0; i < n; ++i)
-        out.push_back({double((i % 2) * 5000 + 500), (i / 2) * h + h / 10, 5000, 0.8 * h});
+    std::vector<VentanaDeclarada> out;
+    for (const BotonMenu& b : botones)
+        out.insert(out.end(), b.abre.clases.begin(), b.abre.clases.end());
     return out;
 }
 
-std::vector<Lugar> DosColumnasPorAltura(int outerHeight, int n)
+void TablaMenu::Descarga(Program& program, const std::vector<QString>& nombres) const
 {
-    std::vector<Lugar> out;
-    if (n <= 0)
-        return out;
-    const double h = WholeHalfEven(double(outerHeight - 1000) / (2 * n + 1));
-    for (int i = 0; i < n; ++i)
-        out.push_back({double((i % 2) * 6000 + 1000), 2 * (i / 2) * h + h + 500, 4000, h});
-    return out;
-}
-
-std::vector<Lugar> UnaColumna(int outerHeight, int n)
-{
-    std::vector<Lugar> out;
-    if (n <= 0)
-        return out;
-    const double h = WholeHalfEven(double(outerHeight - 1000) / (2 * n + 1));
-    for (int i = 0; i < n; ++i)
-        out.push_back({1000, 2 * i * h + h + 500, -1, h});
-    return out;
-}
-
-void ColoreaMenu(const ControlArray<CommandButton>& botones)
-{
-    const int last = botones.UBound();
-    for (int i : botones.Indexes())
-        botones[i]->SetBackColor(i == last ? colors::Red : colors::Green);
+    const std::vector<VentanaDeclarada> ventanas = Ventanas();
+    for (const QString& nombre : nombres)
+        for (const VentanaDeclarada& v : ventanas)
+            if (v.nombre == nombre)
+                if (Form* f = v.existente(program))
+                    f->Unload();
 }
 
 MenuPrincipal::MenuPrincipal(Program& program, QString caption, int innerWidth, int innerHeight,
-                             std::vector<QString> captions, double fontSize, int buttonWidth)
+                             const TablaMenu& tabla, double fontSize, int buttonWidth)
     : Form(program), caption_(std::move(caption)), innerWidth_(innerWidth), innerHeight_(innerHeight),
-      captions_(std::move(captions)), fontSize_(fontSize), buttonWidth_(buttonWidth)
+      tabla_(tabla), fontSize_(fontSize), buttonWidth_(buttonWidth)
 {
 }
 
@@ -65,9 +37,9 @@ void MenuPrincipal::Design()
     MnuAce = NewMenu(QStringLiteral("MnuAce"), QStringLiteral("Acerca de..."));
     MnuAce->Click = [this] { MnuAce_Click(); };
     SetClientSize(innerWidth_, innerHeight_);
-    for (int i = 0; i < int(captions_.size()); ++i) {
+    for (int i = 0; i < int(tabla_.botones.size()); ++i) {
         auto* b = Command1.Add(i, New<CommandButton>(QStringLiteral("Command1"), 500, 500 + i * 600, buttonWidth_, 500));
-        b->SetCaption(captions_[std::size_t(i)]);
+        b->SetCaption(tabla_.botones[std::size_t(i)].caption);
         b->SetStyle(1);
         b->setFont(DesignFont(QStringLiteral("Arial"), fontSize_));
         b->TabIndex = i;
@@ -84,8 +56,31 @@ void MenuPrincipal::Coloca(const std::vector<Lugar>& lugares)
         CommandButton* b = Command1[i];
         b->Move(int(std::lround(l.Left)), int(std::lround(l.Top)), l.Width < 0 ? b->Width() : int(std::lround(l.Width)),
                 int(std::lround(l.Height)));
+        b->SetBackColor(tabla_.botones[std::size_t(i)].color);
     }
-    ColoreaMenu(Command1);
+}
+
+void MenuPrincipal::Command1_Click(int Index)
+{
+    if (Index == Command1.UBound()) {
+        if (tabla_.salida == Salida::TerminaYa) {
+            program().End();
+            return;
+        }
+        tabla_.Descarga(program(), tabla_.alSalir);
+        Unload();
+        return;
+    }
+    if (Index < 0 || Index >= int(tabla_.botones.size()))
+        return;
+    const BotonMenu& boton = tabla_.botones[std::size_t(Index)];
+    if (boton.abre.Construida())
+        boton.abre.clases.front().objeto(program()).Show(boton.modo);
+}
+
+void MenuPrincipal::Form_QueryUnload(int&, int)
+{
+    tabla_.Descarga(program(), tabla_.alCerrar);
 }
 
 void MenuPrincipal::MnuAce_Click()

@@ -1,32 +1,108 @@
 #pragma once
 // The main menu windows: one large button per activity in a control array
-// `Command1`, the last one ending the program, and "Acerca de...". The
-// layouts are plain functions of the window height and the button count.
+// `Command1`, the last one ending the program, and "Acerca de...". Each
+// program describes its buttons in one table (`TablaMenu`); the captions,
+// what each button opens and how, the colours, the windows that closing the
+// menu unloads and the windows declared for tools and tests all come from it.
 
+#include "common/core/menulayout.h"
 #include "common/exercise.h"
 #include "common/form.h"
+#include "common/program.h"
 
+#include <QtCore/qobjectdefs.h>
 #include <vector>
 
 namespace kv {
 
-// A button's place in twips.
-struct Lugar {
-    double Left, Top, Width, Height;
+// A window class of a program under its design name (the class name without
+// its namespace), with the ways to reach its one object.
+struct VentanaDeclarada {
+    QString nombre;
+    Form& (*objeto)(Program&) = nullptr; // created on first use
+    Form* (*existente)(Program&) = nullptr; // null while never created
 };
 
-// Two columns from the inner height: rows of h = inner / rows, buttons
-// 0.8 h high, 5000 wide, at (i mod 2) * 5000 + 500 and (i \ 2) * h + h / 10.
-std::vector<Lugar> DosColumnasPorFilas(int innerHeight, int n);
-// Two columns from the outer height: h = (outer - 1000) / (2n + 1), rows
-// 2 h apart from h + 500, 4000 wide at (i mod 2) * 6000 + 1000.
-std::vector<Lugar> DosColumnasPorAltura(int outerHeight, int n);
-// One column: h = (outer - 1000) / (2n + 1), Top = 2 i h + h + 500,
-// Height = h, Left = 1000; width unchanged (negative here).
-std::vector<Lugar> UnaColumna(int outerHeight, int n);
+template <class F> VentanaDeclarada Declara()
+{
+    static_assert(QtPrivate::HasQ_OBJECT_Macro<F>::Value,
+                  "a window class carries Q_OBJECT: its design name is read from its class name");
+    QString nombre = QString::fromLatin1(F::staticMetaObject.className());
+    nombre.remove(0, nombre.lastIndexOf(u':') + 1);
+    return {nombre, [](Program& p) -> Form& { return p.Get<F>(); },
+            [](Program& p) -> Form* { return p.Find<F>(); }};
+}
 
-// Green buttons and a red last one.
-void ColoreaMenu(const ControlArray<CommandButton>& botones);
+// What a menu button opens: the activity's window (by its design name) and,
+// once that window is built, its class followed by the classes of the
+// windows it opens in turn (dialogs, editors), which are declared with it.
+struct Actividad {
+    QString ventana;
+    std::vector<VentanaDeclarada> clases;
+    bool Construida() const { return !clases.empty(); }
+};
+
+// The button opens window F; Otras are the windows that F opens.
+template <class F, class... Otras> Actividad Abre()
+{
+    VentanaDeclarada principal = Declara<F>();
+    QString nombre = principal.nombre;
+    return {std::move(nombre), {std::move(principal), Declara<Otras>()...}};
+}
+// A button whose window is not built: it is shown and opens nothing.
+inline Actividad Pendiente(const char* ventana)
+{
+    return {QString::fromLatin1(ventana), {}};
+}
+
+struct BotonMenu {
+    QString caption;
+    Actividad abre;
+    int modo = Modal; // Modal or Modeless
+    OleColor color = colors::Green;
+};
+
+// The last button: it ends the program and is red.
+inline BotonMenu BotonSalir(QString caption)
+{
+    return {std::move(caption), {}, Modal, colors::Red};
+}
+
+// How the last button ends the program.
+enum class Salida {
+    // Unloads the windows of `alSalir` in order, then the menu; the program
+    // ends when no window of it is left loaded.
+    DescargaVentanas,
+    // Ends at once: every window disappears and no closing handler runs.
+    TerminaYa,
+};
+
+struct TablaMenu {
+    std::vector<BotonMenu> botones; // in button order; the last is BotonSalir
+    Salida salida = Salida::TerminaYa;
+    // Design names of the windows that the last button unloads before the
+    // menu, and that the menu's Form_QueryUnload unloads, in order. Names of
+    // windows not built yet are skipped, as are windows not loaded.
+    std::vector<QString> alSalir = {};
+    std::vector<QString> alCerrar = {};
+
+    // Every built window class of the table, in table order.
+    std::vector<VentanaDeclarada> Ventanas() const;
+    // Unloads the windows named, in order, those built and loaded.
+    void Descarga(Program& program, const std::vector<QString>& nombres) const;
+};
+
+// Declares a program's menu window and every window of its table, so that
+// tools and tests can open any of them by name.
+template <class Menu> void DeclaraVentanas(Program& program)
+{
+    if (!program.WindowNames().isEmpty())
+        return;
+    const VentanaDeclarada menu = Declara<Menu>();
+    program.DeclareWindow(menu.nombre, [&program, menu]() -> Form& { return menu.objeto(program); });
+    for (const VentanaDeclarada& v : Menu::Tabla().Ventanas())
+        program.DeclareWindow(v.nombre, [&program, v]() -> Form& { return v.objeto(program); });
+}
 
 class MenuPrincipal : public Form {
     Q_OBJECT
@@ -34,24 +110,27 @@ public:
     ControlArray<CommandButton> Command1{this, QStringLiteral("Command1")};
     QPointer<MenuItem> MnuAce;
 
-    virtual void Command1_Click(int Index) = 0;
+    // Opens the activity of the button, or ends the program for the last one,
+    // as the program's table says.
+    virtual void Command1_Click(int Index);
     void MnuAce_Click();
+    // Unloads the windows of the table's `alCerrar`; never cancels.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+    const TablaMenu& Tabla() const { return tabla_; }
 
 protected:
-    struct Boton {
-        QString caption;
-    };
-    MenuPrincipal(Program& program, QString caption, int innerWidth, int innerHeight,
-                  std::vector<QString> captions, double fontSize, int buttonWidth);
+    MenuPrincipal(Program& program, QString caption, int innerWidth, int innerHeight, const TablaMenu& tabla,
+                  double fontSize, int buttonWidth);
     void Design() override;
-    // Places the buttons (after the window height is set).
+    // Places the buttons (after the window height is set) and gives each the
+    // colour of its row.
     void Coloca(const std::vector<Lugar>& lugares);
-    const std::vector<QString>& Captions() const { return captions_; }
 
 private:
     QString caption_;
     int innerWidth_, innerHeight_;
-    std::vector<QString> captions_;
+    const TablaMenu& tabla_;
     double fontSize_;
     int buttonWidth_;
 };

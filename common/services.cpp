@@ -2,6 +2,7 @@
 
 #include "common/form.h"
 #include "common/program.h"
+#include "common/sound.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -69,7 +70,7 @@ public:
         return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
     }
 
-    void Beep() override { QApplication::beep(); }
+    void Beep() override { PlayBeepTone(); }
 };
 
 void RunModalLoop(Form& form)
@@ -103,20 +104,20 @@ ModalRunner& runnerSlot()
 
 } // namespace
 
-Clock& clock() { return *clockSlot(); }
+Clock& CurrentClock() { return *clockSlot(); }
 Dialogs& dialogs() { return *dialogsSlot(); }
-RandomSource& random() { return *randomSlot(); }
+RandomSource& CurrentRandom() { return *randomSlot(); }
 void SetClock(std::unique_ptr<Clock> c) { clockSlot() = c ? std::move(c) : std::make_unique<SystemClock>(); }
 void SetDialogs(std::unique_ptr<Dialogs> d) { dialogsSlot() = d ? std::move(d) : std::make_unique<QtDialogs>(); }
 void SetRandom(std::unique_ptr<RandomSource> r) { randomSlot() = r ? std::move(r) : std::make_unique<SystemRandom>(); }
 void SetModalRunner(ModalRunner runner) { runnerSlot() = runner ? std::move(runner) : ModalRunner(RunModalLoop); }
 const ModalRunner& modalRunner() { return runnerSlot(); }
 
-QDateTime Now() { return clock().Now(); }
-QTime Time() { return clock().Now().time(); }
+QDateTime Now() { return CurrentClock().Now(); }
+QTime Time() { return CurrentClock().Now().time(); }
 double TimerSeconds() { return Time().msecsSinceStartOfDay() / 1000.0; }
-void Randomize(double seed) { random().Randomize(seed); }
-double Rnd() { return random().Rnd(); }
+void Randomize(double seed) { CurrentRandom().Randomize(seed); }
+double Rnd() { return CurrentRandom().Rnd(); }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title)
 {

@@ -47,9 +47,9 @@ public:
 using ModalRunner = std::function<void(Form&)>;
 
 // Process-wide services; the setters take ownership and return the old one.
-Clock& clock();
+Clock& CurrentClock();
 Dialogs& dialogs();
-RandomSource& random();
+RandomSource& CurrentRandom();
 void SetClock(std::unique_ptr<Clock> c);
 void SetDialogs(std::unique_ptr<Dialogs> d);
 void SetRandom(std::unique_ptr<RandomSource> r);

@@ -1,8 +1,6 @@
 #include "kalvori2/app.h"
 
-#include "kalvori2/form1.h"
-#include "kalvori2/form2.h"
-#include "kalvori2/form3.h"
+#include "kalvori2/menuprincipal.h"
 
 namespace kalvori2 {
 
@@ -14,12 +12,7 @@ kv::Program& App()
 
 void DeclareWindows()
 {
-    kv::Program& p = App();
-    if (!p.WindowNames().isEmpty())
-        return;
-    p.Declare<Form1>(QStringLiteral("Form1"));
-    p.Declare<Form2>(QStringLiteral("Form2"));
-    p.Declare<Form3>(QStringLiteral("Form3"));
+    kv::DeclaraVentanas<Form1>(App());
 }
 
 } // namespace kalvori2

@@ -7,7 +7,8 @@ namespace kalvori2 {
 
 // The program: its name, data folder and window objects.
 kv::Program& App();
-// Registers the window classes by name (for tools that open any window).
+// Declares the menu and every window of its table by name (for the tools
+// and tests that open any window).
 void DeclareWindows();
 
 } // namespace kalvori2

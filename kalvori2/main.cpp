@@ -1,6 +1,6 @@
 #include "common/application.h"
 #include "kalvori2/app.h"
-#include "kalvori2/form1.h"
+#include "kalvori2/menuprincipal.h"
 
 int main(int argc, char** argv)
 {

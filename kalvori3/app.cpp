@@ -1,8 +1,6 @@
 #include "kalvori3/app.h"
 
-#include "kalvori3/form1.h"
-#include "kalvori3/form3.h"
-#include "kalvori3/problemas.h"
+#include "kalvori3/menuprincipal.h"
 
 namespace kalvori3 {
 
@@ -14,15 +12,7 @@ kv::Program& App()
 
 void DeclareWindows()
 {
-    kv::Program& p = App();
-    if (!p.WindowNames().isEmpty())
-        return;
-    p.Declare<Form1>(QStringLiteral("Form1"));
-    p.Declare<Form3>(QStringLiteral("Form3"));
-    p.Declare<Dialog>(QStringLiteral("Dialog"));
-    p.Declare<FormProblemas>(QStringLiteral("FormProblemas"));
-    p.Declare<DLGProblemas>(QStringLiteral("DLGProblemas"));
-    p.Declare<DLGSelProb>(QStringLiteral("DLGSelProb"));
+    kv::DeclaraVentanas<Form1>(App());
 }
 
 } // namespace kalvori3

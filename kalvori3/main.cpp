@@ -1,6 +1,6 @@
 #include "common/application.h"
 #include "kalvori3/app.h"
-#include "kalvori3/form1.h"
+#include "kalvori3/menuprincipal.h"
 
 int main(int argc, char** argv)
 {

@@ -4,14 +4,14 @@
 
 namespace kalvori3 {
 
-FormProblemas::FormProblemas(kv::Program& program) : kv::FormProblemas(program, kv::ConfigKalvori3()) {}
-kv::DLGProblemas* FormProblemas::Editor() { return &program().Get<DLGProblemas>(); }
-kv::DLGSelProb* FormProblemas::Seleccion() { return &program().Get<DLGSelProb>(); }
+FormProblemas::FormProblemas(kv::Program& program) : kv::problemas::FormProblemas(program, kv::problemas::ConfigKalvori3()) {}
+kv::problemas::DLGProblemas* FormProblemas::Editor() { return &program().Get<DLGProblemas>(); }
+kv::problemas::DLGSelProb* FormProblemas::Seleccion() { return &program().Get<DLGSelProb>(); }
 
-DLGProblemas::DLGProblemas(kv::Program& program) : kv::DLGProblemas(program, kv::ConfigKalvori3()) {}
-kv::FormProblemas* DLGProblemas::Reproductor() { return &program().Get<FormProblemas>(); }
+DLGProblemas::DLGProblemas(kv::Program& program) : kv::problemas::DLGProblemas(program, kv::problemas::ConfigKalvori3()) {}
+kv::problemas::FormProblemas* DLGProblemas::Reproductor() { return &program().Get<FormProblemas>(); }
 
-DLGSelProb::DLGSelProb(kv::Program& program) : kv::DLGSelProb(program, kv::ConfigKalvori3()) {}
-kv::FormProblemas* DLGSelProb::Reproductor() { return &program().Get<FormProblemas>(); }
+DLGSelProb::DLGSelProb(kv::Program& program) : kv::problemas::DLGSelProb(program, kv::problemas::ConfigKalvori3()) {}
+kv::problemas::FormProblemas* DLGSelProb::Reproductor() { return &program().Get<FormProblemas>(); }
 
 } // namespace kalvori3

@@ -8,32 +8,32 @@
 
 namespace kalvori3 {
 
-class FormProblemas : public kv::FormProblemas {
+class FormProblemas : public kv::problemas::FormProblemas {
     Q_OBJECT
 public:
     explicit FormProblemas(kv::Program& program);
 
 protected:
-    kv::DLGProblemas* Editor() override;
-    kv::DLGSelProb* Seleccion() override;
+    kv::problemas::DLGProblemas* Editor() override;
+    kv::problemas::DLGSelProb* Seleccion() override;
 };
 
-class DLGProblemas : public kv::DLGProblemas {
+class DLGProblemas : public kv::problemas::DLGProblemas {
     Q_OBJECT
 public:
     explicit DLGProblemas(kv::Program& program);
 
 protected:
-    kv::FormProblemas* Reproductor() override;
+    kv::problemas::FormProblemas* Reproductor() override;
 };
 
-class DLGSelProb : public kv::DLGSelProb {
+class DLGSelProb : public kv::problemas::DLGSelProb {
     Q_OBJECT
 public:
     explicit DLGSelProb(kv::Program& program);
 
 protected:
-    kv::FormProblemas* Reproductor() override;
+    kv::problemas::FormProblemas* Reproductor() override;
 };
 
 } // namespace kalvori3

@@ -1,6 +1,6 @@
 #include "kalvori5/app.h"
 
-#include "kalvori5/form1.h"
+#include "kalvori5/menuprincipal.h"
 
 namespace kalvori5 {
 
@@ -12,10 +12,7 @@ kv::Program& App()
 
 void DeclareWindows()
 {
-    kv::Program& p = App();
-    if (!p.WindowNames().isEmpty())
-        return;
-    p.Declare<Form1>(QStringLiteral("Form1"));
+    kv::DeclaraVentanas<Form1>(App());
 }
 
 } // namespace kalvori5

@@ -1,6 +1,6 @@
 #include "common/application.h"
 #include "kalvori5/app.h"
-#include "kalvori5/form1.h"
+#include "kalvori5/menuprincipal.h"
 
 int main(int argc, char** argv)
 {

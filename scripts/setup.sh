@@ -2,7 +2,12 @@
 # Installs what a fresh Debian 12 machine lacks to build and test kalvori.
 # Quick and silent when everything is already there.
 set -e
+# Build and run: compiler, Qt, the fonts that stand in for Arial and
+# Courier New, SDL2_mixer for sound.
 PACKAGES="cmake g++ make qt6-base-dev fonts-liberation fonts-liberation2 libsdl2-mixer-dev"
+# The screen-reader test (common/testing/screenreader-session.sh): a virtual
+# display, a D-Bus session, the AT-SPI bus and a Python listener of it.
+PACKAGES="$PACKAGES xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

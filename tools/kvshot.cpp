@@ -10,7 +10,6 @@
 #include "tools/programs.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -38,11 +37,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kvshot PROGRAM WINDOW OUT.png [DATAFOLDER]\n");
         return 2;
     }
-    kv::Program* program = kvtools::ProgramByName(QString::fromLocal8Bit(argv[1]));
-    if (!program) {
-        std::fprintf(stderr, "unknown program %s\n", argv[1]);
+    const kv::tools::ProgramEntry* entry = kv::tools::FindProgram(QString::fromLocal8Bit(argv[1]));
+    if (!entry) {
+        QStringList names;
+        for (const kv::tools::ProgramEntry& p : kv::tools::Programs())
+            names << p.name;
+        std::fprintf(stderr, "unknown program %s; known: %s\n", argv[1], qPrintable(names.join(u' ')));
         return 2;
     }
+    entry->declareWindows();
+    kv::Program* program = &entry->app();
     program->QuitHook = [] {};
     if (argc > 4)
         program->SetDataFolder(QString::fromLocal8Bit(argv[4]));

@@ -5,32 +5,29 @@
 
 namespace kv {
 
+namespace {
+// A 16-bit count grows by one and stays at the top of its range.
 void Incrementa(std::int16_t& counter)
 {
     if (counter < std::numeric_limits<std::int16_t>::max())
         ++counter;
 }
+} // namespace
 
-void CuentaAcierto(std::int16_t& NumEjercicios, bool& EjercicioActivo)
+void ContadorEjercicios::Acierto()
 {
-    if (!EjercicioActivo)
+    if (!activo_)
         return;
-    Incrementa(NumEjercicios);
-    EjercicioActivo = false;
+    Incrementa(ejercicios_);
+    activo_ = false;
 }
 
-void CuentaFallo(std::int16_t& NumEjercicios, std::int16_t& NumErrores, bool EjercicioActivo)
+void ContadorEjercicios::Fallo()
 {
-    if (!EjercicioActivo)
+    if (regla_ == ReglaCuenta::PrimerAcierto && !activo_)
         return;
-    Incrementa(NumEjercicios);
-    Incrementa(NumErrores);
-}
-
-void CuentaFalloSiempre(std::int16_t& NumEjercicios, std::int16_t& NumErrores)
-{
-    Incrementa(NumEjercicios);
-    Incrementa(NumErrores);
+    Incrementa(ejercicios_);
+    Incrementa(errores_);
 }
 
 namespace {

@@ -1,24 +1,59 @@
 #pragma once
-// The exercise counters of the activity windows: the two counting rules and
-// the wordings of the counter box. Counters are 16-bit and stop at the top
-// of their range instead of wrapping round.
+// The exercise counters of the activity windows: the counts, the flag of the
+// exercise that can still be counted, the two counting rules and the
+// wordings of the counter box. Counters are 16-bit and stop at the top of
+// their range instead of wrapping round.
 
 #include <QString>
 #include <cstdint>
 
 namespace kv {
 
-// Counters are 16-bit; an increment that would overflow stays at the limit.
-void Incrementa(std::int16_t& counter);
+// How a wrong answer counts.
+enum class ReglaCuenta {
+    // The first right answer: a wrong answer counts an exercise and an error
+    // while the exercise is active (it stays active).
+    PrimerAcierto,
+    // Every wrong try counts an exercise and an error, whatever the flag.
+    CadaFallo,
+};
 
-// First right answer: a right answer counts one exercise while the exercise
-// is active and ends it.
-void CuentaAcierto(std::int16_t& NumEjercicios, bool& EjercicioActivo);
-// First right answer rule: a wrong answer counts an exercise and an error
-// while the exercise is active (it stays active).
-void CuentaFallo(std::int16_t& NumEjercicios, std::int16_t& NumErrores, bool EjercicioActivo);
-// Every-wrong-try rule: every wrong answer counts an exercise and an error.
-void CuentaFalloSiempre(std::int16_t& NumEjercicios, std::int16_t& NumErrores);
+// The counters of one exercise window. The design's fields are read under
+// their names: NumEjercicios(), NumErrores(), EjercicioActivo().
+class ContadorEjercicios {
+public:
+    explicit ContadorEjercicios(ReglaCuenta regla = ReglaCuenta::PrimerAcierto) : regla_(regla) {}
+
+    std::int16_t NumEjercicios() const { return ejercicios_; }
+    std::int16_t NumErrores() const { return errores_; }
+    bool EjercicioActivo() const { return activo_; }
+    ReglaCuenta Regla() const { return regla_; }
+
+    // "&Hecho" with a right answer: one exercise while the exercise is
+    // active, which then ends.
+    void Acierto();
+    // "&Hecho" with a wrong answer, by the window's rule.
+    void Fallo();
+    // A new exercise on screen (the load handler, "&Continuar"): it may be
+    // counted.
+    void NuevoEjercicio() { activo_ = true; }
+    // The exercise is no longer counted ("&Ver solución").
+    void TerminaEjercicio() { activo_ = false; }
+    // Both counts back to 0, for the load handlers that reset them.
+    void PonACero() { ejercicios_ = errores_ = 0; }
+    // Sets both counts as they stand.
+    void Fija(std::int16_t NumEjercicios, std::int16_t NumErrores)
+    {
+        ejercicios_ = NumEjercicios;
+        errores_ = NumErrores;
+    }
+
+private:
+    ReglaCuenta regla_;
+    std::int16_t ejercicios_ = 0;
+    std::int16_t errores_ = 0;
+    bool activo_ = true;
+};
 
 // The counter wordings.
 // "Ejercicios:" + blanks + N + "; Errores:" + blanks + M, each number after
@@ -30,5 +65,12 @@ QString ContadorBlanco(int NumEjercicios, int NumErrores);
 QString ContadorDobleBlanco(int NumEjercicios, int NumErrores);
 // "Aciertos: A;   Errores: E."
 QString ContadorAciertos(int Aciertos, int Errores);
+
+inline QString ContadorRelleno(const ContadorEjercicios& c) { return ContadorRelleno(c.NumEjercicios(), c.NumErrores()); }
+inline QString ContadorBlanco(const ContadorEjercicios& c) { return ContadorBlanco(c.NumEjercicios(), c.NumErrores()); }
+inline QString ContadorDobleBlanco(const ContadorEjercicios& c)
+{
+    return ContadorDobleBlanco(c.NumEjercicios(), c.NumErrores());
+}
 
 } // namespace kv

@@ -325,6 +325,14 @@ double Int(double x)
     return std::floor(x);
 }
 
+double PowerOfTen(int n)
+{
+    double p = 1.0;
+    for (int i = 0; i < n; ++i)
+        p *= 10.0;
+    return p;
+}
+
 QString FormateaNumero(double wholeValue)
 {
     if (!std::isfinite(wholeValue))
@@ -363,6 +371,13 @@ QString FormateaNumeroDecimal(double value)
     QString out = AgrupaMiles(QStringView(text).left(comma));
     out += QStringView(text).mid(comma);
     return out;
+}
+
+double ValorConComa(QStringView text)
+{
+    QString converted = text.toString();
+    converted.replace(u',', u'.');
+    return Val(converted);
 }
 
 double ConvierteNumero(QStringView text, bool* overflow)

@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing numbers the way the course shows them.
 //
-// Two readers exist, and every activity says which one it uses:
+// Two readers exist, and every activity says which one it uses (the comma
+// readers below are built on the first):
 //  - the leading number (Val): "." is the only decimal mark, blanks, tabs and
 //    line feeds (and carriage returns) are skipped anywhere, an optional
 //    exponent is read, reading stops at the first other character, and no
@@ -53,6 +54,9 @@ std::optional<std::int32_t> CLng(double value);
 // Int() of the course: the largest whole number not above x.
 double Int(double x);
 
+// 10^n, exact in a double for 0 <= n <= 22; 1 for n <= 0.
+double PowerOfTen(int n);
+
 // Grouping of digits in thousands with "." and reading it back.
 // FormateaNumero groups the digits of a whole number's text from the right in
 // threes; the sign stays in front ("-1.234"). Every digit of the whole number
@@ -69,6 +73,15 @@ double LeeNumero(QStringView text, bool* overflow = nullptr);
 // leading number is read as by Val ("1,2,3" is 1.2, "2.5" is 25).
 QString FormateaNumeroDecimal(double value);
 double ConvierteNumero(QStringView text, bool* overflow = nullptr);
+
+// The comma reader of the step-by-step decimal multiplication: every ","
+// becomes "." and the leading number is read as by Val, so "." stays a
+// decimal mark too ("2.5" is 2.5, "1,2,3" is 1.2, "1.234,5" is 1.234).
+// ConvierteNumero reads the grouped text that the course writes, where "."
+// is a group mark and is dropped; this one reads a typed product, where the
+// pupil may use either mark. The two meanings differ on "2.5" and both are
+// kept.
+double ValorConComa(QStringView text);
 
 // Groups a plain digit text (optionally signed) from the right in threes; a
 // leading "-" or "+" stays in front, ungrouped. Every character after the sign

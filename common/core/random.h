@@ -2,7 +2,10 @@
 // The pseudo-random generator of the course, with its three ways of seeding
 // and a scripted source for tests.
 
+#include "common/core/numbers.h"
+
 #include <QTime>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <random>
@@ -51,5 +54,19 @@ double ProductSeed(const QTime& t); // hour * minute * second
 
 // Int(Rnd * k) + b: the whole numbers b to b + k - 1 with equal chances.
 int Draw(RandomSource& rnd, int k, int b);
+
+// A whole number of about n digits as the windows draw it: Int(10^n * Rnd)
+// + 1, drawn again until `accept` takes it. Each activity states its own
+// edges (whether 10^(n - 1) and 10^n may come, whether a final 0 may), so
+// the test is the caller's; n is at most 15 so that every value is exact.
+template <class Accept> double DrawDigits(RandomSource& rnd, int n, Accept accept)
+{
+    const double top = PowerOfTen(n);
+    for (;;) {
+        const double v = std::floor(top * rnd.Rnd()) + 1.0;
+        if (accept(v))
+            return v;
+    }
+}
 
 } // namespace kv

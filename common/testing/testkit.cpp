@@ -35,6 +35,17 @@ QString RecordingDialogs::InputBox(QWidget*, const QString& prompt, const QStrin
     return a;
 }
 
+void RecordingPlayer::Stop() { log_->append(QStringLiteral("Stop")); }
+
+void RecordingPlayer::Open(const QString& path) { log_->append(QStringLiteral("Open(%1)").arg(path)); }
+
+void RecordingPlayer::Put(Setting setting, std::int32_t value, bool)
+{
+    log_->append(QStringLiteral("%1 = %2")
+                     .arg(setting == Setting::Balance ? QStringLiteral("Balance") : QStringLiteral("Volume"))
+                     .arg(value));
+}
+
 namespace {
 template <class Base, class T> T& InstallAs(void (*setter)(std::unique_ptr<Base>))
 {
@@ -50,6 +61,7 @@ Seams::Seams()
       clock(InstallAs<Clock, FixedClock>(&SetClock)),
       random(InstallAs<RandomSource, ScriptedRandom>(&SetRandom))
 {
+    SetPlayerFactory([log = playerLog_](QObject* parent) { return new RecordingPlayer(parent, log); });
     SetModalRunner([this](Form& f) {
         const QString name = QString::fromLatin1(f.metaObject()->className()).section(u':', -1);
         modalShown.append(name);
@@ -62,6 +74,7 @@ Seams::Seams()
 Seams::~Seams()
 {
     SetModalRunner(nullptr);
+    SetPlayerFactory(nullptr);
     SetDialogs(nullptr);
     SetClock(nullptr);
     SetRandom(nullptr);

@@ -1,17 +1,20 @@
 #pragma once
 // Seams for tests: message and input boxes that record what was shown and
 // answer without blocking, a fixed clock, a scripted random source, modal
-// windows that do not block, and typing helpers.
+// windows that do not block, media players that record what they are asked,
+// and typing helpers.
 
 #include "common/form.h"
 #include "common/program.h"
 #include "common/services.h"
+#include "common/sound.h"
 
 #include <QDateTime>
 #include <QStringList>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace kv::testing {
 
@@ -42,6 +45,24 @@ public:
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().prompt; }
 };
 
+// A media player that plays nothing and writes each call into a log shared
+// by every recording player: "Stop", "Open(path)", "Balance = v",
+// "Volume = v" (values out of range are written too; the player refuses
+// them as the runtime's does).
+class RecordingPlayer final : public MediaPlayer {
+public:
+    RecordingPlayer(QObject* parent, std::shared_ptr<QStringList> log)
+        : MediaPlayer(parent), log_(std::move(log)) {}
+    void Stop() override;
+    void Open(const QString& path) override;
+
+protected:
+    void Put(Setting setting, std::int32_t value, bool taken) override;
+
+private:
+    std::shared_ptr<QStringList> log_;
+};
+
 class FixedClock final : public Clock {
 public:
     QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(10, 20, 30));
@@ -63,6 +84,11 @@ public:
     ScriptedRandom& random;
     QStringList modalShown;
     std::map<QString, std::function<void(Form&)>> onModal;
+    // The calls made to the media players made while the seams are in.
+    QStringList& playerCalls() { return *playerLog_; }
+
+private:
+    std::shared_ptr<QStringList> playerLog_ = std::make_shared<QStringList>();
 };
 
 // The seams plus one program under test: its window objects start afresh,

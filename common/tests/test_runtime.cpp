@@ -476,55 +476,16 @@ private slots:
         QCOMPARE(TimerSeed(t), 37230.0);
         QCOMPARE(ProductSeed(t), 6000.0);
         seams->random.Push({0.0, 0.999999, 0.5, 1.0});
-        QCOMPARE(Draw(kv::random(), 8, 2), 2);
-        QCOMPARE(Draw(kv::random(), 8, 2), 9);
-        QCOMPARE(Draw(kv::random(), 10, 0), 5);
-        QCOMPARE(Draw(kv::random(), 10, 0), 9); // a scripted 1.0 never reaches 1
+        QCOMPARE(Draw(kv::CurrentRandom(), 8, 2), 2);
+        QCOMPARE(Draw(kv::CurrentRandom(), 8, 2), 9);
+        QCOMPARE(Draw(kv::CurrentRandom(), 10, 0), 5);
+        QCOMPARE(Draw(kv::CurrentRandom(), 10, 0), 9); // a scripted 1.0 never reaches 1
         SystemRandom r;
         r.Randomize(7);
         for (int i = 0; i < 10000; ++i) {
             const double v = r.Rnd();
             QVERIFY(v >= 0.0 && v < 1.0);
         }
-    }
-
-    void counterWordings_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("m");
-        QTest::addColumn<QString>("padded");
-        QTest::newRow("start") << 0 << 0 << QStringLiteral("Ejercicios:  0; Errores:  0");
-        QTest::newRow("ten") << 10 << 1 << QStringLiteral("Ejercicios: 10; Errores:  1");
-        QTest::newRow("hundred") << 100 << 1 << QStringLiteral("Ejercicios:100; Errores:  1");
-        QTest::newRow("thousand") << 1000 << 999 << QStringLiteral("Ejercicios:1000; Errores:999");
-    }
-    void counterWordings()
-    {
-        QFETCH(int, n);
-        QFETCH(int, m);
-        QFETCH(QString, padded);
-        QCOMPARE(ContadorRelleno(n, m), padded);
-        QCOMPARE(ContadorBlanco(0, 0), QStringLiteral("Ejercicios: 0 Errores: 0"));
-        QCOMPARE(ContadorDobleBlanco(0, 0), QStringLiteral("Ejercicios: 0  Errores: 0"));
-        QCOMPARE(ContadorAciertos(3, 1), QStringLiteral("Aciertos: 3;   Errores: 1."));
-    }
-
-    void countingRules()
-    {
-        std::int16_t n = 0, m = 0;
-        bool activo = true;
-        CuentaFallo(n, m, activo);
-        CuentaFallo(n, m, activo);
-        CuentaAcierto(n, activo);
-        CuentaAcierto(n, activo); // "&Hecho" again counts nothing
-        CuentaFallo(n, m, activo);
-        QCOMPARE(n, std::int16_t(3));
-        QCOMPARE(m, std::int16_t(2));
-        CuentaFalloSiempre(n, m);
-        QCOMPARE(n, std::int16_t(4));
-        std::int16_t top = 32767;
-        Incrementa(top);
-        QCOMPARE(top, std::int16_t(32767));
     }
 };
 

@@ -6,15 +6,15 @@
 #include "common/exercise.h"
 #include "common/testing/testkit.h"
 #include "kalvori2/app.h"
-#include "kalvori2/form2.h"
-#include "kalvori2/form3.h"
+#include "kalvori2/sumas.h"
+#include "kalvori2/restas.h"
 
 #include <QTest>
 
 using kalvori2::App;
 using kalvori2::Form2;
 using kalvori2::Form3;
-using kv::VentanaCuentaEntera;
+using kv::sumas::VentanaCuentaEntera;
 
 namespace {
 
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(f.Text2[1]->Text(), texto2);
         QVERIFY(f.Command2[0]->Enabled());
         // The exercise still counts; the counters stay.
-        QVERIFY(f.EjercicioActivo);
+        QVERIFY(f.Contador.EjercicioActivo());
         QCOMPARE(f.Text5->Text(), contador);
         QCOMPARE(f.Text4->Text(), QStringLiteral("resultado incorrecto"));
     }
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(f.Text2[1]->Text(), QStringLiteral("4.568"));
         QCOMPARE(f.Text3->Text(), QString());
         QCOMPARE(f.Text4->Text(), QStringLiteral("resultado incorrecto"));
-        QVERIFY(f.EjercicioActivo);
+        QVERIFY(f.Contador.EjercicioActivo());
         QCOMPARE(f.ActiveControl(), f.Text3.data());
     }
 
@@ -509,7 +509,7 @@ private slots:
         QCOMPARE(f.Text2[1 - cual]->Text(), textoOtro);
         QCOMPARE(f.Text4->Text(), QStringLiteral("resultado incorrecto"));
         QCOMPARE(f.Text5->Text(), contador);
-        QVERIFY(f.EjercicioActivo);
+        QVERIFY(f.Contador.EjercicioActivo());
     }
 
     void negativeDifferences()
@@ -545,14 +545,14 @@ private slots:
         f.Show(kv::Modal);
         f.MnuOpcCifLis[1]->Press();
         f.Command1_Click();
-        QCOMPARE(f.NumErrores, 1);
+        QCOMPARE(f.Contador.NumErrores(), 1);
 
         f.MnuOpcSal->Press();
         QVERIFY(!f.IsLoaded());
         f.Show(kv::Modal);
         QCOMPARE(f.Text5->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
-        QCOMPARE(f.NumEjercicios, 0);
-        QCOMPARE(f.NumErrores, 0);
+        QCOMPARE(f.Contador.NumEjercicios(), 0);
+        QCOMPARE(f.Contador.NumErrores(), 0);
         QCOMPARE(f.NumCifras, 4);
         QCOMPARE(f.Text1->BackColor(), kv::colors::Highlight);
         QCOMPARE(f.Text4->Text(), QString());

@@ -3,7 +3,7 @@
 
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
-#include "kalvori3/form1.h"
+#include "kalvori3/menuprincipal.h"
 #include "kalvori3/problemas.h"
 
 #include <QDir>
@@ -200,17 +200,52 @@ private slots:
         QCOMPARE(seams->quits, 1);
     }
 
-    void lastButtonClosesPlayerAndEditor()
+    void lastButtonLeavesTheEditorOpen()
     {
+        // "&Salir" unloads the player, the other activities and the menu,
+        // but not the bank editor: the teacher's unsaved edits stay on
+        // screen, and the program ends when the last window is closed.
         Escribe(Banco(Todas));
         auto& menu = App().Get<Form1>();
         menu.Show();
         menu.Command1[7]->Press();
         App().Get<FormProblemas>().MnuOpcGes->Press();
-        QVERIFY(App().Get<DLGProblemas>().Visible());
+        auto& d = App().Get<DLGProblemas>();
+        QVERIFY(d.Visible());
+        d.Text1->SetText(QStringLiteral("sin guardar"));
+
         menu.Command1[menu.Command1.UBound()]->Press();
+        QVERIFY(!menu.IsLoaded());
         QVERIFY(!App().Get<FormProblemas>().IsLoaded());
-        QVERIFY(!App().Get<DLGProblemas>().IsLoaded());
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(d.Text1->Text(), QStringLiteral("sin guardar"));
+        QCOMPARE(seams->quits, 0);
+
+        d.Unload();
+        QCOMPARE(seams->quits, 1);
+    }
+
+    void editorCloseBoxActsAsCancelar()
+    {
+        // The player is hidden while its editor is open: closing the editor
+        // with its close box shows it again, so no invisible program is left.
+        Escribe(Banco(Todas));
+        auto& menu = App().Get<Form1>();
+        menu.Show();
+        menu.Command1[7]->Press();
+        auto& f = App().Get<FormProblemas>();
+        f.MnuOpcGes->Press();
+        auto& d = App().Get<DLGProblemas>();
+        QVERIFY(!f.Visible());
+
+        d.window()->close();
+        QVERIFY(!d.IsLoaded());
+        QVERIFY(f.Visible());
+        QCOMPARE(Lee(), Banco(Todas)); // nothing saved
+
+        menu.window()->close();
+        QCOMPARE(seams->quits, 0);
+        f.window()->close();
         QCOMPARE(seams->quits, 1);
     }
 
@@ -519,7 +554,7 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             f.MnuOpcSel->Press();
             QCOMPARE(f.ModoSeleccion, 1);
-            QCOMPARE(f.TipoSeleccionado, (kv::TiposProblema{false, false, false, true}));
+            QCOMPARE(f.TipoSeleccionado, (kv::problemas::TiposProblema{false, false, false, true}));
             QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Quedan 9 menos 4"));
             QVERIFY(!App().Get<DLGSelProb>().IsLoaded());
         }
@@ -535,7 +570,7 @@ private slots:
         QCOMPARE(f.ModoSeleccion, 1);
         f.CargaDatos(2, 5);
         QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Quedan 9 menos 4"));
-        QCOMPARE(f.TipoSeleccionado, (kv::TiposProblema{true, false, true, false}));
+        QCOMPARE(f.TipoSeleccionado, (kv::problemas::TiposProblema{true, false, true, false}));
     }
 };
 

@@ -1,4 +1,6 @@
 #include "common/core/numbers.h"
+#include "common/core/random.h"
+#include "common/core/text.h"
 
 #include <QTest>
 
@@ -51,6 +53,11 @@ private slots:
     void convierteNumero_data();
     void convierteNumero();
     void decimalTextReadsBack();
+    void valorConComa();
+
+    void powerOfTen();
+    void trimStripsBlanksOnly();
+    void drawDigitsRedrawsUntilAccepted();
 };
 
 void TestNumbers::val_data()
@@ -558,6 +565,48 @@ void TestNumbers::decimalTextReadsBack()
     }
     for (const double x : {0.0, 0.000001, 0.999999, 9999999.0, 9999999.999999, 1234567.000001})
         QVERIFY(check(x));
+}
+
+void TestNumbers::valorConComa()
+{
+    QCOMPARE(ValorConComa(u"1,21"), 1.21);
+    QCOMPARE(ValorConComa(u"12,5 kg"), 12.5);
+    QCOMPARE(ValorConComa(u"abc"), 0.0);
+    // Where it differs from ConvierteNumero: "." stays a decimal mark.
+    QCOMPARE(ValorConComa(u"2.5"), 2.5);
+    QCOMPARE(ConvierteNumero(u"2.5"), 25.0);
+    QCOMPARE(ValorConComa(u"1,2,3"), 1.2);
+    QCOMPARE(ValorConComa(u"1.234,5"), 1.234);
+}
+
+void TestNumbers::powerOfTen()
+{
+    QCOMPARE(PowerOfTen(0), 1.0);
+    QCOMPARE(PowerOfTen(1), 10.0);
+    QCOMPARE(PowerOfTen(7), 10000000.0);
+    QCOMPARE(PowerOfTen(15), 1e15);
+    QCOMPARE(PowerOfTen(22), 1e22);
+    QCOMPARE(PowerOfTen(-1), 1.0);
+}
+
+void TestNumbers::trimStripsBlanksOnly()
+{
+    QCOMPARE(Trim(u"  a b  ").toString(), QStringLiteral("a b"));
+    QCOMPARE(LTrim(u"  a  ").toString(), QStringLiteral("a  "));
+    QCOMPARE(RTrim(u"  a  ").toString(), QStringLiteral("  a"));
+    QCOMPARE(Trim(u"\ta\n").toString(), QStringLiteral("\ta\n"));
+    QCOMPARE(Trim(u"   ").toString(), QString());
+    QCOMPARE(Trim(u"").toString(), QString());
+}
+
+void TestNumbers::drawDigitsRedrawsUntilAccepted()
+{
+    // Int(10^3 * Rnd) + 1: 0.05 gives 51, 0.5 gives 501, 0.9999 gives 1000.
+    ScriptedRandom rnd{0.05, 0.9999, 0.5};
+    QCOMPARE(DrawDigits(rnd, 3, [](double v) { return v >= 100 && v < 1000; }), 501.0);
+    QCOMPARE(rnd.Remaining(), std::size_t(0));
+    ScriptedRandom alto{0.9999};
+    QCOMPARE(DrawDigits(alto, 3, [](double) { return true; }), 1000.0);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

@@ -1,23 +1,24 @@
 #include "components/multiplicacion/core/escritura.h"
 
-namespace kv {
+#include "common/core/keycodes.h"
+
+namespace kv::multiplicacion {
 
 int CursorTrasTeclaFila(int cursor, int codigoTecla)
 {
-    const bool avanza = codigoTecla == 32 || codigoTecla >= 48;
+    const bool avanza = codigoTecla == keys::Space || codigoTecla >= keys::Key0;
     return avanza && cursor > 0 ? cursor - 1 : cursor;
 }
 
 int CursorTrasTeclaResultado(int cursor, int codigoTecla)
 {
-    const bool avanza = (codigoTecla >= 48 && codigoTecla <= 57)
-        || (codigoTecla >= 96 && codigoTecla <= 105) || codigoTecla == 188;
+    const bool avanza = keys::IsDigitKey(codigoTecla) || codigoTecla == keys::Comma;
     return avanza && cursor > 0 ? cursor - 1 : cursor;
 }
 
 bool EsAltF4(int codigoTecla, int estadoMayus)
 {
-    return codigoTecla == 115 && (estadoMayus & 4) != 0;
+    return codigoTecla == keys::F4 && (estadoMayus & AltMask) != 0;
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

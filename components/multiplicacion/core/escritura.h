@@ -5,7 +5,7 @@
 // (space 32, digits 48..57, keypad digits 96..105, comma 188, F4 115); the
 // shift state has Shift 1, Ctrl 2 and Alt 4.
 
-namespace kv {
+namespace kv::multiplicacion {
 
 // Caret after a key released in a partial-product row: one place left after
 // a blank or any key code from 48 up, unless it is at the start.
@@ -18,4 +18,4 @@ int CursorTrasTeclaResultado(int cursor, int codigoTecla);
 // Alt+F4, which closes the whole-number window from its own key handling.
 bool EsAltF4(int codigoTecla, int estadoMayus);
 
-} // namespace kv
+} // namespace kv::multiplicacion

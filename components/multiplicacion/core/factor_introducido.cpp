@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 FactorIntroducido LeeFactorIntroducido(QStringView respuesta)
 {
@@ -16,12 +16,12 @@ FactorIntroducido LeeFactorIntroducido(QStringView respuesta)
         return r;
     const double x = Int(*numero) + 0.0; // + 0.0 turns -0 into 0
     if (x > kMaximoFactorIntroducido) {
-        r.Resultado = FactorIntroducido::Estado::DemasiadoGrande;
+        r.resultado = FactorIntroducido::Estado::DemasiadoGrande;
         return r;
     }
-    r.Resultado = FactorIntroducido::Estado::Aceptado;
-    r.Valor = x;
-    r.Cifras = int(Str(x).size());
+    r.resultado = FactorIntroducido::Estado::Aceptado;
+    r.valor = x;
+    r.cifras = int(Str(x).size());
     return r;
 }
 
@@ -30,4 +30,4 @@ QString MensajeFactorDemasiadoGrande()
     return QStringLiteral("El valor introducido es demasiado grande.");
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -5,17 +5,17 @@
 #include <QString>
 #include <QStringView>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 struct FactorIntroducido {
     enum class Estado {
         Ignorado,        // empty, cancelled, not a number or negative: nothing changes
         DemasiadoGrande, // show MensajeFactorDemasiadoGrande(); nothing changes
-        Aceptado,        // Valor and Cifras are set
+        Aceptado,        // valor and cifras are set
     };
-    Estado Resultado = Estado::Ignorado;
-    double Valor = 0; // the whole part of the typed number, 0..9 999 999 999
-    int Cifras = 0;   // characters of Valor written out, 1..10
+    Estado resultado = Estado::Ignorado;
+    double valor = 0; // the whole part of the typed number, 0..9 999 999 999
+    int cifras = 0;   // characters of valor written out, 1..10
 };
 
 // The largest factor that may be typed.
@@ -28,4 +28,4 @@ FactorIntroducido LeeFactorIntroducido(QStringView respuesta);
 // "El valor introducido es demasiado grande."
 QString MensajeFactorDemasiadoGrande();
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -1,25 +1,17 @@
 #include "components/multiplicacion/core/multiplicacion.h"
 
 #include "common/core/numbers.h"
+#include "common/core/text.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 namespace {
 
 const QString kCorrecto = QStringLiteral("Resultado correcto ");
 const QString kIncorrecto = QStringLiteral("resultado incorrecto");
-
-// 10^n, exact for the n used here (at most 15).
-double Potencia10(int n)
-{
-    double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
 
 // Int(Rnd * k) as an index into a text of k characters.
 qsizetype SorteaIndice(RandomSource& rnd, qsizetype k)
@@ -38,13 +30,9 @@ int AcotaDecimales(const OpcionesMultiplicacion& o, int decimales)
 // A whole number of exactly `cifras` digits, not the power of ten itself.
 double SorteaEntero(RandomSource& rnd, int cifras)
 {
-    const double tope = Potencia10(cifras);
-    const double suelo = Potencia10(cifras - 1);
-    for (;;) {
-        const double x = std::floor(rnd.Rnd() * tope) + 1;
-        if (x > suelo && x < tope)
-            return x;
-    }
+    const double tope = PowerOfTen(cifras);
+    const double suelo = PowerOfTen(cifras - 1);
+    return DrawDigits(rnd, cifras, [&](double x) { return x > suelo && x < tope; });
 }
 
 // A number of `cifras` digits before the comma and `decimales` after it
@@ -52,13 +40,9 @@ double SorteaEntero(RandomSource& rnd, int cifras)
 double SorteaDecimal(RandomSource& rnd, int cifras, int decimales)
 {
     const int n = cifras + decimales;
-    const double tope = Potencia10(n);
-    const double suelo = Potencia10(n - 1);
-    for (;;) {
-        const double x = std::floor(rnd.Rnd() * tope) + 1;
-        if (x > suelo && std::fmod(x, 10.0) != 0.0)
-            return x / Potencia10(decimales);
-    }
+    const double suelo = PowerOfTen(n - 1);
+    const double x = DrawDigits(rnd, n, [&](double v) { return v > suelo && std::fmod(v, 10.0) != 0.0; });
+    return x / PowerOfTen(decimales);
 }
 
 // A second factor whose digits come from the picked ones (and 0 after the
@@ -77,7 +61,7 @@ double SorteaElegido(RandomSource& rnd, int cifras, int decimales, const QString
     double valor = 0;
     for (const QChar c : texto)
         valor = valor * 10 + (c.isDigit() ? c.digitValue() : 0);
-    return valor / Potencia10(decimales);
+    return valor / PowerOfTen(decimales);
 }
 
 bool SoloCifras(QStringView texto)
@@ -104,14 +88,6 @@ QString MultiplicaPorCifra(const QString& cifras, int d)
     while (primera < r.size() - 1 && r.at(primera) == u'0')
         ++primera;
     return r.mid(primera);
-}
-
-QStringView SinBlancosDelante(QStringView texto)
-{
-    qsizetype i = 0;
-    while (i < texto.size() && texto.at(i) == u' ')
-        ++i;
-    return texto.mid(i);
 }
 
 } // namespace
@@ -209,7 +185,7 @@ QString Multiplicacion::TextoFila(int fila) const
 {
     if (fila < 0 || fila >= filas_.size())
         return {};
-    return filas_.at(fila).Texto;
+    return filas_.at(fila).texto;
 }
 
 std::optional<QString> Multiplicacion::Ayuda(int fila, QStringView textoFila, int cursor) const
@@ -221,27 +197,27 @@ std::optional<QString> Multiplicacion::Ayuda(int fila, QStringView textoFila, in
     const qsizetype p = std::clamp<qsizetype>(cursor, 0, largo);
     // Column of the character right of the caret, counted from the right end.
     const qsizetype columna = p < largo ? largo - p - 1 : 0;
-    if (columna < f.Posicion)
+    if (columna < f.posicion)
         return std::nullopt;
-    const qsizetype k = columna - f.Posicion;
+    const qsizetype k = columna - f.posicion;
     const QChar d1 = k < cifras1_.size() ? cifras1_.at(cifras1_.size() - 1 - k) : QChar(u'0');
-    return QString(d1) + QStringLiteral(" × ") + QString::number(f.Cifra);
+    return QString(d1) + QStringLiteral(" × ") + QString::number(f.cifra);
 }
 
 ComprobacionMultiplicacion Multiplicacion::Comprueba(QStringView resultado, const QStringList& filas) const
 {
     ComprobacionMultiplicacion r;
     if (tipo_ == TipoMultiplicacion::Decimales) {
-        r.Correcto = std::fabs(producto_ - ValorConComa(resultado)) < 1e-12;
+        r.correcto = std::fabs(producto_ - ValorConComa(resultado)) < 1e-12;
         return r;
     }
-    r.Correcto = Val(resultado) == producto_;
-    if (r.Correcto)
+    r.correcto = Val(resultado) == producto_;
+    if (r.correcto)
         return r;
     for (int i = 0; i < filas_.size(); ++i) {
         const QString escrito = i < filas.size() ? filas.at(i) : QString();
-        if (SinBlancosDelante(escrito) != filas_.at(i).Texto)
-            r.FilasErroneas.append(i);
+        if (LTrim(escrito) != filas_.at(i).texto)
+            r.filasErroneas.append(i);
     }
     return r;
 }
@@ -270,11 +246,4 @@ QString QuitaComa(QStringView texto)
     return r;
 }
 
-double ValorConComa(QStringView texto)
-{
-    QString r = texto.toString();
-    r.replace(u',', u'.');
-    return Val(r);
-}
-
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -5,6 +5,7 @@
 // the check of every row) and decimal factors (only the result is checked,
 // with a decimal comma).
 
+#include "common/core/numbers.h"
 #include "common/core/random.h"
 
 #include <QList>
@@ -12,7 +13,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 enum class TipoMultiplicacion {
     Enteros,   // whole factors; rows and hint are checked
@@ -52,18 +53,18 @@ struct OpcionesMultiplicacion {
 double SorteaFactor1(RandomSource& rnd, const OpcionesMultiplicacion& opciones);
 double SorteaFactor2(RandomSource& rnd, const OpcionesMultiplicacion& opciones);
 
-// One partial-product row: the digit of the second factor at Posicion
+// One partial-product row: the digit of the second factor at `posicion`
 // (0 = units) and the text the row must hold, that digit times the first
-// factor's digits in plain digits followed by Posicion blanks.
+// factor's digits in plain digits followed by `posicion` blanks.
 struct FilaMultiplicacion {
-    int Posicion = 0;
-    int Cifra = 0;
-    QString Texto;
+    int posicion = 0;
+    int cifra = 0;
+    QString texto;
 };
 
 struct ComprobacionMultiplicacion {
-    bool Correcto = false;
-    QList<int> FilasErroneas; // row indexes to paint red (only when wrong)
+    bool correcto = false;
+    QList<int> filasErroneas; // row indexes to paint red (only when wrong)
 };
 
 // One exercise: two factors, their product and the rows derived from them.
@@ -135,7 +136,5 @@ QString VeredictoMultiplicacion(TipoMultiplicacion tipo, bool correcto, QStringV
 
 // The text without its first ","; unchanged when it has none.
 QString QuitaComa(QStringView texto);
-// Every "," read as "."; then the leading number (0 when there is none).
-double ValorConComa(QStringView texto);
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -1,6 +1,6 @@
 #include "components/multiplicacion/core/selector_cifras.h"
 
-namespace kv {
+namespace kv::multiplicacion {
 
 QString TablasDesdeCasillas(const std::array<bool, 9>& marcadas)
 {
@@ -33,4 +33,4 @@ QString TextoMenuOcultarCeros(bool ocultarCeros)
         + (ocultarCeros ? QStringLiteral("(Si)") : QStringLiteral("(no)"));
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <array>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 // The picked digits in ascending order, each once: boxes 8, 2 and 5 checked
 // give "258"; none checked gives "". Box i stands for the digit i + 1.
@@ -26,4 +26,4 @@ QString TextoMenuSeleccionar(QStringView cifrasElegidas);
 // "&Ocultar ceros intermedios (Si)" when zeros are hidden, "... (no)" when not.
 QString TextoMenuOcultarCeros(bool ocultarCeros);
 
-} // namespace kv
+} // namespace kv::multiplicacion

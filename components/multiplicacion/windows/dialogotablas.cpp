@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 DialogoTablas::DialogoTablas(Program& program) : Form(program) {}
 
@@ -53,4 +53,4 @@ void DialogoTablas::CancelButton_Click()
     Hide();
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

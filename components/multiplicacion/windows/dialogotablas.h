@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QString>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 class DialogoTablas : public Form {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     QString TablasSeleccionadas_;
 };
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 namespace {
 
@@ -107,32 +107,20 @@ void FormMultiplicacion::Design()
     TBResultado->KeyUp = [this](int& k, int s) { TBResultado_KeyUp(k, s); };
     TBResultado->Change = [this] { TBResultado_Change(); };
 
-    Command1 = New<CommandButton>(QStringLiteral("Command1"), 8250, 1100, 1500, 495);
-    Command1->SetCaption(CaptionHecho);
-    Command1->SetStyle(1);
-    Command1->TabIndex = 6;
+    Command1 = CreaBotonHecho(*this, {8250, 1100, 1500, 495, 6});
     Command1->Click = [this] { Command1_Click(); };
 
     Text1 = New<TextBox>(QStringLiteral("Text1"), 7500, 1600, 3000, 500);
     EstiloRespuesta(Text1);
     Text1->TabIndex = 7;
 
-    const struct {
-        int left, top;
-        const QString& caption;
-    } botones[3] = {{8250, 2100, CaptionContinuar}, {7500, 2600, CaptionBorrar}, {9000, 2600, CaptionVerSolucion}};
-    for (int i = 0; i < 3; ++i) {
-        CommandButton* b =
-            Command2.Add(i, New<CommandButton>(QStringLiteral("Command2"), botones[i].left, botones[i].top, 1500, 500));
-        b->SetCaption(botones[i].caption);
-        b->SetStyle(1);
-        b->TabIndex = 8 + i;
-    }
+    CreaBotonesEjercicio(*this, Command2,
+                         {{0, {8250, 2100, 1500, 500, 8}}, {1, {7500, 2600, 1500, 500, 9}}, {2, {9000, 2600, 1500, 500, 10}}});
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     Text2 = New<TextBox>(QStringLiteral("Text2"), 5000, 7000, 3000, 495);
     Text2->SetLocked(true);
-    Text2->SetText(ContadorMultiplicacion().Texto());
+    Text2->SetText(ContadorRelleno(0, 0));
     Text2->TabIndex = 11;
 
     // Lines and labels lie beneath the boxes they touch.
@@ -164,7 +152,7 @@ void FormMultiplicacion::DisenaMenusCifras()
 
 void FormMultiplicacion::Form_Load()
 {
-    Contador = ContadorMultiplicacion();
+    Contador = ContadorEjercicios();
     for (int i = 1; i <= 9; ++i) {
         const QString caption = QStringLiteral("&") + QString::number(i + 1);
         if (MenuItem* m = MnuOpcCi1Lis.Load(i))
@@ -186,7 +174,7 @@ void FormMultiplicacion::Form_Load()
 
 void FormMultiplicacion::GeneraMultiplicacion()
 {
-    Ejercicio = Multiplicacion::Sortea(random(), Opciones);
+    Ejercicio = Multiplicacion::Sortea(CurrentRandom(), Opciones);
     PreparaMultiplicacion();
     EscribeFactores();
     Text1->SetText(QString());
@@ -342,21 +330,21 @@ void FormMultiplicacion::MuestraAyuda(int cursor, int fila)
 void FormMultiplicacion::Command1_Click()
 {
     const ComprobacionMultiplicacion r = Ejercicio.Comprueba(TBResultado->Text(), TextosFilas());
-    Text1->SetText(VeredictoMultiplicacion(Opciones.Tipo, r.Correcto, Text1->Text()));
-    if (r.Correcto) {
+    Text1->SetText(VeredictoMultiplicacion(Opciones.Tipo, r.correcto, Text1->Text()));
+    if (r.correcto) {
         Command2[0]->SetEnabled(true);
         Command2[0]->SetFocus();
-        Contador.CuentaAcierto();
+        Contador.Acierto();
     } else {
         Command2[2]->SetEnabled(true);
         TBResultado->SetForeColor(colors::Red);
         // Rows that match keep their colour: red from an earlier check stays.
-        for (int i : r.FilasErroneas)
+        for (int i : r.filasErroneas)
             if (TextBox* fila = TbParcial[i])
                 fila->SetForeColor(colors::Red);
-        Contador.CuentaError();
+        Contador.Fallo();
     }
-    Text2->SetText(Contador.Texto());
+    Text2->SetText(ContadorRelleno(Contador));
 }
 
 void FormMultiplicacion::Command2_Click(int Index)
@@ -383,7 +371,7 @@ void FormMultiplicacion::Command2_Click(int Index)
                 fila->SetText(Ejercicio.TextoFila(i));
         Command2[0]->SetEnabled(true);
         Command2[0]->SetFocus();
-        Contador.MuestraSolucion();
+        Contador.TerminaEjercicio();
         break;
     default:
         break;
@@ -436,13 +424,13 @@ void FormMultiplicacion::MnuOpcIn1_Click()
 {
     const FactorIntroducido x =
         LeeFactorIntroducido(InputBox(QStringLiteral("Introduzca el primer factor de la multiplicación:"), kTitulo));
-    if (!IsLoaded() || x.Resultado == FactorIntroducido::Estado::Ignorado)
+    if (!IsLoaded() || x.resultado == FactorIntroducido::Estado::Ignorado)
         return;
-    if (x.Resultado == FactorIntroducido::Estado::DemasiadoGrande) {
+    if (x.resultado == FactorIntroducido::Estado::DemasiadoGrande) {
         MsgBox(MensajeFactorDemasiadoGrande(), mb::OKOnly);
         return;
     }
-    Ejercicio = Multiplicacion(Opciones, x.Valor, Ejercicio.Factor2());
+    Ejercicio = Multiplicacion(Opciones, x.valor, Ejercicio.Factor2());
     PreparaMultiplicacion();
     EscribeFactores();
     Text1->SetText(QString());
@@ -453,9 +441,9 @@ void FormMultiplicacion::MnuOpcIn2_Click()
 {
     const FactorIntroducido x =
         LeeFactorIntroducido(InputBox(QStringLiteral("Introduzca el segundo factor de la multiplicación:"), kTitulo));
-    if (!IsLoaded() || x.Resultado == FactorIntroducido::Estado::Ignorado)
+    if (!IsLoaded() || x.resultado == FactorIntroducido::Estado::Ignorado)
         return;
-    if (x.Resultado == FactorIntroducido::Estado::DemasiadoGrande) {
+    if (x.resultado == FactorIntroducido::Estado::DemasiadoGrande) {
         MsgBox(MensajeFactorDemasiadoGrande(), mb::OKOnly);
         return;
     }
@@ -463,9 +451,9 @@ void FormMultiplicacion::MnuOpcIn2_Click()
     MnuOpcSelLis[0]->SetChecked(true);
     MnuOpcSelLis[1]->SetChecked(false);
     Opciones.CualquierCifra = true;
-    MarcaSolo(MnuOpcCi2Lis, x.Cifras - 1);
-    Opciones.CifrasFactor2 = x.Cifras;
-    Ejercicio = Multiplicacion(Opciones, Ejercicio.Factor1(), x.Valor);
+    MarcaSolo(MnuOpcCi2Lis, x.cifras - 1);
+    Opciones.CifrasFactor2 = x.cifras;
+    Ejercicio = Multiplicacion(Opciones, Ejercicio.Factor1(), x.valor);
     PreparaMultiplicacion();
     EscribeFactores();
     Text1->SetText(QString());
@@ -476,4 +464,4 @@ void FormMultiplicacion::MnuOpcSal_Click()
     Salir(*this);
 }
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -13,14 +13,14 @@
 // handlers differ overrides Design, DisenaMenusCifras and the virtual
 // handlers.
 
+#include "common/core/contadores.h"
 #include "common/form.h"
-#include "components/multiplicacion/core/contador.h"
 #include "components/multiplicacion/core/multiplicacion.h"
 
 #include <QPointer>
 #include <QStringList>
 
-namespace kv {
+namespace kv::multiplicacion {
 
 class DialogoTablas;
 
@@ -47,7 +47,7 @@ public:
 
     // State, kept while the window lives.
     OpcionesMultiplicacion Opciones; // CifrasFactor1/2, CualquierCifra, CifrasElegidas, OcultarCeros
-    ContadorMultiplicacion Contador; // NumEjercicios, NumErrores, EjercicioActivo
+    ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo
     Multiplicacion Ejercicio;        // the factors, ValorProducto and the rows
     double Factor1() const { return Ejercicio.Factor1(); }
     double Factor2() const { return Ejercicio.Factor2(); }
@@ -110,4 +110,4 @@ private:
     OpcionesMultiplicacion inicio_;
 };
 
-} // namespace kv
+} // namespace kv::multiplicacion

@@ -7,7 +7,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace kv {
+namespace kv::problemas {
 
 namespace {
 
@@ -162,4 +162,4 @@ ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, co
     return {true, {}};
 }
 
-} // namespace kv
+} // namespace kv::problemas

@@ -18,7 +18,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace kv {
+namespace kv::problemas {
 
 // Whether a text can be written to a bank file (every character exists in
 // Windows-1252).
@@ -81,4 +81,4 @@ struct ResultadoGuardado {
 ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, const QString& copia,
                               const QList<LineaBanco>& lineas);
 
-} // namespace kv
+} // namespace kv::problemas

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace kv {
+namespace kv::problemas {
 
 namespace {
 
@@ -308,4 +308,4 @@ ResultadoEvaluacion Evaluador::Eval(QStringView expresion) const
     return Analizador(expresion).Analiza();
 }
 
-} // namespace kv
+} // namespace kv::problemas

@@ -25,7 +25,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace kv {
+namespace kv::problemas {
 
 enum class FalloEvaluacion {
     Ninguno,
@@ -55,4 +55,4 @@ public:
     ResultadoEvaluacion Eval(QStringView expresion) const;
 };
 
-} // namespace kv
+} // namespace kv::problemas

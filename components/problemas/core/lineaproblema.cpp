@@ -1,24 +1,9 @@
 #include "components/problemas/core/lineaproblema.h"
 
+#include "common/core/text.h"
 #include "components/problemas/core/archivobanco.h"
 
-namespace kv {
-
-namespace {
-
-// Leading and trailing blanks only: tabs and other spacing stay.
-QStringView SinBlancos(QStringView s)
-{
-    qsizetype inicio = 0;
-    qsizetype fin = s.size();
-    while (inicio < fin && s[inicio] == u' ')
-        ++inicio;
-    while (fin > inicio && s[fin - 1] == u' ')
-        --fin;
-    return s.sliced(inicio, fin - inicio);
-}
-
-} // namespace
+namespace kv::problemas {
 
 QString ExtraeTipos(QStringView linea)
 {
@@ -60,8 +45,8 @@ CamposProblema SeparaCampos(QStringView linea, bool conTipos)
 
 QString ComponeLinea(QStringView enunciado, QStringView resultado, QStringView unidad)
 {
-    return SinBlancos(enunciado).toString() + u'|' + SinBlancos(resultado).toString() + u'|'
-        + SinBlancos(unidad).toString();
+    return Trim(enunciado).toString() + u'|' + Trim(resultado).toString() + u'|'
+        + Trim(unidad).toString();
 }
 
 QString ComponeLinea(QStringView enunciado, QStringView resultado, QStringView unidad,
@@ -90,4 +75,4 @@ QString CompruebaCampo(QStringView campo, QStringView texto)
     return {};
 }
 
-} // namespace kv
+} // namespace kv::problemas

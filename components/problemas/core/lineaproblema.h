@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <array>
 
-namespace kv {
+namespace kv::problemas {
 
 // The type marks, in the order the editor writes them and the selection
 // numbers them (bit 2^i of a mask stands for MarcasTipo[i]).
@@ -51,4 +51,4 @@ QString ComponeLinea(QStringView enunciado, QStringView resultado, QStringView u
 // as the teacher sees it ("Enunciado", "Resultado", "Unidad").
 QString CompruebaCampo(QStringView campo, QStringView texto);
 
-} // namespace kv
+} // namespace kv::problemas

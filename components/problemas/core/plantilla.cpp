@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace kv {
+namespace kv::problemas {
 
 namespace {
 
@@ -176,4 +176,4 @@ ResultadoProblema PreparaProblema(QStringView linea, DatosVariables& datos, Rand
     return r;
 }
 
-} // namespace kv
+} // namespace kv::problemas

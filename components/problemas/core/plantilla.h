@@ -26,7 +26,7 @@
 #include <array>
 #include <cstdint>
 
-namespace kv {
+namespace kv::problemas {
 
 // Data 1 to 9 of a line; index 0 is not used. A window keeps its data from
 // one expansion to the next: a reference to a datum the line does not draw
@@ -88,4 +88,4 @@ struct ResultadoProblema {
 ResultadoProblema PreparaProblema(QStringView linea, DatosVariables& datos, RandomSource& rnd,
                                   const VarianteBanco& variante);
 
-} // namespace kv
+} // namespace kv::problemas

@@ -1,6 +1,6 @@
 #include "components/problemas/core/seleccion.h"
 
-namespace kv {
+namespace kv::problemas {
 
 TiposProblema TiposDeMascara(int mascara)
 {
@@ -50,4 +50,4 @@ int CuentaDisponibles(int modo, const TiposProblema& tipos, const QStringList& l
     return cuenta;
 }
 
-} // namespace kv
+} // namespace kv::problemas

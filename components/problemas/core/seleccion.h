@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
-namespace kv {
+namespace kv::problemas {
 
 // Selection modes, as the selection dialog numbers its option buttons.
 inline constexpr int ModoTodos = 0;     // every line
@@ -36,4 +36,4 @@ struct Seleccion {
     bool Cumple(QStringView linea) const { return CumpleSeleccion(modo, tipos, linea); }
 };
 
-} // namespace kv
+} // namespace kv::problemas

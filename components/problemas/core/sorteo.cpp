@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace kv {
+namespace kv::problemas {
 
 SorteoProblemas::SorteoProblemas(RandomSource& rnd, VarianteBanco variante)
     : rnd_(rnd), variante_(std::move(variante))
@@ -94,4 +94,4 @@ qsizetype SorteoProblemas::Sortea(const std::vector<bool>& elegible)
     return k; // not reached: the caller makes sure a line is eligible
 }
 
-} // namespace kv
+} // namespace kv::problemas

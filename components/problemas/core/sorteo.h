@@ -18,7 +18,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace kv {
+namespace kv::problemas {
 
 struct ResultadoSorteo {
     enum class Estado {
@@ -63,4 +63,4 @@ private:
     DatosVariables datos_{};
 };
 
-} // namespace kv
+} // namespace kv::problemas

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace kv {
+namespace kv::problemas {
 
 struct VarianteBanco {
     QString archivo;          // bank file in the data folder
@@ -34,4 +34,4 @@ inline VarianteBanco VarianteKalvori7()
     return {QStringLiteral("Problemas7.dat"), QStringLiteral("Problemas7.bak"), 3, true};
 }
 
-} // namespace kv
+} // namespace kv::problemas

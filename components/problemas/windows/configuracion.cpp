@@ -2,7 +2,7 @@
 
 #include "common/services.h"
 
-namespace kv {
+namespace kv::problemas {
 
 ConfigVentanasProblemas ConfigKalvori3()
 {
@@ -14,8 +14,8 @@ ConfigVentanasProblemas ConfigKalvori3()
     return c;
 }
 
-void AzarDelPrograma::Randomize(double seed) { random().Randomize(seed); }
+void AzarDelPrograma::Randomize(double seed) { CurrentRandom().Randomize(seed); }
 
-double AzarDelPrograma::Rnd() { return random().Rnd(); }
+double AzarDelPrograma::Rnd() { return CurrentRandom().Rnd(); }
 
-} // namespace kv
+} // namespace kv::problemas

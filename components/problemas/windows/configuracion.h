@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kv {
+namespace kv::problemas {
 
 struct ConfigVentanasProblemas {
     VarianteBanco variante;
@@ -30,7 +30,7 @@ struct ConfigVentanasProblemas {
 
 ConfigVentanasProblemas ConfigKalvori3();
 
-// Forwards to the program's current random source (kv::random()), so that
+// Forwards to the program's current random source (kv::CurrentRandom()), so that
 // an object that keeps a RandomSource& follows the source installed at the
 // time of each draw.
 class AzarDelPrograma final : public RandomSource {
@@ -39,4 +39,4 @@ public:
     double Rnd() override;
 };
 
-} // namespace kv
+} // namespace kv::problemas

@@ -1,11 +1,13 @@
 #include "components/problemas/windows/dlgproblemas.h"
 
+#include "common/core/keycodes.h"
+#include "common/core/text.h"
 #include "common/program.h"
 #include "common/services.h"
 #include "components/problemas/core/lineaproblema.h"
 #include "components/problemas/windows/formproblemas.h"
 
-namespace kv {
+namespace kv::problemas {
 
 namespace {
 const QString Nuevo = QStringLiteral("(Nuevo)");
@@ -177,7 +179,7 @@ void DLGProblemas::MarcaTiposResultado(const QString& texto)
 
 void DLGProblemas::Campo_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == '|' || KeyAscii == 13 || KeyAscii == 10) {
+    if (KeyAscii == '|' || KeyAscii == ascii::Return || KeyAscii == ascii::LineFeed) {
         KeyAscii = 0;
         Beep();
     }
@@ -194,10 +196,10 @@ void DLGProblemas::Inserta(TextBox* box, const QString& plantilla, bool caretTra
 
 void DLGProblemas::InsertaDato(TextBox* box, bool caretTras)
 {
-    const QString minimo = InputBox(QStringLiteral("valor mínimo posible: "), TituloDato).trimmed();
+    const QString minimo = Trim(InputBox(QStringLiteral("valor mínimo posible: "), TituloDato)).toString();
     if (minimo.isEmpty())
         return;
-    const QString maximo = InputBox(QStringLiteral("valor máximo posible: "), TituloDato).trimmed();
+    const QString maximo = Trim(InputBox(QStringLiteral("valor máximo posible: "), TituloDato)).toString();
     if (maximo.isEmpty())
         return;
     Inserta(box, QStringLiteral("[") + minimo + QStringLiteral("_") + maximo + QStringLiteral("]"), caretTras);
@@ -361,10 +363,18 @@ void DLGProblemas::CancelButton_Click()
     MuestraReproductor();
 }
 
+void DLGProblemas::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    if (UnloadMode != FormControlMenu)
+        return;
+    Cancel = 1;
+    CancelButton_Click();
+}
+
 void DLGProblemas::MuestraReproductor()
 {
     if (FormProblemas* f = Reproductor())
         f->Show(Modeless);
 }
 
-} // namespace kv
+} // namespace kv::problemas

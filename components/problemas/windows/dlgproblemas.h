@@ -10,7 +10,7 @@
 #include "components/problemas/core/plantilla.h"
 #include "components/problemas/windows/configuracion.h"
 
-namespace kv {
+namespace kv::problemas {
 
 class FormProblemas;
 
@@ -44,6 +44,9 @@ public:
     void CBAccion_Click(int Index);
     void OKButton_Click();
     void CancelButton_Click();
+    // The close box acts as "&Cancelar", so that the player hidden behind
+    // the editor comes back.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     // Keeps "|" and line breaks out of the boxes: they would split the
     // fields of the stored line.
     void Campo_KeyPress(int& KeyAscii);
@@ -70,4 +73,4 @@ private:
     bool bancoIlegible_ = false;
 };
 
-} // namespace kv
+} // namespace kv::problemas

@@ -6,7 +6,7 @@
 #include "components/problemas/core/seleccion.h"
 #include "components/problemas/windows/formproblemas.h"
 
-namespace kv {
+namespace kv::problemas {
 
 DLGSelProb::DLGSelProb(Program& program, ConfigVentanasProblemas config)
     : Form(program), config_(std::move(config))
@@ -92,7 +92,7 @@ int DLGSelProb::Mascara() const
 
 void DLGSelProb::CuentaDisponibles()
 {
-    const int n = kv::CuentaDisponibles(Modo(), TiposDeMascara(Mascara()), LineasProblema);
+    const int n = problemas::CuentaDisponibles(Modo(), TiposDeMascara(Mascara()), LineasProblema);
     Text1->SetText(QString::number(n) + QStringLiteral(" enunciados disponibles"));
     OKButton->SetEnabled(n >= 1);
 }
@@ -115,4 +115,4 @@ void DLGSelProb::CancelButton_Click()
         f->Show(Modeless);
 }
 
-} // namespace kv
+} // namespace kv::problemas

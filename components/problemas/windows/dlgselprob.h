@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-namespace kv {
+namespace kv::problemas {
 
 class FormProblemas;
 
@@ -46,4 +46,4 @@ private:
     ConfigVentanasProblemas config_;
 };
 
-} // namespace kv
+} // namespace kv::problemas

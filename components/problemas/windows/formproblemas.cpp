@@ -7,7 +7,7 @@
 #include "components/problemas/windows/dlgproblemas.h"
 #include "components/problemas/windows/dlgselprob.h"
 
-namespace kv {
+namespace kv::problemas {
 
 namespace {
 const QString SinProblemas = QStringLiteral("No hay problemas disponibles para mostrar");
@@ -62,11 +62,7 @@ void FormProblemas::Design()
     TBRespuesta->widget()->raise();
 
     const QFont botones = DesignFont(QStringLiteral("Arial"), 9.75);
-    Command1 = New<CommandButton>(QStringLiteral("Command1"), 5250, 4600, 1500, 495);
-    Command1->SetCaption(CaptionHecho);
-    Command1->SetStyle(1);
-    Command1->setFont(botones);
-    Command1->TabIndex = 2;
+    Command1 = CreaBotonHecho(*this, {5250, 4600, 1500, 495, 2}, botones);
     Command1->Click = [this] { Command1_Click(); };
 
     TBCorrecto = New<TextBox>(QStringLiteral("TBCorrecto"), 5000, 5100, 2000, 495);
@@ -74,17 +70,9 @@ void FormProblemas::Design()
     TBCorrecto->SetFont(botones);
     TBCorrecto->TabIndex = 3;
 
-    struct B {
-        int index, left;
-        QString caption;
-    };
-    for (const B& b : {B{1, 3000, CaptionBorrar}, B{0, 5250, CaptionContinuar}, B{2, 7500, CaptionVerSolucion}}) {
-        auto* c = Command2.Add(b.index, New<CommandButton>(QStringLiteral("Command2"), b.left, 5600, 1500, 495));
-        c->SetCaption(b.caption);
-        c->SetStyle(1);
-        c->setFont(botones);
-        c->TabIndex = 4 + b.index;
-    }
+    CreaBotonesEjercicio(*this, Command2,
+                         {{1, {3000, 5600, 1500, 495, 5}}, {0, {5250, 5600, 1500, 495, 4}}, {2, {7500, 5600, 1500, 495, 6}}},
+                         botones);
     Command2.Click = [this](int i) { Command2_Click(i); };
 
     LBEstado = New<Label>(QStringLiteral("LBEstado"), 0, 7700, 12000, 495);
@@ -143,20 +131,20 @@ void FormProblemas::Command1_Click()
         if (config_.borraRespuestaErronea)
             TBRespuesta->SetText(QString());
         TBRespuesta->SetFocus();
-        CuentaFalloSiempre(NumEjercicios, NumErrores);
+        Contador.Fallo();
     } else {
         TBCorrecto->SetText(QStringLiteral("Respuesta correcta"));
         Command2[0]->SetFocus();
-        CuentaAcierto(NumEjercicios, EjercicioActivo);
+        Contador.Acierto();
     }
-    LBEstado->SetCaption(ContadorBlanco(NumEjercicios, NumErrores));
+    LBEstado->SetCaption(ContadorBlanco(Contador));
 }
 
 void FormProblemas::Command2_Click(int Index)
 {
     switch (Index) {
     case 0:
-        EjercicioActivo = true;
+        Contador.NuevoEjercicio();
         GeneraProblema();
         TBRespuesta->SetText(QString());
         TBRespuesta->SetFocus();
@@ -166,7 +154,7 @@ void FormProblemas::Command2_Click(int Index)
         break;
     case 2:
         TBRespuesta->SetText(QString::number(ResultadoProblema));
-        EjercicioActivo = false;
+        Contador.TerminaEjercicio();
         break;
     default:
         break;
@@ -199,7 +187,7 @@ void FormProblemas::MnuOpcSel_Click()
         sel->Show(Modal);
     if (!IsLoaded())
         return;
-    EjercicioActivo = true;
+    Contador.NuevoEjercicio();
     GeneraProblema();
     TBRespuesta->SetText(QString());
     TBRespuesta->SetFocus();
@@ -221,9 +209,9 @@ void FormProblemas::CargaDatos(std::int16_t modo, std::uint8_t mascara)
 
 bool FormProblemas::CumpleSeleccion(const QString& linea) const
 {
-    return kv::CumpleSeleccion(ModoSeleccion, TipoSeleccionado, linea);
+    return problemas::CumpleSeleccion(ModoSeleccion, TipoSeleccionado, linea);
 }
 
-QString FormProblemas::ExtraeTipos(const QString& linea) const { return kv::ExtraeTipos(linea); }
+QString FormProblemas::ExtraeTipos(const QString& linea) const { return problemas::ExtraeTipos(linea); }
 
-} // namespace kv
+} // namespace kv::problemas

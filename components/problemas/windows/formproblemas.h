@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-namespace kv {
+namespace kv::problemas {
 
 class DLGProblemas;
 class DLGSelProb;
@@ -39,9 +39,7 @@ public:
     std::int32_t ResultadoProblema = 0;
     std::int16_t ModoSeleccion = ModoTodos;
     TiposProblema TipoSeleccionado{};
-    std::int16_t NumEjercicios = 0;
-    std::int16_t NumErrores = 0;
-    bool EjercicioActivo = true;
+    ContadorEjercicios Contador{ReglaCuenta::CadaFallo}; // NumEjercicios, NumErrores, EjercicioActivo
 
     void Form_Load() override;
     void Command1_Click();
@@ -77,4 +75,4 @@ public:
     SorteoProblemas Sorteo{azar_, config_.variante};
 };
 
-} // namespace kv
+} // namespace kv::problemas

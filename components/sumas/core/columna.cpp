@@ -1,6 +1,8 @@
 #include "components/sumas/core/columna.h"
 
-namespace kv {
+#include "common/core/keycodes.h"
+
+namespace kv::sumas {
 
 namespace {
 
@@ -42,9 +44,9 @@ QString TextoPista(Cuenta cuenta, QStringView operando1, QStringView operando2,
 
 bool TeclaRetrocedeCursor(int codigoTecla, bool decimales)
 {
-    if ((codigoTecla >= 48 && codigoTecla <= 57) || (codigoTecla >= 96 && codigoTecla <= 105))
+    if (keys::IsDigitKey(codigoTecla))
         return true;
-    return codigoTecla == (decimales ? 188 : 190);
+    return codigoTecla == (decimales ? keys::Comma : keys::Period);
 }
 
-} // namespace kv
+} // namespace kv::sumas

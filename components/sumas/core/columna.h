@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace kv {
+namespace kv::sumas {
 
 enum class TeclaPista { Mayusculas, Control };
 
@@ -35,4 +35,4 @@ QString TextoPista(Cuenta cuenta, QStringView operando1, QStringView operando2,
 // numbers, the comma for decimals. The caller also requires SelStart > 0.
 bool TeclaRetrocedeCursor(int codigoTecla, bool decimales);
 
-} // namespace kv
+} // namespace kv::sumas

@@ -1,36 +1,24 @@
 #include "components/sumas/core/cuenta.h"
 
 #include "common/core/numbers.h"
+#include "common/core/text.h"
 
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace kv {
+namespace kv::sumas {
 
 namespace {
-
-// 10^n for 0 <= n <= 13, exact in a double.
-double Potencia10(int n)
-{
-    double p = 1.0;
-    for (int i = 0; i < n; ++i)
-        p *= 10.0;
-    return p;
-}
 
 // A whole number of exactly n digits, the first not 0:
 // Int(10^n * Rnd) + 1, drawn again until it is at least 10^(n - 1) and not 10^n.
 double SorteaDigitos(RandomSource& rnd, int n)
 {
-    const double tope = Potencia10(n);
-    const double minimo = Potencia10(n - 1);
-    double v;
-    do {
-        v = Int(tope * rnd.Rnd()) + 1.0;
-    } while (v < minimo || v == tope);
-    return v;
+    const double tope = PowerOfTen(n);
+    const double minimo = PowerOfTen(n - 1);
+    return DrawDigits(rnd, n, [&](double v) { return v >= minimo && v != tope; });
 }
 
 // A drawn operand ending in 0 gets 1 to 9 added, so that its last decimal shows.
@@ -70,12 +58,8 @@ std::int32_t SorteaOperandoEntero(RandomSource& rnd, int NumCifras)
 {
     Q_ASSERT(NumCifras >= 1 && NumCifras <= 7);
     NumCifras = std::clamp(NumCifras, 1, 7);
-    const double tope = Potencia10(NumCifras);
-    const double minimo = Potencia10(NumCifras - 1);
-    double v;
-    do {
-        v = Int(tope * rnd.Rnd()) + 1.0;
-    } while (v < minimo);
+    const double minimo = PowerOfTen(NumCifras - 1);
+    const double v = DrawDigits(rnd, NumCifras, [&](double x) { return x >= minimo; });
     return static_cast<std::int32_t>(v); // 1 to 10^7: always fits
 }
 
@@ -103,7 +87,7 @@ OperandosDecimales SorteaCuentaDecimal(RandomSource& rnd, Cuenta cuenta, int Num
         v1 = SinCeroFinal(rnd, v1);
         v2 = SinCeroFinal(rnd, v2);
     }
-    const double escala = Potencia10(NumDecimales);
+    const double escala = PowerOfTen(NumDecimales);
     OperandosDecimales o{v1 / escala, v2 / escala};
     if (cuenta == Cuenta::Resta && o.Operando2 > o.Operando1)
         std::swap(o.Operando1, o.Operando2);
@@ -134,7 +118,7 @@ TextosOperandos TextosCuenta(const OperandosDecimales& o)
 
 TextosOperandos AlineaComas(const QString& texto1, const QString& texto2)
 {
-    TextosOperandos t{texto1.trimmed(), texto2.trimmed()};
+    TextosOperandos t{Trim(texto1).toString(), Trim(texto2).toString()};
     // Both lengths are measured before any blank is added.
     const int p1 = LongitudEntera(t.Operando1);
     const int p2 = LongitudEntera(t.Operando2);
@@ -196,4 +180,4 @@ QString VeredictoCuenta(bool correcto)
                     : QStringLiteral("resultado incorrecto");
 }
 
-} // namespace kv
+} // namespace kv::sumas

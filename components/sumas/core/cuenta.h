@@ -11,7 +11,7 @@
 #include <QStringView>
 #include <cstdint>
 
-namespace kv {
+namespace kv::sumas {
 
 enum class Cuenta { Suma, Resta };
 
@@ -97,4 +97,4 @@ double ToleranciaCuenta(const OperandosDecimales& operandos);
 // "resultado correcto" or "resultado incorrecto".
 QString VeredictoCuenta(bool correcto);
 
-} // namespace kv
+} // namespace kv::sumas

@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-namespace kv {
+namespace kv::sumas {
 
 namespace {
 
@@ -111,4 +111,4 @@ DecisionDecimal DecideEntrada(Cuenta cuenta, CualOperando cual,
     return {AccionEntrada::Guarda, {}, {}, nuevos};
 }
 
-} // namespace kv
+} // namespace kv::sumas

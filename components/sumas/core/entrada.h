@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace kv {
+namespace kv::sumas {
 
 enum class AccionEntrada {
     Nada,     // nothing changes, no sound
@@ -55,4 +55,4 @@ DecisionEntera DecideEntrada(Cuenta cuenta, CualOperando cual,
 DecisionDecimal DecideEntrada(Cuenta cuenta, CualOperando cual,
                               const OperandosDecimales& actuales, QStringView respuesta);
 
-} // namespace kv
+} // namespace kv::sumas

@@ -7,7 +7,7 @@
 #include "components/sumas/core/columna.h"
 #include "components/sumas/core/entrada.h"
 
-namespace kv {
+namespace kv::sumas {
 
 namespace {
 
@@ -81,11 +81,7 @@ void VentanaCuenta::Design()
     Text3->KeyDown = [this](int& KeyCode, int Shift) { Text3_KeyDown(KeyCode, Shift); };
     Text3->KeyUp = [this](int& KeyCode, int Shift) { Text3_KeyUp(KeyCode, Shift); };
 
-    Command1 = New<CommandButton>(QStringLiteral("Command1"), 1750, 3500, 1500, 495);
-    Command1->SetCaption(CaptionHecho);
-    Command1->SetStyle(1);
-    Command1->setFont(Arial(9.75));
-    Command1->TabIndex = 4;
+    Command1 = CreaBotonHecho(*this, {1750, 3500, 1500, 495, 4}, Arial(9.75));
     Command1->Click = [this] { Command1_Click(); };
 
     Text4 = New<TextBox>(QStringLiteral("Text4"), 1500, 4000, 2000, 495);
@@ -96,15 +92,9 @@ void VentanaCuenta::Design()
     Text4->SetFont(Arial(9.75));
     Text4->TabIndex = 5;
 
-    const QString captions[3] = {CaptionContinuar, CaptionBorrar, CaptionVerSolucion};
-    for (int i = 0; i < 3; ++i) {
-        CommandButton* b =
-            Command2.Add(i, New<CommandButton>(QStringLiteral("Command2"), 1750, 4500 + 500 * i, 1500, 495));
-        b->SetCaption(captions[i]);
-        b->SetStyle(1);
-        b->setFont(Arial(9.75));
-        b->TabIndex = 6 + i;
-    }
+    CreaBotonesEjercicio(*this, Command2,
+                         {{0, {1750, 4500, 1500, 495, 6}}, {1, {1750, 5000, 1500, 495, 7}}, {2, {1750, 5500, 1500, 495, 8}}},
+                         Arial(9.75));
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 
     Text5 = New<TextBox>(QStringLiteral("Text5"), 1000, 6500, 3000, 495);
@@ -131,9 +121,8 @@ void VentanaCuenta::Form_Load()
     }
     NumCifras = std::int16_t(diseno_.cifrasIniciales);
     MnuOpcCifLis[NumCifras - 1]->SetChecked(true);
-    NumEjercicios = 0;
-    NumErrores = 0;
-    EjercicioActivo = true;
+    Contador.PonACero();
+    Contador.NuevoEjercicio();
     NuevaCuenta();
 }
 
@@ -184,10 +173,10 @@ void VentanaCuenta::Command1_Click()
     if (correcto) {
         Command2[0]->SetEnabled(true);
         Command2[0]->SetFocus();
-        CuentaAcierto(NumEjercicios, EjercicioActivo);
+        Contador.Acierto();
     } else {
         Command2[0]->SetEnabled(false);
-        CuentaFallo(NumEjercicios, NumErrores, EjercicioActivo);
+        Contador.Fallo();
         Text3->SetFocus();
     }
     EscribeContadores();
@@ -195,7 +184,7 @@ void VentanaCuenta::Command1_Click()
 
 void VentanaCuenta::EscribeContadores()
 {
-    Text5->SetText(ContadorRelleno(NumEjercicios, NumErrores));
+    Text5->SetText(ContadorRelleno(Contador));
 }
 
 void VentanaCuenta::Command2_Click(int Index)
@@ -204,7 +193,7 @@ void VentanaCuenta::Command2_Click(int Index)
     case 0: // "&Continuar"
         NuevaCuenta();
         Text3->SetFocus();
-        EjercicioActivo = true;
+        Contador.NuevoEjercicio();
         break;
     case 1: // "&Borrar"
         Text3->SetText(QString());
@@ -215,7 +204,7 @@ void VentanaCuenta::Command2_Click(int Index)
         Resalta(Text3);
         Command2[0]->SetEnabled(true);
         Command2[0]->SetFocus();
-        EjercicioActivo = false;
+        Contador.TerminaEjercicio();
         break;
     default:
         break;
@@ -250,7 +239,7 @@ void VentanaCuenta::Text3_KeyUp(int& KeyCode, int)
 
 void VentanaCuentaEntera::SorteaOperandos()
 {
-    const OperandosEnteros o = SorteaCuenta(random(), Diseno().cuenta, NumCifras);
+    const OperandosEnteros o = SorteaCuenta(CurrentRandom(), Diseno().cuenta, NumCifras);
     Operando1 = o.Operando1;
     Operando2 = o.Operando2;
 }
@@ -267,7 +256,7 @@ bool VentanaCuentaEntera::RespuestaCorrecta(const QString& respuesta) const
 
 QString VentanaCuentaEntera::TextoSolucion() const
 {
-    return kv::TextoSolucion(Diseno().cuenta, Operandos());
+    return sumas::TextoSolucion(Diseno().cuenta, Operandos());
 }
 
 bool VentanaCuentaEntera::RetrocedeConTecla(int KeyCode) const
@@ -324,4 +313,4 @@ void VentanaCuentaEntera::MuestraColumna(int Posicion)
     Resalta(Text4);
 }
 
-} // namespace kv
+} // namespace kv::sumas

@@ -11,6 +11,7 @@
 // for whole numbers. A program derives its own window class from one of them
 // and passes a DisenoCuenta with its captions.
 
+#include "common/core/contadores.h"
 #include "common/form.h"
 #include "components/sumas/core/cuenta.h"
 
@@ -18,7 +19,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace kv {
+namespace kv::sumas {
 
 // What one window of the family shows of its own: the operation, the
 // window's caption and its options menu.
@@ -55,9 +56,7 @@ public:
 
     // State; every field is set again by Form_Load.
     std::int16_t NumCifras = 4;
-    std::int16_t NumEjercicios = 0;
-    std::int16_t NumErrores = 0;
-    bool EjercicioActivo = true;
+    ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo
 
     // Handlers.
     void Form_Load() override;
@@ -137,4 +136,4 @@ private:
     OperandosEnteros Operandos() const { return {Operando1, Operando2}; }
 };
 
-} // namespace kv
+} // namespace kv::sumas

@@ -1,6 +1,5 @@
 // Typed factors, the digit picker, the counters and the right-to-left keys.
 
-#include "components/multiplicacion/core/contador.h"
 #include "components/multiplicacion/core/escritura.h"
 #include "components/multiplicacion/core/factor_introducido.h"
 #include "components/multiplicacion/core/multiplicacion.h"
@@ -9,8 +8,9 @@
 #include <QtTest>
 
 using namespace kv;
+using namespace kv::multiplicacion;
 
-Q_DECLARE_METATYPE(kv::FactorIntroducido::Estado)
+Q_DECLARE_METATYPE(kv::multiplicacion::FactorIntroducido::Estado)
 
 class TestEntrada : public QObject {
     Q_OBJECT
@@ -22,8 +22,6 @@ private slots:
     void casillas_data();
     void casillas();
     void menuSeleccion();
-    void contador_data();
-    void contador();
     void teclas();
 };
 
@@ -61,10 +59,10 @@ void TestEntrada::factorIntroducido()
     QFETCH(int, cifras);
 
     const FactorIntroducido r = LeeFactorIntroducido(respuesta);
-    QCOMPARE(r.Resultado, estado);
-    QCOMPARE(r.Valor, valor);
-    QVERIFY(!std::signbit(r.Valor));
-    QCOMPARE(r.Cifras, cifras);
+    QCOMPARE(r.resultado, estado);
+    QCOMPARE(r.valor, valor);
+    QVERIFY(!std::signbit(r.valor));
+    QCOMPARE(r.cifras, cifras);
 }
 
 void TestEntrada::segundoFactorIntroducido()
@@ -74,8 +72,8 @@ void TestEntrada::segundoFactorIntroducido()
     AplicaSeleccionCifras(o, 1, u"5");
     const FactorIntroducido r = LeeFactorIntroducido(u"12345");
     o.CualquierCifra = true;
-    o.CifrasFactor2 = r.Cifras;
-    const Multiplicacion m(o, 123, r.Valor);
+    o.CifrasFactor2 = r.cifras;
+    const Multiplicacion m(o, 123, r.valor);
     QCOMPARE(m.NumeroFilas(), 5);
     QCOMPARE(m.TextoFila(4), QString("123    "));
     QCOMPARE(MensajeFactorDemasiadoGrande(), QString("El valor introducido es demasiado grande."));
@@ -128,38 +126,6 @@ void TestEntrada::menuSeleccion()
 
     QCOMPARE(TextoMenuOcultarCeros(true), QString("&Ocultar ceros intermedios (Si)"));
     QCOMPARE(TextoMenuOcultarCeros(false), QString("&Ocultar ceros intermedios (no)"));
-}
-
-void TestEntrada::contador_data()
-{
-    QTest::addColumn<QString>("sucesos"); // A right, E wrong, S solution, C continue
-    QTest::addColumn<QString>("texto");
-
-    QTest::newRow("start") << "" << "Ejercicios:  0; Errores:  0";
-    QTest::newRow("wrong, wrong, right") << "EEA" << "Ejercicios:  3; Errores:  2";
-    QTest::newRow("right twice") << "AA" << "Ejercicios:  1; Errores:  0";
-    QTest::newRow("wrong after right") << "AE" << "Ejercicios:  1; Errores:  0";
-    QTest::newRow("solution") << "ESEA" << "Ejercicios:  1; Errores:  1";
-    QTest::newRow("continue") << "ACEC" << "Ejercicios:  2; Errores:  1";
-    QTest::newRow("two digits") << QString(12, 'E') << "Ejercicios: 12; Errores: 12";
-    QTest::newRow("three digits") << QString(100, 'E') + "A" << "Ejercicios:101; Errores:100";
-}
-
-void TestEntrada::contador()
-{
-    QFETCH(QString, sucesos);
-    QFETCH(QString, texto);
-
-    ContadorMultiplicacion c;
-    for (QChar s : sucesos) {
-        switch (s.toLatin1()) {
-        case 'A': c.CuentaAcierto(); break;
-        case 'E': c.CuentaError(); break;
-        case 'S': c.MuestraSolucion(); break;
-        case 'C': c.NuevoEjercicio(); break;
-        }
-    }
-    QCOMPARE(c.Texto(), texto);
 }
 
 void TestEntrada::teclas()

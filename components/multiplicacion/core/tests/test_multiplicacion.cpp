@@ -6,9 +6,10 @@
 #include <QtTest>
 
 using namespace kv;
+using namespace kv::multiplicacion;
 
-Q_DECLARE_METATYPE(kv::OpcionesMultiplicacion)
-Q_DECLARE_METATYPE(kv::TipoMultiplicacion)
+Q_DECLARE_METATYPE(kv::multiplicacion::OpcionesMultiplicacion)
+Q_DECLARE_METATYPE(kv::multiplicacion::TipoMultiplicacion)
 
 namespace {
 
@@ -38,7 +39,7 @@ QStringList Textos(const Multiplicacion& m)
 {
     QStringList r;
     for (const FilaMultiplicacion& f : m.Filas())
-        r << f.Texto;
+        r << f.texto;
     return r;
 }
 
@@ -126,10 +127,10 @@ void TestMultiplicacion::segundoFactorCeroConCerosOcultos()
     QCOMPARE(m.NumeroFilas(), 1);
     QCOMPARE(m.TextoFila(0), QString());
     QCOMPARE(m.Ayuda(0, u"", 0), std::nullopt);
-    QVERIFY(m.Comprueba(u"0", {"anything"}).Correcto);
+    QVERIFY(m.Comprueba(u"0", {"anything"}).correcto);
     const ComprobacionMultiplicacion mal = m.Comprueba(u"7", {"anything"});
-    QVERIFY(!mal.Correcto);
-    QVERIFY(mal.FilasErroneas.isEmpty());
+    QVERIFY(!mal.correcto);
+    QVERIFY(mal.filasErroneas.isEmpty());
     QCOMPARE(m.TextoSolucion(), QString("0"));
 
     QCOMPARE(Textos(Entera(123, 0, false)), QStringList{"0"});
@@ -179,8 +180,8 @@ void TestMultiplicacion::comprobacion()
     QFETCH(QList<int>, erroneas);
 
     const ComprobacionMultiplicacion r = Entera(123, f2, ocultar).Comprueba(resultado, filas);
-    QCOMPARE(r.Correcto, correcto);
-    QCOMPARE(r.FilasErroneas, erroneas);
+    QCOMPARE(r.correcto, correcto);
+    QCOMPARE(r.filasErroneas, erroneas);
 }
 
 void TestMultiplicacion::ayuda_data()
@@ -270,8 +271,8 @@ void TestMultiplicacion::solucion()
     for (int i = 0; i < m.NumeroFilas(); ++i)
         filas << m.TextoFila(i);
     const ComprobacionMultiplicacion r = m.Comprueba(solucion, filas);
-    QCOMPARE(r.Correcto, correcta);
-    QVERIFY(r.FilasErroneas.isEmpty());
+    QCOMPARE(r.correcto, correcta);
+    QVERIFY(r.filasErroneas.isEmpty());
 }
 
 void TestMultiplicacion::productoDeVeinteCifras_data()
@@ -294,7 +295,7 @@ void TestMultiplicacion::productoDeVeinteCifras()
     QFETCH(bool, correcto);
 
     const Multiplicacion m = Entera(9999999999.0, 9999999999.0, false);
-    QCOMPARE(m.Comprueba(resultado, {}).Correcto, correcto);
+    QCOMPARE(m.Comprueba(resultado, {}).correcto, correcto);
     QCOMPARE(m.TextoFila(9), QString("89999999991         "));
 }
 
@@ -316,8 +317,8 @@ void TestMultiplicacion::comprobacionDecimal()
 
     const Multiplicacion m(OpcionesMultiplicacion::Decimales(), 1.1, 1.1);
     const ComprobacionMultiplicacion r = m.Comprueba(resultado, {"x", "y"});
-    QCOMPARE(r.Correcto, correcto);
-    QVERIFY(r.FilasErroneas.isEmpty()); // rows are never checked here
+    QCOMPARE(r.correcto, correcto);
+    QVERIFY(r.filasErroneas.isEmpty()); // rows are never checked here
 }
 
 void TestMultiplicacion::veredicto_data()
@@ -354,9 +355,6 @@ void TestMultiplicacion::textosConComa()
     QCOMPARE(QuitaComa(u"12,5"), QString("125"));
     QCOMPARE(QuitaComa(u"1,2,3"), QString("12,3"));
     QCOMPARE(QuitaComa(u"7"), QString("7"));
-    QCOMPARE(ValorConComa(u"1,21"), 1.21);
-    QCOMPARE(ValorConComa(u"12,5 kg"), 12.5);
-    QCOMPARE(ValorConComa(u"abc"), 0.0);
 }
 
 QTEST_APPLESS_MAIN(TestMultiplicacion)

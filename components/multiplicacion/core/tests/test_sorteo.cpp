@@ -7,8 +7,9 @@
 #include <set>
 
 using namespace kv;
+using namespace kv::multiplicacion;
 
-Q_DECLARE_METATYPE(kv::OpcionesMultiplicacion)
+Q_DECLARE_METATYPE(kv::multiplicacion::OpcionesMultiplicacion)
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using kv::EstadoBanco;
-using kv::LineaBanco;
+using kv::problemas::EstadoBanco;
+using kv::problemas::LineaBanco;
 
 namespace {
 
@@ -66,7 +66,7 @@ void TestArchivoBanco::init()
 void TestArchivoBanco::lectura()
 {
     Escribe(Ruta(Archivo), Fixture);
-    const kv::Banco b = kv::LeeBanco(dir_->path(), Archivo);
+    const kv::problemas::Banco b = kv::problemas::LeeBanco(dir_->path(), Archivo);
     QCOMPARE(b.estado, EstadoBanco::Leido);
     QCOMPARE(b.Textos(), (QStringList{QStringLiteral("Café con € 5|1|u|*"),
                                       QStringLiteral("Bytes \u0081\u008d\u008f\u0090\u009d raros|2|u|/"),
@@ -79,8 +79,8 @@ void TestArchivoBanco::lectura()
 void TestArchivoBanco::idaYVueltaExacta()
 {
     Escribe(Ruta(Archivo), Fixture);
-    const kv::Banco b = kv::LeeBanco(dir_->path(), Archivo);
-    const kv::ResultadoGuardado g = kv::GuardaBanco(dir_->path(), Archivo, Copia, b.lineas);
+    const kv::problemas::Banco b = kv::problemas::LeeBanco(dir_->path(), Archivo);
+    const kv::problemas::ResultadoGuardado g = kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, b.lineas);
     QVERIFY2(g.ok, qPrintable(g.motivo));
     QCOMPARE(Lee(Ruta(Archivo)), QByteArray("Caf\xe9 con \x80 5|1|u|*\r\n"
                                             "Bytes \x81\x8d\x8f\x90\x9d raros|2|u|/\r\n"
@@ -92,12 +92,12 @@ void TestArchivoBanco::idaYVueltaExacta()
 void TestArchivoBanco::lineaCambiada()
 {
     Escribe(Ruta(Archivo), "uno\x81|1|u|*\r\ndos|2|u|*\r\n");
-    kv::Banco b = kv::LeeBanco(dir_->path(), Archivo);
+    kv::problemas::Banco b = kv::problemas::LeeBanco(dir_->path(), Archivo);
     b.lineas[0].FijaTexto(b.lineas[0].Texto()); // the same text keeps its bytes
     b.lineas[1].FijaTexto(QStringLiteral("dos € más|2|u|*+"));
     b.lineas.append(LineaBanco(QStringLiteral("¿tres?|3|u|-")));
     b.lineas.append(LineaBanco(QString())); // an emptied line is not written
-    const kv::ResultadoGuardado g = kv::GuardaBanco(dir_->path(), Archivo, Copia, b.lineas);
+    const kv::problemas::ResultadoGuardado g = kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, b.lineas);
     QVERIFY2(g.ok, qPrintable(g.motivo));
     QCOMPARE(Lee(Ruta(Archivo)),
              QByteArray("uno\x81|1|u|*\r\ndos \x80 m\xe1s|2|u|*+\r\n\xbftres?|3|u|-\r\n"));
@@ -108,7 +108,7 @@ void TestArchivoBanco::copiaReemplazada()
     Escribe(Ruta(Archivo), "primero|1|u|*\r\n");
     Escribe(Ruta(Copia), "copia vieja\r\n");
     const QList<LineaBanco> lineas{LineaBanco(QStringLiteral("segundo|2|u|*"))};
-    QVERIFY(kv::GuardaBanco(dir_->path(), Archivo, Copia, lineas).ok);
+    QVERIFY(kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, lineas).ok);
     QCOMPARE(Lee(Ruta(Copia)), QByteArray("primero|1|u|*\r\n"));
     QCOMPARE(Lee(Ruta(Archivo)), QByteArray("segundo|2|u|*\r\n"));
 }
@@ -120,7 +120,7 @@ void TestArchivoBanco::copiaFallidaNoTocaNada()
     Escribe(Ruta(Archivo), Fixture);
     QVERIFY(QDir(dir_->path()).mkdir(Copia));
     const QList<LineaBanco> lineas{LineaBanco(QStringLiteral("nuevo|1|u|*"))};
-    const kv::ResultadoGuardado g = kv::GuardaBanco(dir_->path(), Archivo, Copia, lineas);
+    const kv::problemas::ResultadoGuardado g = kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, lineas);
     QVERIFY(!g.ok);
     QVERIFY(g.motivo.contains(Copia));
     QCOMPARE(Lee(Ruta(Archivo)), Fixture);
@@ -131,8 +131,8 @@ void TestArchivoBanco::textoNoCodificable()
     Escribe(Ruta(Archivo), Fixture);
     const QList<LineaBanco> lineas{LineaBanco(QStringLiteral("bien|1|u|*")),
                                    LineaBanco(QStringLiteral("Área = π · r²|1|u|/"))};
-    QVERIFY(!kv::CodificableEnBanco(lineas[1].Texto()));
-    const kv::ResultadoGuardado g = kv::GuardaBanco(dir_->path(), Archivo, Copia, lineas);
+    QVERIFY(!kv::problemas::CodificableEnBanco(lineas[1].Texto()));
+    const kv::problemas::ResultadoGuardado g = kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, lineas);
     QVERIFY(!g.ok);
     QVERIFY(g.motivo.contains(QStringLiteral("problema 2")));
     QCOMPARE(Lee(Ruta(Archivo)), Fixture);
@@ -140,7 +140,7 @@ void TestArchivoBanco::textoNoCodificable()
 
     // A line break inside a line would split it in the file.
     const QList<LineaBanco> partida{LineaBanco(QStringLiteral("uno\r\ndos|1|u|*"))};
-    QVERIFY(!kv::GuardaBanco(dir_->path(), Archivo, Copia, partida).ok);
+    QVERIFY(!kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, partida).ok);
     QCOMPARE(Lee(Ruta(Archivo)), Fixture);
 }
 
@@ -148,13 +148,13 @@ void TestArchivoBanco::textoNoCodificable()
 // in the folder given whatever the current directory is.
 void TestArchivoBanco::bancoQueNoExiste()
 {
-    const kv::Banco b = kv::LeeBanco(dir_->path(), Archivo);
+    const kv::problemas::Banco b = kv::problemas::LeeBanco(dir_->path(), Archivo);
     QCOMPARE(b.estado, EstadoBanco::NoExiste);
     QVERIFY(!b.Existe());
     QCOMPARE(b.Textos(), QStringList{QString()});
 
     const QString actual = QDir::currentPath();
-    QVERIFY(kv::GuardaBanco(dir_->path(), Archivo, Copia, {LineaBanco(QStringLiteral("a|1|u|*"))}).ok);
+    QVERIFY(kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, {LineaBanco(QStringLiteral("a|1|u|*"))}).ok);
     QCOMPARE(QDir::currentPath(), actual);
     QCOMPARE(Lee(Ruta(Archivo)), QByteArray("a|1|u|*\r\n"));
     QVERIFY(!QFile::exists(Ruta(Copia)));
@@ -165,11 +165,11 @@ void TestArchivoBanco::bancoQueNoExiste()
 void TestArchivoBanco::bancoIlegible()
 {
     QVERIFY(QDir(dir_->path()).mkdir(Archivo));
-    const kv::Banco b = kv::LeeBanco(dir_->path(), Archivo);
+    const kv::problemas::Banco b = kv::problemas::LeeBanco(dir_->path(), Archivo);
     QCOMPARE(b.estado, EstadoBanco::Ilegible);
     QVERIFY(b.Existe());
     QVERIFY(b.motivo.contains(Archivo));
-    QVERIFY(!kv::GuardaBanco(dir_->path(), Archivo, Copia, {LineaBanco(QStringLiteral("a|1|u|*"))}).ok);
+    QVERIFY(!kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, {LineaBanco(QStringLiteral("a|1|u|*"))}).ok);
     QVERIFY(QFileInfo(Ruta(Archivo)).isDir());
     QVERIFY(!QFile::exists(Ruta(Copia)));
 }
@@ -177,10 +177,10 @@ void TestArchivoBanco::bancoIlegible()
 void TestArchivoBanco::soloLineasVacias()
 {
     Escribe(Ruta(Archivo), "\r\n\r\n\n");
-    const kv::Banco b = kv::LeeBanco(dir_->path(), Archivo);
+    const kv::problemas::Banco b = kv::problemas::LeeBanco(dir_->path(), Archivo);
     QCOMPARE(b.estado, EstadoBanco::Leido);
     QCOMPARE(b.Textos(), QStringList{QString()});
-    QVERIFY(kv::GuardaBanco(dir_->path(), Archivo, Copia, {LineaBanco()}).ok);
+    QVERIFY(kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, {LineaBanco()}).ok);
     QCOMPARE(Lee(Ruta(Archivo)), QByteArray());
     QCOMPARE(Lee(Ruta(Copia)), QByteArray("\r\n\r\n\n"));
 }

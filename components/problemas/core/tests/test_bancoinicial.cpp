@@ -20,9 +20,9 @@ void TestBancoInicial::cadaLineaSeExpande()
     const QString ruta = QFINDTESTDATA("../../../../kalvori3/Recursos/Problemas3.dat");
     QVERIFY2(!ruta.isEmpty(), "Problemas3.dat not found");
     const QFileInfo info(ruta);
-    const kv::VarianteBanco variante = kv::VarianteKalvori3();
-    const kv::Banco banco = kv::LeeBanco(info.absolutePath(), variante.archivo);
-    QCOMPARE(banco.estado, kv::EstadoBanco::Leido);
+    const kv::problemas::VarianteBanco variante = kv::problemas::VarianteKalvori3();
+    const kv::problemas::Banco banco = kv::problemas::LeeBanco(info.absolutePath(), variante.archivo);
+    QCOMPARE(banco.estado, kv::problemas::EstadoBanco::Leido);
     QVERIFY(banco.lineas.size() >= 12);
 
     QFile archivo(ruta);
@@ -33,16 +33,16 @@ void TestBancoInicial::cadaLineaSeExpande()
 
     // Every type has problems, and every line carries at least one mark.
     for (int mascara : {1, 2, 4, 8})
-        QVERIFY(kv::CuentaDisponibles(kv::ModoAlguno, kv::TiposDeMascara(mascara), banco.Textos()) >= 3);
+        QVERIFY(kv::problemas::CuentaDisponibles(kv::problemas::ModoAlguno, kv::problemas::TiposDeMascara(mascara), banco.Textos()) >= 3);
 
     kv::SystemRandom rnd;
     rnd.Randomize(2024);
-    kv::DatosVariables datos{};
-    for (const kv::LineaBanco& linea : banco.lineas) {
-        QVERIFY2(kv::CuentaDisponibles(kv::ModoAlguno, kv::TiposDeMascara(15), {linea.Texto()}) == 1,
+    kv::problemas::DatosVariables datos{};
+    for (const kv::problemas::LineaBanco& linea : banco.lineas) {
+        QVERIFY2(kv::problemas::CuentaDisponibles(kv::problemas::ModoAlguno, kv::problemas::TiposDeMascara(15), {linea.Texto()}) == 1,
                  qPrintable(linea.Texto()));
         for (int i = 0; i < 300; ++i) {
-            const kv::ResultadoProblema r = kv::PreparaProblema(linea.Texto(), datos, rnd, variante);
+            const kv::problemas::ResultadoProblema r = kv::problemas::PreparaProblema(linea.Texto(), datos, rnd, variante);
             QVERIFY2(r.Valido(), qPrintable(linea.Texto() + " → " + r.motivo));
             QVERIFY2(r.problema.resultado > 0, qPrintable(r.problema.enunciado));
             for (QChar c : QStringLiteral("[]{}()&|"))

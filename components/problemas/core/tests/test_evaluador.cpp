@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-using kv::Evaluador;
-using kv::FalloEvaluacion;
+using kv::problemas::Evaluador;
+using kv::problemas::FalloEvaluacion;
 
 class TestEvaluador : public QObject {
     Q_OBJECT
@@ -61,7 +61,7 @@ void TestEvaluador::valores()
 {
     QFETCH(QString, expresion);
     QFETCH(double, valor);
-    const kv::ResultadoEvaluacion r = Evaluador().Eval(expresion);
+    const kv::problemas::ResultadoEvaluacion r = Evaluador().Eval(expresion);
     QCOMPARE(r.fallo, FalloEvaluacion::Ninguno);
     QCOMPARE(r.valor, valor);
 }
@@ -114,10 +114,10 @@ void TestEvaluador::fallos()
 {
     QFETCH(QString, expresion);
     QFETCH(FalloEvaluacion, fallo);
-    const kv::ResultadoEvaluacion r = Evaluador().Eval(expresion);
+    const kv::problemas::ResultadoEvaluacion r = Evaluador().Eval(expresion);
     QCOMPARE(r.fallo, fallo);
     QVERIFY(!r.Valido());
-    QVERIFY(!kv::DescribeFallo(fallo).isEmpty());
+    QVERIFY(!kv::problemas::DescribeFallo(fallo).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEvaluador)

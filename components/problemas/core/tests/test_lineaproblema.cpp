@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-using kv::TiposProblema;
+using kv::problemas::TiposProblema;
 
 class TestLineaProblema : public QObject {
     Q_OBJECT
@@ -50,22 +50,22 @@ void TestLineaProblema::separaCampos()
     QFETCH(TiposProblema, tipos);
     QFETCH(QString, extraidos);
 
-    const kv::CamposProblema c = kv::SeparaCampos(linea, conTipos);
+    const kv::problemas::CamposProblema c = kv::problemas::SeparaCampos(linea, conTipos);
     QCOMPARE((QStringList{c.enunciado, c.resultado, c.unidad}), campos);
     QCOMPARE(c.tipos, tipos);
-    QCOMPARE(kv::ExtraeTipos(linea), extraidos);
+    QCOMPARE(kv::problemas::ExtraeTipos(linea), extraidos);
 }
 
 void TestLineaProblema::componeLinea()
 {
     // Blanks trimmed (tabs kept), marks in the order "*", "/", "+", "-".
-    QCOMPARE(kv::ComponeLinea(u"  Tengo [1_5] \t ", u" {&1*2} ", u" euros ", TiposProblema{true, false, true, true}),
+    QCOMPARE(kv::problemas::ComponeLinea(u"  Tengo [1_5] \t ", u" {&1*2} ", u" euros ", TiposProblema{true, false, true, true}),
              QStringLiteral("Tengo [1_5] \t|{&1*2}|euros|*+-"));
-    QCOMPARE(kv::ComponeLinea(u"a", u"1", u"u", TiposProblema{false, true, false, false}),
+    QCOMPARE(kv::problemas::ComponeLinea(u"a", u"1", u"u", TiposProblema{false, true, false, false}),
              QStringLiteral("a|1|u|/"));
-    QCOMPARE(kv::ComponeLinea(u" a ", u"1", u" u"), QStringLiteral("a|1|u"));
-    const QString linea = kv::ComponeLinea(u"x", u"2", u"m", TiposProblema{true, true, false, false});
-    const kv::CamposProblema c = kv::SeparaCampos(linea, true);
+    QCOMPARE(kv::problemas::ComponeLinea(u" a ", u"1", u" u"), QStringLiteral("a|1|u"));
+    const QString linea = kv::problemas::ComponeLinea(u"x", u"2", u"m", TiposProblema{true, true, false, false});
+    const kv::problemas::CamposProblema c = kv::problemas::SeparaCampos(linea, true);
     QCOMPARE(c.tipos, (TiposProblema{true, true, false, false}));
 }
 
@@ -86,7 +86,7 @@ void TestLineaProblema::compruebaCampo()
 {
     QFETCH(QString, texto);
     QFETCH(bool, admitido);
-    const QString motivo = kv::CompruebaCampo(u"Enunciado", texto);
+    const QString motivo = kv::problemas::CompruebaCampo(u"Enunciado", texto);
     QCOMPARE(motivo.isEmpty(), admitido);
     if (!admitido)
         QVERIFY(motivo.contains(QStringLiteral("«Enunciado»")));
@@ -94,12 +94,12 @@ void TestLineaProblema::compruebaCampo()
 
 void TestLineaProblema::mascaras()
 {
-    QCOMPARE(kv::MascaraDeTipos(TiposProblema{true, false, true, false}), 5);
-    QCOMPARE(kv::TiposDeMascara(5), (TiposProblema{true, false, true, false}));
-    QCOMPARE(kv::TiposDeMascara(8), (TiposProblema{false, false, false, true}));
-    QCOMPARE(kv::TiposDeMascara(0x1F), (TiposProblema{true, true, true, true}));
+    QCOMPARE(kv::problemas::MascaraDeTipos(TiposProblema{true, false, true, false}), 5);
+    QCOMPARE(kv::problemas::TiposDeMascara(5), (TiposProblema{true, false, true, false}));
+    QCOMPARE(kv::problemas::TiposDeMascara(8), (TiposProblema{false, false, false, true}));
+    QCOMPARE(kv::problemas::TiposDeMascara(0x1F), (TiposProblema{true, true, true, true}));
     for (int m = 0; m < 16; ++m)
-        QCOMPARE(kv::MascaraDeTipos(kv::TiposDeMascara(m)), m);
+        QCOMPARE(kv::problemas::MascaraDeTipos(kv::problemas::TiposDeMascara(m)), m);
 }
 
 // Counts over a small bank; the empty bank is one empty line.
@@ -112,20 +112,20 @@ void TestLineaProblema::seleccion_data()
 
     const QStringList banco{"a|1|u|*", "b|1|u|*+", "c|1|u|/", "d|1|u|-", "e|1|u|"};
     const QStringList vacio{QString()};
-    QTest::newRow("todos") << banco << kv::ModoTodos << 0 << 5;
-    QTest::newRow("todos con tipos marcados") << banco << kv::ModoTodos << 9 << 5;
-    QTest::newRow("alguno sin tipos") << banco << kv::ModoAlguno << 0 << 0;
-    QTest::newRow("todos los de ninguno") << banco << kv::ModoTodosLos << 0 << 5;
-    QTest::newRow("alguno de * +") << banco << kv::ModoAlguno << 5 << 2;
-    QTest::newRow("todos los de * +") << banco << kv::ModoTodosLos << 5 << 1;
-    QTest::newRow("alguno de -") << banco << kv::ModoAlguno << 8 << 1;
-    QTest::newRow("sin modo") << banco << kv::ModoNinguno << 15 << 0;
+    QTest::newRow("todos") << banco << kv::problemas::ModoTodos << 0 << 5;
+    QTest::newRow("todos con tipos marcados") << banco << kv::problemas::ModoTodos << 9 << 5;
+    QTest::newRow("alguno sin tipos") << banco << kv::problemas::ModoAlguno << 0 << 0;
+    QTest::newRow("todos los de ninguno") << banco << kv::problemas::ModoTodosLos << 0 << 5;
+    QTest::newRow("alguno de * +") << banco << kv::problemas::ModoAlguno << 5 << 2;
+    QTest::newRow("todos los de * +") << banco << kv::problemas::ModoTodosLos << 5 << 1;
+    QTest::newRow("alguno de -") << banco << kv::problemas::ModoAlguno << 8 << 1;
+    QTest::newRow("sin modo") << banco << kv::problemas::ModoNinguno << 15 << 0;
     QTest::newRow("modo desconocido") << banco << 3 << 15 << 0;
-    QTest::newRow("banco vacío, todos") << vacio << kv::ModoTodos << 0 << 1;
-    QTest::newRow("banco vacío, alguno") << vacio << kv::ModoAlguno << 15 << 0;
-    QTest::newRow("banco vacío, todos los de ninguno") << vacio << kv::ModoTodosLos << 0 << 1;
-    QTest::newRow("banco vacío, todos los de *") << vacio << kv::ModoTodosLos << 1 << 0;
-    QTest::newRow("lista sin elementos") << QStringList{} << kv::ModoTodos << 0 << 1;
+    QTest::newRow("banco vacío, todos") << vacio << kv::problemas::ModoTodos << 0 << 1;
+    QTest::newRow("banco vacío, alguno") << vacio << kv::problemas::ModoAlguno << 15 << 0;
+    QTest::newRow("banco vacío, todos los de ninguno") << vacio << kv::problemas::ModoTodosLos << 0 << 1;
+    QTest::newRow("banco vacío, todos los de *") << vacio << kv::problemas::ModoTodosLos << 1 << 0;
+    QTest::newRow("lista sin elementos") << QStringList{} << kv::problemas::ModoTodos << 0 << 1;
 }
 
 void TestLineaProblema::seleccion()
@@ -134,7 +134,7 @@ void TestLineaProblema::seleccion()
     QFETCH(int, modo);
     QFETCH(int, mascara);
     QFETCH(int, cuenta);
-    QCOMPARE(kv::CuentaDisponibles(modo, kv::TiposDeMascara(mascara), banco), cuenta);
+    QCOMPARE(kv::problemas::CuentaDisponibles(modo, kv::problemas::TiposDeMascara(mascara), banco), cuenta);
 }
 
 QTEST_GUILESS_MAIN(TestLineaProblema)

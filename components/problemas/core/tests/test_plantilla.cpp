@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-using kv::DatosVariables;
-using kv::FalloPlantilla;
+using kv::problemas::DatosVariables;
+using kv::problemas::FalloPlantilla;
 using kv::ScriptedRandom;
 
 using Aleatorios = QList<double>;
@@ -92,7 +92,7 @@ void TestPlantilla::expansion()
 
     ScriptedRandom rnd = Guion(aleatorios);
     DatosVariables d{};
-    const kv::ResultadoExpansion r = kv::ExpandePlantilla(plantilla, d, rnd, expresionesDirectas);
+    const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePlantilla(plantilla, d, rnd, expresionesDirectas);
     QVERIFY2(r.Valido(), qPrintable(r.motivo));
     QCOMPARE(r.texto, texto);
     for (int i = 0; i < datos.size(); ++i)
@@ -133,7 +133,7 @@ void TestPlantilla::fallos()
     DatosVariables d{};
     d[1] = 11;
     const DatosVariables antes = d;
-    const kv::ResultadoExpansion r = kv::ExpandePlantilla(plantilla, d, rnd);
+    const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePlantilla(plantilla, d, rnd);
     QCOMPARE(r.fallo, fallo);
     QVERIFY(!r.motivo.isEmpty() && !r.motivo.contains(u'%'));
     QCOMPARE(d, antes);
@@ -145,8 +145,8 @@ void TestPlantilla::datosDeOtraExpansion()
 {
     ScriptedRandom rnd{0.0, 0.0, 0.0};
     DatosVariables d{};
-    QVERIFY(kv::ExpandePlantilla(u"[1_1] [2_2] [3_3]", d, rnd).Valido());
-    const kv::ResultadoExpansion r = kv::ExpandePlantilla(u"[8_8]|{&1+&3}", d, rnd);
+    QVERIFY(kv::problemas::ExpandePlantilla(u"[1_1] [2_2] [3_3]", d, rnd).Valido());
+    const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePlantilla(u"[8_8]|{&1+&3}", d, rnd);
     QCOMPARE(r.texto, QStringLiteral("8|11"));
     QCOMPARE(d[2], 2);
 }
@@ -179,12 +179,12 @@ void TestPlantilla::problema()
     QFETCH(int, resultado);
     QFETCH(QString, unidad);
 
-    const kv::VarianteBanco variante = programa == 2 ? kv::VarianteKalvori2()
-        : programa == 7                              ? kv::VarianteKalvori7()
-                                                     : kv::VarianteKalvori3();
+    const kv::problemas::VarianteBanco variante = programa == 2 ? kv::problemas::VarianteKalvori2()
+        : programa == 7                              ? kv::problemas::VarianteKalvori7()
+                                                     : kv::problemas::VarianteKalvori3();
     ScriptedRandom rnd;
     DatosVariables d{};
-    const kv::ResultadoProblema r = kv::PreparaProblema(linea, d, rnd, variante);
+    const kv::problemas::ResultadoProblema r = kv::problemas::PreparaProblema(linea, d, rnd, variante);
     QVERIFY2(r.Valido(), qPrintable(r.motivo));
     QCOMPARE(r.problema.enunciado, enunciado);
     QCOMPARE(r.problema.resultado, resultado);
@@ -210,7 +210,7 @@ void TestPlantilla::fallosDelProblema()
 
     ScriptedRandom rnd;
     DatosVariables d{};
-    const kv::ResultadoProblema r = kv::PreparaProblema(linea, d, rnd, kv::VarianteKalvori3());
+    const kv::problemas::ResultadoProblema r = kv::problemas::PreparaProblema(linea, d, rnd, kv::problemas::VarianteKalvori3());
     QCOMPARE(r.fallo, fallo);
     QVERIFY(!r.motivo.isEmpty());
 }
@@ -221,14 +221,14 @@ void TestPlantilla::prueba()
 {
     ScriptedRandom rnd;
     DatosVariables d{};
-    QCOMPARE(kv::ExpandePrueba(u"", u"", u"", d, rnd).texto,
+    QCOMPARE(kv::problemas::ExpandePrueba(u"", u"", u"", d, rnd).texto,
              QStringLiteral("Enunciado \r\n\r\nRespuesta\r\n\r\n"));
-    const kv::ResultadoExpansion r = kv::ExpandePrueba(u"[1_1] (2*3)", u"[2_2]{&1+&2}", u"cm", d, rnd);
+    const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePrueba(u"[1_1] (2*3)", u"[2_2]{&1+&2}", u"cm", d, rnd);
     QCOMPARE(r.texto, QStringLiteral("Enunciado \r\n1 6\r\nRespuesta\r\n23\r\ncm"));
-    const kv::ResultadoExpansion sinParentesis =
-        kv::ExpandePrueba(u"(2*3)", u"1", u"cm", d, rnd, false);
+    const kv::problemas::ResultadoExpansion sinParentesis =
+        kv::problemas::ExpandePrueba(u"(2*3)", u"1", u"cm", d, rnd, false);
     QCOMPARE(sinParentesis.texto, QStringLiteral("Enunciado \r\n(2*3)\r\nRespuesta\r\n1\r\ncm"));
-    QCOMPARE(kv::ExpandePrueba(u"{&1+}", u"", u"", d, rnd).fallo, FalloPlantilla::ExpresionNoValida);
+    QCOMPARE(kv::problemas::ExpandePrueba(u"{&1+}", u"", u"", d, rnd).fallo, FalloPlantilla::ExpresionNoValida);
 }
 
 QTEST_GUILESS_MAIN(TestPlantilla)

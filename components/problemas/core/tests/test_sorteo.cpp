@@ -3,9 +3,9 @@
 #include <QtTest>
 #include <set>
 
-using kv::ResultadoSorteo;
+using kv::problemas::ResultadoSorteo;
 using kv::ScriptedRandom;
-using kv::SorteoProblemas;
+using kv::problemas::SorteoProblemas;
 using Estado = ResultadoSorteo::Estado;
 
 namespace {
@@ -54,7 +54,7 @@ private slots:
 void TestSorteo::guionEligeElProblema()
 {
     ScriptedRandom rnd{0.6, 0.5, 0.0};
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"a|1|u|*", "b|2|u|*", "Dos grupos de [1_9]|{&1*2}|cosas|*", "d|4|u|*"});
     const ResultadoSorteo r = s.GeneraProblema();
     QCOMPARE(r.estado, Estado::Problema);
@@ -69,7 +69,7 @@ void TestSorteo::guionEligeElProblema()
 void TestSorteo::bancoVacio()
 {
     ScriptedRandom rnd{0.5};
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     QCOMPARE(s.GeneraProblema().estado, Estado::BancoVacio);
     s.CargaBanco({QString()});
     QCOMPARE(s.GeneraProblema().estado, Estado::BancoVacio);
@@ -86,7 +86,7 @@ void TestSorteo::reinicioConVeinteLineas()
 {
     kv::SystemRandom rnd;
     rnd.Randomize(7);
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco(Banco(20));
     std::set<qsizetype> vistos;
     for (int i = 0; i < 19; ++i) {
@@ -106,11 +106,11 @@ void TestSorteo::reinicioConPocasCoincidencias()
     // comes again at once.
     {
         ScriptedRandom rnd;
-        SorteoProblemas s(rnd, kv::VarianteKalvori3());
+        SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
         QStringList banco = Banco(10, "+");
         banco.insert(4, "resta|1|u|-");
         s.CargaBanco(banco);
-        s.CargaDatos(kv::ModoAlguno, 8);
+        s.CargaDatos(kv::problemas::ModoAlguno, 8);
         QCOMPARE(s.GeneraProblema().indice, 4);
         QCOMPARE(s.GeneraProblema().indice, 4);
     }
@@ -118,12 +118,12 @@ void TestSorteo::reinicioConPocasCoincidencias()
     // the first is refused and the other one drawn.
     {
         ScriptedRandom rnd{0.35, 0.35, 0.75};
-        SorteoProblemas s(rnd, kv::VarianteKalvori3());
+        SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
         QStringList banco = Banco(10, "+");
         banco[3] = "a|1|u|-";
         banco[7] = "b|2|u|-";
         s.CargaBanco(banco);
-        s.CargaDatos(kv::ModoAlguno, 8);
+        s.CargaDatos(kv::problemas::ModoAlguno, 8);
         QCOMPARE(s.GeneraProblema().indice, 3);
         QCOMPARE(s.GeneraProblema().indice, 7);
         QCOMPARE(rnd.Remaining(), std::size_t(0));
@@ -134,7 +134,7 @@ void TestSorteo::reinicioConPocasCoincidencias()
 void TestSorteo::lineaFallidaFueraDeLosSorteos()
 {
     ScriptedRandom rnd{0.0, 0.0, 0.9};
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"roto {&x}|1|u|*", "bien|2|u|*"});
     const ResultadoSorteo r = s.GeneraProblema();
     QCOMPARE(r.estado, Estado::Problema);
@@ -155,7 +155,7 @@ void TestSorteo::lineaFallidaFueraDeLosSorteos()
 void TestSorteo::todasFallan()
 {
     kv::SystemRandom rnd;
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"{1/0}|1|u|*", "(prosa)|1|u|*", "sin campos", "[1_99999]|1|u|*"});
     const ResultadoSorteo r = s.GeneraProblema();
     QCOMPARE(r.estado, Estado::NingunoDisponible);
@@ -166,11 +166,11 @@ void TestSorteo::todasFallan()
 void TestSorteo::seleccionSinCoincidencias()
 {
     ScriptedRandom rnd{0.1, 0.2};
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco(Banco(5, "*"));
-    s.CargaDatos(kv::ModoAlguno, 2);
+    s.CargaDatos(kv::problemas::ModoAlguno, 2);
     QCOMPARE(s.GeneraProblema().estado, Estado::NingunoDisponible);
-    s.CargaDatos(kv::ModoAlguno, 0);
+    s.CargaDatos(kv::problemas::ModoAlguno, 0);
     QCOMPARE(s.GeneraProblema().estado, Estado::NingunoDisponible);
     QCOMPARE(rnd.Remaining(), std::size_t(2));
 }
@@ -179,9 +179,9 @@ void TestSorteo::seleccionSinCoincidencias()
 void TestSorteo::fuenteAtascada()
 {
     Constante rnd;
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"suma|1|u|+", "producto|2|u|*", "otra suma|3|u|+"});
-    s.CargaDatos(kv::ModoAlguno, 1);
+    s.CargaDatos(kv::problemas::ModoAlguno, 1);
     const ResultadoSorteo r = s.GeneraProblema();
     QCOMPARE(r.estado, Estado::Problema);
     QCOMPARE(r.indice, 1);
@@ -190,9 +190,9 @@ void TestSorteo::fuenteAtascada()
 void TestSorteo::soloLasRestas()
 {
     kv::SystemRandom rnd;
-    SorteoProblemas s(rnd, kv::VarianteKalvori3());
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco({"a|1|u|*", "b|2|u|-", "c|3|u|+-", "d|4|u|/", "e|5|u|*/+"});
-    s.CargaDatos(kv::ModoAlguno, 8);
+    s.CargaDatos(kv::problemas::ModoAlguno, 8);
     std::set<qsizetype> vistos;
     for (int i = 0; i < 50; ++i)
         vistos.insert(s.GeneraProblema().indice);

@@ -5,9 +5,10 @@
 #include <QtTest>
 
 using namespace kv;
+using namespace kv::sumas;
 
-Q_DECLARE_METATYPE(kv::Cuenta)
-Q_DECLARE_METATYPE(kv::TeclaPista)
+Q_DECLARE_METATYPE(kv::sumas::Cuenta)
+Q_DECLARE_METATYPE(kv::sumas::TeclaPista)
 
 class TestColumna : public QObject {
     Q_OBJECT

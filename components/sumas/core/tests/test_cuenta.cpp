@@ -9,8 +9,9 @@
 #include <cmath>
 
 using namespace kv;
+using namespace kv::sumas;
 
-Q_DECLARE_METATYPE(kv::Cuenta)
+Q_DECLARE_METATYPE(kv::sumas::Cuenta)
 
 namespace {
 

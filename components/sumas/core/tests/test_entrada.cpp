@@ -6,10 +6,11 @@
 #include <limits>
 
 using namespace kv;
+using namespace kv::sumas;
 
-Q_DECLARE_METATYPE(kv::Cuenta)
-Q_DECLARE_METATYPE(kv::CualOperando)
-Q_DECLARE_METATYPE(kv::AccionEntrada)
+Q_DECLARE_METATYPE(kv::sumas::Cuenta)
+Q_DECLARE_METATYPE(kv::sumas::CualOperando)
+Q_DECLARE_METATYPE(kv::sumas::AccionEntrada)
 
 namespace {
 const QString kGrande = QStringLiteral("El número es demasiado grande");

@@ -1,0 +1,30 @@
+#pragma once
+// Blanks around a text, as the windows strip them: only the blank (" ")
+// counts; tabs, line breaks and other spacing stay.
+
+#include <QStringView>
+
+namespace kv {
+
+inline QStringView LTrim(QStringView s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == u' ')
+        ++i;
+    return s.sliced(i);
+}
+
+inline QStringView RTrim(QStringView s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ')
+        --n;
+    return s.first(n);
+}
+
+inline QStringView Trim(QStringView s)
+{
+    return RTrim(LTrim(s));
+}
+
+} // namespace kv

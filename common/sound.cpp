@@ -1,0 +1,240 @@
+#include "common/sound.h"
+
+#include "common/form.h"
+#include "common/sound_sdl.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace kv {
+
+bool MediaPlayer::SetBalance(std::int32_t balance)
+{
+    const bool taken = IsBalance(balance);
+    if (taken)
+        balance_ = balance;
+    Put(Setting::Balance, balance, taken);
+    return taken;
+}
+
+bool MediaPlayer::SetVolume(std::int32_t volume)
+{
+    const bool taken = IsVolume(volume);
+    if (taken)
+        volume_ = volume;
+    Put(Setting::Volume, volume, taken);
+    return taken;
+}
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kChunkFrames = 1024; // about 23 ms of latency
+
+// The process's audio output: opened on the first sound, closed when the
+// application object goes. Channel 0 is the beep's; each player holds one
+// channel of its own for its life.
+class Audio {
+public:
+    static Audio& Get()
+    {
+        static Audio* audio = new Audio; // lives as long as any player may
+        return *audio;
+    }
+
+    bool Opened() const { return opened_; }
+
+    // Opens the output on first use; false when there is none at all.
+    bool Ready()
+    {
+        if (!tried_)
+            open();
+        return opened_;
+    }
+
+    int Reserve()
+    {
+        auto free = std::find(used_.begin() + 1, used_.end(), false);
+        const int channel = int(free - used_.begin());
+        if (free == used_.end())
+            used_.push_back(true);
+        else
+            *free = true;
+        if (opened_ && channel >= Mix_AllocateChannels(-1))
+            Mix_AllocateChannels(channel + 1);
+        return channel;
+    }
+
+    void Release(int channel)
+    {
+        if (channel > 0 && channel < int(used_.size()))
+            used_[channel] = false;
+    }
+
+    void Beep()
+    {
+        if (Ready() && beep_)
+            Mix_PlayChannel(sdl::BeepChannel, beep_, 0);
+    }
+
+private:
+    Audio() : used_(1, true) {}
+
+    static bool openOutput()
+    {
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0
+               && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) == 0;
+    }
+
+    void open()
+    {
+        tried_ = true;
+        // SDL must leave the program's signals alone.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (!openOutput()) {
+            // No usable sound card: the dummy driver accepts everything, so
+            // players behave the same with nothing heard.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            if (!openOutput()) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                return;
+            }
+        }
+        opened_ = true;
+        Mix_AllocateChannels(std::max<int>(8, int(used_.size())));
+        const std::vector<unsigned char> tone = ToneWav(880.0, 100);
+        beep_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(tone.data(), int(tone.size())), 1);
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&Audio::CloseAtExit);
+    }
+
+    static void CloseAtExit() { Get().close(); }
+
+    void close()
+    {
+        if (!opened_)
+            return;
+        Mix_HaltChannel(-1);
+        Mix_FreeChunk(beep_);
+        beep_ = nullptr;
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        opened_ = false;
+        tried_ = false;
+    }
+
+    bool tried_ = false;
+    bool opened_ = false;
+    std::vector<bool> used_; // channels in use; 0 is the beep's
+    Mix_Chunk* beep_ = nullptr;
+};
+
+class SdlPlayer final : public MediaPlayer {
+public:
+    explicit SdlPlayer(QObject* parent) : MediaPlayer(parent), channel_(Audio::Get().Reserve()) {}
+
+    ~SdlPlayer() override
+    {
+        Stop();
+        Audio::Get().Release(channel_);
+    }
+
+    int Channel() const { return channel_; }
+
+    void Stop() override
+    {
+        if (!chunk_)
+            return;
+        if (Audio::Get().Opened())
+            Mix_HaltChannel(channel_);
+        Mix_FreeChunk(chunk_);
+        chunk_ = nullptr;
+    }
+
+    void Open(const QString& path) override
+    {
+        Stop();
+        // Paths may come with Windows separators; only regular files are
+        // read, so that a special file never blocks the window.
+        const QString file = QString(path).replace(u'\\', u'/');
+        if (!QFileInfo(file).isFile() || !Audio::Get().Ready())
+            return;
+        chunk_ = Mix_LoadWAV(QFile::encodeName(file).constData());
+        if (!chunk_)
+            return;
+        // A halted or finished channel has lost its panning: set it again
+        // before the sound starts.
+        applyBalance();
+        applyVolume();
+        if (Mix_PlayChannel(channel_, chunk_, 0) < 0)
+            Stop();
+    }
+
+protected:
+    void Put(Setting setting, std::int32_t, bool taken) override
+    {
+        if (!taken || !Audio::Get().Opened())
+            return; // kept for the next Open
+        if (setting == Setting::Balance)
+            applyBalance();
+        else
+            applyVolume();
+    }
+
+private:
+    void applyBalance()
+    {
+        const Panning p = PanningFor(Balance());
+        Mix_SetPanning(channel_, Uint8(p.left), Uint8(p.right));
+    }
+    void applyVolume() { Mix_Volume(channel_, ChannelVolumeFor(Volume(), MIX_MAX_VOLUME)); }
+
+    int channel_;
+    Mix_Chunk* chunk_ = nullptr;
+};
+
+PlayerFactory& factorySlot()
+{
+    static PlayerFactory f;
+    return f;
+}
+
+} // namespace
+
+MediaPlayer* NewMediaPlayer(Form& form)
+{
+    QObject* owner = form.window() ? static_cast<QObject*>(form.window()) : &form;
+    if (const PlayerFactory& make = factorySlot())
+        return make(owner);
+    auto* player = new SdlPlayer(owner);
+    // Unloading the window ends its sound at once; the player itself goes
+    // with the window's widgets.
+    QObject::connect(&form, &Form::Closed, player, [&form, player] {
+        if (!form.IsLoaded())
+            player->Stop();
+    });
+    return player;
+}
+
+void SetPlayerFactory(PlayerFactory factory) { factorySlot() = std::move(factory); }
+
+void PlayBeepTone() { Audio::Get().Beep(); }
+
+namespace sdl {
+bool AudioOpened() { return Audio::Get().Opened(); }
+int ChannelOf(const MediaPlayer& player)
+{
+    auto* p = dynamic_cast<const SdlPlayer*>(&player);
+    return p ? p->Channel() : -1;
+}
+} // namespace sdl
+
+} // namespace kv

@@ -1,0 +1,219 @@
+// The main menu built from its table: captions, colours, what each button
+// opens and how, the closing lists and the declared windows.
+
+#include "common/mainmenu.h"
+#include "common/testing/testkit.h"
+
+#include <QTest>
+
+using namespace kv;
+
+namespace {
+
+class Actividad1 : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+
+protected:
+    void Design() override { SetClientSize(3000, 2000); }
+};
+
+class Dialogo1 : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+
+protected:
+    void Design() override { SetClientSize(2000, 1000); }
+};
+
+class Actividad2 : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+
+protected:
+    void Design() override { SetClientSize(3000, 2000); }
+};
+
+// Records the order in which windows are unloaded.
+QStringList g_descargas;
+
+class Registra : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    void Form_Unload(int&) override { g_descargas << QString::fromLatin1(metaObject()->className()).section(u':', -1); }
+
+protected:
+    void Design() override { SetClientSize(2000, 1000); }
+};
+class Ventana1 : public Registra {
+    Q_OBJECT
+public:
+    using Registra::Registra;
+};
+class Ventana2 : public Registra {
+    Q_OBJECT
+public:
+    using Registra::Registra;
+};
+
+class Menu : public MenuPrincipal {
+    Q_OBJECT
+public:
+    explicit Menu(Program& program) : MenuPrincipal(program, QStringLiteral("MENU"), 6000, 5000, Tabla(), 9.75, 2000) {}
+    static const TablaMenu& Tabla()
+    {
+        static const TablaMenu tabla{
+            .botones =
+                {
+                    {QStringLiteral("&Uno"), Abre<Actividad1, Dialogo1>(), Modal},
+                    {QStringLiteral("&Dos"), Abre<Actividad2>(), Modeless},
+                    {QStringLiteral("&Tres"), Pendiente("Form9"), Modal},
+                    {QStringLiteral("&Cuatro"), Abre<Ventana1>(), Modeless},
+                    {QStringLiteral("&Cinco"), Abre<Ventana2>(), Modeless},
+                    BotonSalir(QStringLiteral("&Salir")),
+                },
+            .salida = Salida::DescargaVentanas,
+            .alSalir = {QStringLiteral("Ventana2"), QStringLiteral("Form9"), QStringLiteral("Ventana1")},
+            .alCerrar = {QStringLiteral("Dialogo1"), QStringLiteral("Ventana1")},
+        };
+        return tabla;
+    }
+    void Form_Load() override { Coloca(UnaColumna(Height(), Command1.Count())); }
+};
+
+// The same menu ending the program at once.
+class MenuBreve : public MenuPrincipal {
+    Q_OBJECT
+public:
+    explicit MenuBreve(Program& program)
+        : MenuPrincipal(program, QStringLiteral("BREVE"), 6000, 5000, Tabla(), 9.75, 2000)
+    {
+    }
+    static const TablaMenu& Tabla()
+    {
+        static const TablaMenu tabla{
+            .botones = {{QStringLiteral("&Uno"), Abre<Ventana1>(), Modeless}, BotonSalir(QStringLiteral("S&alir"))},
+        };
+        return tabla;
+    }
+};
+
+Program& Programa()
+{
+    static Program p(QStringLiteral("menus"));
+    return p;
+}
+
+} // namespace
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testing::ProgramSeams> seams;
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<testing::ProgramSeams>(Programa());
+        g_descargas.clear();
+    }
+    void cleanup() { seams.reset(); }
+
+    void buttonsComeFromTheTable()
+    {
+        Menu& m = Programa().Get<Menu>();
+        m.Show();
+        QCOMPARE(m.Command1.Count(), 6);
+        const QStringList captions{QStringLiteral("&Uno"), QStringLiteral("&Dos"), QStringLiteral("&Tres"),
+                                   QStringLiteral("&Cuatro"), QStringLiteral("&Cinco"), QStringLiteral("&Salir")};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(m.Command1[i]->Caption(), captions[i]);
+            QCOMPARE(m.Command1[i]->TabIndex, i);
+            QCOMPARE(m.Command1[i]->BackColor(), i == 5 ? colors::Red : colors::Green);
+        }
+    }
+
+    void buttonsOpenTheirWindowAsTheRowSays()
+    {
+        Menu& m = Programa().Get<Menu>();
+        m.Show();
+        m.Command1_Click(0);
+        QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Actividad1")});
+        QVERIFY(Programa().Get<Actividad1>().IsModal());
+        QVERIFY(!Programa().Find<Dialogo1>()); // declared, not opened
+
+        m.Command1_Click(1);
+        QVERIFY(Programa().Get<Actividad2>().IsLoaded());
+        QVERIFY(!Programa().Get<Actividad2>().IsModal());
+        m.Command1_Click(1); // the same window again, never a second one
+        QCOMPARE(Programa().LoadedForms().count(&Programa().Get<Actividad2>()), 1);
+
+        const int loaded = int(Programa().LoadedForms().size());
+        m.Command1_Click(2); // a window not built yet: nothing happens
+        QCOMPARE(int(Programa().LoadedForms().size()), loaded);
+        QCOMPARE(seams->modalShown.size(), 1);
+        QCOMPARE(seams->quits, 0);
+    }
+
+    void lastButtonUnloadsItsListThenTheMenu()
+    {
+        Menu& m = Programa().Get<Menu>();
+        m.Show();
+        m.Command1_Click(3);
+        m.Command1_Click(4);
+        Programa().Get<Dialogo1>().Show();
+        m.Command1_Click(m.Command1.UBound());
+        // Ventana2, then Ventana1 (Form9 is not built); the menu's own close
+        // then unloads Dialogo1 (Ventana1 is already gone).
+        QCOMPARE(g_descargas, (QStringList{QStringLiteral("Ventana2"), QStringLiteral("Ventana1")}));
+        QVERIFY(!m.IsLoaded());
+        QVERIFY(!Programa().Get<Dialogo1>().IsLoaded());
+        QCOMPARE(seams->quits, 1);
+    }
+
+    void closeBoxUnloadsTheCloseList()
+    {
+        Menu& m = Programa().Get<Menu>();
+        m.Show();
+        m.Command1_Click(3);
+        m.Command1_Click(4);
+        m.window()->close();
+        QVERIFY(!m.IsLoaded());
+        QCOMPARE(g_descargas, QStringList{QStringLiteral("Ventana1")});
+        QVERIFY(Programa().Get<Ventana2>().IsLoaded()); // not in the list
+        QCOMPARE(seams->quits, 0);
+    }
+
+    void lastButtonCanEndAtOnce()
+    {
+        MenuBreve& m = Programa().Get<MenuBreve>();
+        m.Show();
+        m.Command1_Click(0);
+        m.Command1_Click(1);
+        QCOMPARE(seams->quits, 1);
+        QVERIFY(g_descargas.isEmpty()); // no closing handler ran
+        QVERIFY(Programa().LoadedForms().isEmpty());
+    }
+
+    void declaredWindowsFollowTheTable()
+    {
+        QStringList nombres;
+        for (const VentanaDeclarada& v : Menu::Tabla().Ventanas())
+            nombres << v.nombre;
+        QCOMPARE(nombres, (QStringList{QStringLiteral("Actividad1"), QStringLiteral("Dialogo1"),
+                                       QStringLiteral("Actividad2"), QStringLiteral("Ventana1"),
+                                       QStringLiteral("Ventana2")}));
+        Program otro(QStringLiteral("otro"));
+        DeclaraVentanas<Menu>(otro);
+        QCOMPARE(otro.WindowNames(), QStringList{QStringLiteral("Menu")} + nombres);
+        QVERIFY(dynamic_cast<Dialogo1*>(otro.WindowByName(QStringLiteral("Dialogo1"))));
+        QCOMPARE(Menu::Tabla().botones[2].abre.ventana, QStringLiteral("Form9"));
+        QVERIFY(!Menu::Tabla().botones[2].abre.Construida());
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "test_mainmenu.moc"

@@ -1,0 +1,259 @@
+#include "components/division/windows/rejillatexto.h"
+
+#include "common/keys.h"
+#include "common/units.h"
+#include "components/division/core/rejilla.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace kv::division {
+
+namespace {
+constexpr int kMargenSuperior = 2; // pixels above the first row
+} // namespace
+
+RejillaTexto::RejillaTexto(QWidget* parent) : QWidget(parent), Control(this)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
+    setCursor(Qt::IBeamCursor);
+    setAutoFillBackground(false);
+    SetFont(DesignFont(QStringLiteral("Courier New"), 14.25));
+}
+
+void RejillaTexto::SetText(const QString& text)
+{
+    const bool cambia = text != texto_;
+    texto_ = text;
+    caret_ = ancla_ = 0;
+    primeraFila_ = 0;
+    update();
+    if (cambia)
+        RaiseChange();
+}
+
+void RejillaTexto::SetSelStart(int pos)
+{
+    MueveCaret(pos, false);
+}
+
+void RejillaTexto::SetSelLength(int length)
+{
+    const int inicio = SelStart();
+    ancla_ = inicio;
+    caret_ = std::clamp(inicio + std::max(0, length), 0, int(texto_.size()));
+    MuestraCaret();
+}
+
+void RejillaTexto::SetAncho(int celdas)
+{
+    ancho_ = std::max(1, celdas);
+    MuestraCaret();
+    update();
+}
+
+void RejillaTexto::SetFont(const QFont& f)
+{
+    setFont(f);
+    update();
+}
+
+int RejillaTexto::AltoFila() const
+{
+    return std::max(1, QFontMetrics(font()).height());
+}
+
+int RejillaTexto::AnchoCelda() const
+{
+    return Px(kAnchoCeldaTwips);
+}
+
+int RejillaTexto::FilasVisibles() const
+{
+    return std::max(1, (height() - kMargenSuperior) / AltoFila());
+}
+
+int RejillaTexto::PosicionEn(QPoint p) const
+{
+    const int columna = std::clamp(p.x() / AnchoCelda(), 0, ancho_ - 1);
+    const int fila = primeraFila_ + std::max(0, (p.y() - kMargenSuperior) / AltoFila());
+    return std::clamp(fila * ancho_ + columna, 0, int(texto_.size()));
+}
+
+void RejillaTexto::MueveCaret(int pos, bool extender)
+{
+    caret_ = std::clamp(pos, 0, int(texto_.size()));
+    if (!extender)
+        ancla_ = caret_;
+    MuestraCaret();
+}
+
+void RejillaTexto::MuestraCaret()
+{
+    const int fila = caret_ / ancho_;
+    if (fila < primeraFila_)
+        primeraFila_ = fila;
+    else if (fila >= primeraFila_ + FilasVisibles())
+        primeraFila_ = fila - FilasVisibles() + 1;
+    update();
+}
+
+void RejillaTexto::Escribe(QChar c)
+{
+    const int pos = SelStart();
+    if (!SobrescribeCelda(texto_, pos, c))
+        return;
+    MueveCaret(pos + 1, false);
+    RaiseChange();
+}
+
+bool RejillaTexto::HandleKeyAscii(int keyAscii, bool)
+{
+    switch (keyAscii) {
+    case 0:
+        break;
+    case 3: // Ctrl+C
+        if (SelLength() > 0)
+            QApplication::clipboard()->setText(SelText());
+        break;
+    case 22: // Ctrl+V
+        PasteText(QApplication::clipboard()->text());
+        break;
+    default:
+        // Cut (Ctrl+X) and the other control characters type nothing.
+        if (keyAscii >= 32)
+            if (const QChar c = CharOfAscii(keyAscii); !c.isNull())
+                Escribe(c);
+        break;
+    }
+    return true;
+}
+
+void RejillaTexto::PasteText(const QString& text)
+{
+    QPointer<RejillaTexto> self(this);
+    for (QChar ch : text) {
+        if (!self)
+            return;
+        if (ch == u'\r')
+            continue;
+        int k = ch == u'\n' ? keys::Return : AsciiOfChar(ch);
+        if (KeyPress)
+            KeyPress(k);
+        if (self && k >= 32)
+            if (const QChar c = CharOfAscii(k); !c.isNull())
+                Escribe(c);
+    }
+}
+
+void RejillaTexto::keyPressEvent(QKeyEvent* e)
+{
+    const bool extender = e->modifiers() & Qt::ShiftModifier;
+    const int columna = caret_ % ancho_;
+    switch (e->key()) {
+    case Qt::Key_Left: MueveCaret(caret_ - 1, extender); break;
+    case Qt::Key_Right: MueveCaret(caret_ + 1, extender); break;
+    case Qt::Key_Up:
+        if (caret_ >= ancho_)
+            MueveCaret(caret_ - ancho_, extender);
+        break;
+    case Qt::Key_Down:
+        if (caret_ + ancho_ <= texto_.size())
+            MueveCaret(caret_ + ancho_, extender);
+        break;
+    case Qt::Key_Home: MueveCaret(caret_ - columna, extender); break;
+    case Qt::Key_End: MueveCaret(caret_ - columna + ancho_ - 1, extender); break;
+    case Qt::Key_PageUp: MueveCaret(caret_ - std::min(caret_ / ancho_, FilasVisibles()) * ancho_, extender); break;
+    case Qt::Key_PageDown: MueveCaret(caret_ + FilasVisibles() * ancho_, extender); break;
+    default:
+        // Delete and every other key change nothing.
+        break;
+    }
+    e->accept();
+}
+
+void RejillaTexto::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    MueveCaret(PosicionEn(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+}
+
+void RejillaTexto::mouseMoveEvent(QMouseEvent* e)
+{
+    if (e->buttons() & Qt::LeftButton)
+        MueveCaret(PosicionEn(e->position().toPoint()), true);
+}
+
+void RejillaTexto::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void RejillaTexto::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    update();
+}
+
+void RejillaTexto::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionFrame marco;
+    marco.initFrom(this);
+    marco.lineWidth = 1;
+    marco.midLineWidth = 0;
+    marco.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &marco, &p, this);
+
+    const int celda = AnchoCelda();
+    const int alto = AltoFila();
+    const QFontMetrics fm(font());
+    const int inicioSel = SelStart();
+    const int finSel = inicioSel + SelLength();
+    const int filas = FilasVisibles() + 1;
+    p.setFont(font());
+    for (int f = 0; f < filas; ++f) {
+        const int y = kMargenSuperior + f * alto;
+        for (int c = 0; c < ancho_; ++c) {
+            const int pos = (primeraFila_ + f) * ancho_ + c;
+            if (pos >= texto_.size())
+                break;
+            const QRect r(c * celda, y, celda, alto);
+            const bool marcada = pos >= inicioSel && pos < finSel;
+            if (marcada)
+                p.fillRect(r, palette().color(QPalette::Highlight));
+            const QChar ch = texto_.at(pos);
+            if (ch == u' ')
+                continue;
+            p.setPen(palette().color(marcada ? QPalette::HighlightedText : QPalette::Text));
+            p.drawText(r.x() + (celda - fm.horizontalAdvance(ch)) / 2, y + fm.ascent(), QString(ch));
+        }
+    }
+    if (hasFocus()) {
+        const int fila = caret_ / ancho_ - primeraFila_;
+        const int x = (caret_ % ancho_) * celda;
+        p.fillRect(QRect(std::max(1, x), kMargenSuperior + fila * alto, 1, alto), palette().color(QPalette::Text));
+    }
+}
+
+Control* RejillaTexto::CloneInto(QWidget* parent) const
+{
+    auto* r = new RejillaTexto(parent);
+    CopyCommonTo(*r);
+    r->SetFont(font());
+    r->ancho_ = ancho_;
+    r->texto_ = texto_;
+    return r;
+}
+
+} // namespace kv::division

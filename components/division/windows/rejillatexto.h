@@ -1,0 +1,77 @@
+#pragma once
+// The character grid of the long division as a control: the flat text shown
+// as rows of exactly Ancho cells of 165 twips, each character drawn in its
+// own cell, without scroll bars. It keeps a text box's interface (Text,
+// SelStart as the flat caret position, SelLength, the key and focus events)
+// but the pupil can never change the length of its text: a typed character
+// overwrites the one cell at the caret, whatever is selected, and moves the
+// caret one cell right; pasted text is typed one character at a time
+// through the key handlers; cut, drag and drop and undo do nothing. Clicks
+// put the caret in a cell and the arrow keys move it by a cell or a row; the
+// rows scroll so that the caret's row stays in view.
+
+#include "common/control.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace kv::division {
+
+class RejillaTexto : public QWidget, public Control {
+    Q_OBJECT
+public:
+    // The width of one cell.
+    static constexpr int kAnchoCeldaTwips = 165;
+
+    explicit RejillaTexto(QWidget* parent);
+
+    QString Text() const { return texto_; }
+    void SetText(const QString& text);
+    int SelStart() const { return std::min(caret_, ancla_); }
+    void SetSelStart(int pos);
+    int SelLength() const { return std::abs(caret_ - ancla_); }
+    void SetSelLength(int length);
+    QString SelText() const { return texto_.mid(SelStart(), SelLength()); }
+
+    // Cells in a row.
+    int Ancho() const { return ancho_; }
+    void SetAncho(int celdas);
+    void SetFont(const QFont& f);
+
+    // The first row shown (the rows above it have scrolled out of view).
+    int PrimeraFilaVisible() const { return primeraFila_; }
+    int FilasVisibles() const;
+
+    // Overwrites the cell at the caret with a character that the KeyPress
+    // handlers let through; Ctrl+C copies the selection, Ctrl+V pastes.
+    bool HandleKeyAscii(int keyAscii, bool changed) override;
+    // Types each character of `text` as if it had been pressed.
+    void PasteText(const QString& text);
+    Control* CloneInto(QWidget* parent) const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    int AltoFila() const;
+    int AnchoCelda() const;
+    int PosicionEn(QPoint p) const;
+    // Moves the caret; the selection's other end stays only when extending.
+    void MueveCaret(int pos, bool extender);
+    void MuestraCaret();
+    void Escribe(QChar c);
+
+    QString texto_;
+    int ancho_ = 1;
+    int caret_ = 0;
+    int ancla_ = 0;
+    int primeraFila_ = 0;
+};
+
+} // namespace kv::division

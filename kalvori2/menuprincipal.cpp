@@ -1,0 +1,55 @@
+#include "kalvori2/menuprincipal.h"
+
+#include "kalvori2/restas.h"
+#include "kalvori2/sumas.h"
+
+namespace kalvori2 {
+
+namespace {
+constexpr int InnerWidth = 11880;
+constexpr int InnerHeight = 5490;
+constexpr int OuterHeight = 8700;
+} // namespace
+
+// One row per button, in button order. A new activity is one row: include
+// its window's header above and write kv::Abre<ItsForm, TheWindowsItOpens...>()
+// in place of kv::Pendiente("ItsForm"). The button then opens it, modal or
+// modeless as the row says, and kvshot and the smoke test declare it.
+const kv::TablaMenu& Form1::Tabla()
+{
+    using kv::Abre, kv::Pendiente, kv::Modal, kv::Modeless;
+    static const kv::TablaMenu tabla{
+        .botones =
+            {
+                {QStringLiteral("&Aprendo a sumar"), Pendiente("FormSumar"), Modal},
+                {QStringLiteral("&Sumas"), Abre<Form2>(), Modal},
+                {QStringLiteral("&Aprendo a restar"), Pendiente("FormRestar"), Modal},
+                {QStringLiteral("&Restas"), Abre<Form3>(), Modal},
+                {QStringLiteral("&Rellena el hueco"), Pendiente("Form8"), Modal},
+                {QStringLiteral("&Series"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Más o menos"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Problemas"), Pendiente("Form7"), Modeless},
+                {QStringLiteral("&Operaciones con paréntesiss"), Pendiente("Form9"), Modal},
+                {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
+                {QStringLiteral("&La gran carrera"), Pendiente("Form6"), Modal},
+                kv::BotonSalir(QStringLiteral("&Salir")),
+            },
+        // "&Salir" ends the program at once; closing the menu unloads only
+        // the menu.
+        .salida = kv::Salida::TerminaYa,
+    };
+    return tabla;
+}
+
+Form1::Form1(kv::Program& program)
+    : MenuPrincipal(program, QStringLiteral("KALVORI 2"), InnerWidth, InnerHeight, Tabla(), 9.75, 4000)
+{
+}
+
+void Form1::Form_Load()
+{
+    SetHeight(OuterHeight);
+    Coloca(kv::DosColumnasPorAltura(Height(), Command1.Count()));
+}
+
+} // namespace kalvori2

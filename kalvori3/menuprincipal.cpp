@@ -1,0 +1,65 @@
+#include "kalvori3/menuprincipal.h"
+
+#include "kalvori3/divisiones.h"
+#include "kalvori3/multiplicaciones.h"
+#include "kalvori3/problemas.h"
+
+namespace kalvori3 {
+
+namespace {
+// Wide enough for both columns (the right one ends at 10500 twips).
+constexpr int InnerWidth = 11000;
+constexpr int InnerHeight = 5985;
+} // namespace
+
+// One row per button, in button order. A new activity is one row: include
+// its window's header above and write kv::Abre<ItsForm, TheWindowsItOpens...>()
+// in place of kv::Pendiente("ItsForm"). The button then opens it, modal or
+// modeless as the row says, the closing lists below reach it by its name,
+// and kvshot and the smoke test declare it.
+const kv::TablaMenu& Form1::Tabla()
+{
+    using kv::Abre, kv::Pendiente, kv::Modal, kv::Modeless;
+    static const kv::TablaMenu tabla{
+        .botones =
+            {
+                {QStringLiteral("&Suma repetida"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Tablas de multiplicar"), Pendiente("Form2"), Modal},
+                {QStringLiteral("T&ablas rápidas"), Pendiente("Form8"), Modal},
+                {QStringLiteral("&Completa el hueco"), Pendiente("FrmMultHuecos"), Modal},
+                {QStringLiteral("&Múltiplos y divisores"), Pendiente("FrmMultidivi"), Modal},
+                {QStringLiteral("&Multiplicaciones"), Abre<Form3, Dialog>(), Modal},
+                {QStringLiteral("&Divisiones"), Abre<Form6>(), Modal},
+                {QStringLiteral("&Problemas"), Abre<FormProblemas, DLGProblemas, DLGSelProb>(), Modeless},
+                {QStringLiteral("&Operaciones combinadas"), Pendiente("FRMCombi"), Modal},
+                {QStringLiteral("&Lluvia de números"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&La gran carrera"), Pendiente("FrmCarrera"), Modal},
+                kv::BotonSalir(QStringLiteral("&Salir")),
+            },
+        // "&Salir" unloads these and then the menu; a bank editor left open
+        // keeps the program running until it is closed.
+        .salida = kv::Salida::DescargaVentanas,
+        .alSalir = {QStringLiteral("FormProblemas"), QStringLiteral("Form8"), QStringLiteral("Form6"),
+                    QStringLiteral("Form5"), QStringLiteral("Form4"), QStringLiteral("Form3"),
+                    QStringLiteral("Form2")},
+        // Closing the menu, by any way: the digit picker (its window only
+        // hides it), then Form3 and Form2.
+        .alCerrar = {QStringLiteral("Dialog"), QStringLiteral("Form3"), QStringLiteral("Form2")},
+    };
+    return tabla;
+}
+
+Form1::Form1(kv::Program& program)
+    : MenuPrincipal(program, QStringLiteral("KALVORI 3"), InnerWidth, InnerHeight, Tabla(), 8.25, 5000)
+{
+}
+
+void Form1::Form_Load()
+{
+    SetHeight(8700);
+    for (int i : Command1.Indexes())
+        Command1[i]->setFont(kv::DesignFont(QStringLiteral("Arial"), 12));
+    Coloca(kv::DosColumnasPorFilas(ScaleHeight(), Command1.Count()));
+}
+
+} // namespace kalvori3

@@ -1,0 +1,57 @@
+#include "kalvori5/menuprincipal.h"
+
+namespace kalvori5 {
+
+namespace {
+constexpr int InnerWidth = 4875;
+constexpr int InnerHeight = 5490;
+constexpr int ButtonWidth = 3000;
+constexpr double FontPoints = 14.25;
+constexpr int OuterHeight = 8700;
+} // namespace
+
+// One row per button, in button order. A new activity is one row: include
+// its window's header above and write kv::Abre<ItsForm, TheWindowsItOpens...>()
+// in place of kv::Pendiente("ItsForm"). The button then opens it modally,
+// and kvshot and the smoke test declare it.
+const kv::TablaMenu& Form1::Tabla()
+{
+    using kv::Pendiente, kv::Modal;
+    static const kv::TablaMenu tabla{
+        .botones =
+            {
+                {QStringLiteral("&Sumas"), Pendiente("Form2"), Modal},
+                {QStringLiteral("&Restas"), Pendiente("Form3"), Modal},
+                {QStringLiteral("&Multiplicaciones"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Divisiones"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Mayor y menor"), Pendiente("Form6"), Modal},
+                {QStringLiteral("&10, 100, 1000"), Pendiente("FrmUnidad"), Modal},
+                {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
+                {QStringLiteral("&La compra"), Pendiente("Form7"), Modal},
+                kv::BotonSalir(QStringLiteral("S&alir")),
+            },
+        // "S&alir" ends the program at once: every window disappears and no
+        // window's closing handlers run.
+        .salida = kv::Salida::TerminaYa,
+    };
+    return tabla;
+}
+
+Form1::Form1(kv::Program& program)
+    : MenuPrincipal(program, QStringLiteral("KALVORI 5"), InnerWidth, InnerHeight, Tabla(), FontPoints, ButtonWidth)
+{
+}
+
+void Form1::Design()
+{
+    MenuPrincipal::Design();
+    MnuAce->SetCaption(QStringLiteral("&Acerca de..."));
+}
+
+void Form1::Form_Load()
+{
+    SetHeight(OuterHeight);
+    Coloca(kv::UnaColumna(Height(), Command1.Count()));
+}
+
+} // namespace kalvori5

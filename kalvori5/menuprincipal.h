@@ -1,0 +1,22 @@
+#pragma once
+// The main menu of kalvori5: eight activities and "S&alir", in one column.
+
+#include "common/mainmenu.h"
+
+namespace kalvori5 {
+
+class Form1 : public kv::MenuPrincipal {
+    Q_OBJECT
+public:
+    explicit Form1(kv::Program& program);
+
+    // The buttons of the menu, one row each (see menuprincipal.cpp).
+    static const kv::TablaMenu& Tabla();
+
+    void Form_Load() override;
+
+protected:
+    void Design() override;
+};
+
+} // namespace kalvori5
