@@ -12,11 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     kvfuzz::WriteFile(QStringLiteral("leido.dat"), input);
-    const kv::Banco banco = kv::LeeBanco(kvfuzz::Folder(), QStringLiteral("leido.dat"));
-    kvfuzz::Check(banco.estado == kv::EstadoBanco::Leido, "any bytes read as a bank");
+    const kv::problemas::Banco banco = kv::problemas::LeeBanco(kvfuzz::Folder(), QStringLiteral("leido.dat"));
+    kvfuzz::Check(banco.estado == kv::problemas::EstadoBanco::Leido, "any bytes read as a bank");
 
     QByteArray joined, expected;
-    for (const kv::LineaBanco& l : banco.lineas) {
+    for (const kv::problemas::LineaBanco& l : banco.lineas) {
         const std::optional<QByteArray> bytes = l.Bytes();
         kvfuzz::Check(bytes && !bytes->isEmpty() && !bytes->contains('\r') && !bytes->contains('\n'),
                       "a line is its bytes between line ends, never empty");
@@ -28,18 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kvfuzz::Check(joined == withoutEnds, "every byte but the line ends is in a line");
 
     QFile::remove(kvfuzz::PathOf(QStringLiteral("guardado.dat")));
-    kv::ResultadoGuardado saved = kv::GuardaBanco(kvfuzz::Folder(), QStringLiteral("guardado.dat"),
+    kv::problemas::ResultadoGuardado saved = kv::problemas::GuardaBanco(kvfuzz::Folder(), QStringLiteral("guardado.dat"),
                                                   QStringLiteral("guardado.bak"), banco.lineas);
     kvfuzz::Check(saved.ok, "a bank read saves", saved.motivo);
     kvfuzz::Check(kvfuzz::ReadFile(QStringLiteral("guardado.dat")) == expected, "the saved file is each line and CR LF");
 
-    const kv::Banco again = kv::LeeBanco(kvfuzz::Folder(), QStringLiteral("guardado.dat"));
-    kvfuzz::Check(again.estado == kv::EstadoBanco::Leido && again.Textos() == banco.Textos(),
+    const kv::problemas::Banco again = kv::problemas::LeeBanco(kvfuzz::Folder(), QStringLiteral("guardado.dat"));
+    kvfuzz::Check(again.estado == kv::problemas::EstadoBanco::Leido && again.Textos() == banco.Textos(),
                   "read, save, read gives the same lines");
     for (qsizetype i = 0; i < again.lineas.size(); ++i)
         kvfuzz::Check(again.lineas[i].Bytes() == banco.lineas[i].Bytes(), "and the same bytes");
 
-    saved = kv::GuardaBanco(kvfuzz::Folder(), QStringLiteral("guardado.dat"), QStringLiteral("guardado.bak"),
+    saved = kv::problemas::GuardaBanco(kvfuzz::Folder(), QStringLiteral("guardado.dat"), QStringLiteral("guardado.bak"),
                             again.lineas);
     kvfuzz::Check(saved.ok && kvfuzz::ReadFile(QStringLiteral("guardado.bak")) == expected
                       && kvfuzz::ReadFile(QStringLiteral("guardado.dat")) == expected,

@@ -3,8 +3,9 @@
 // whole input is the text for the readers.
 // Properties of the readers: the leading number skips blanks anywhere and
 // stops at the first other character; the grouped reader is the leading
-// number without "."; the decimal converter is it with "," as the mark; what
-// the system reader accepts, the converter reads to the same value.
+// number without "."; the decimal converter is it with "," as the mark; the
+// comma reader is it with both marks; what the system reader accepts, the
+// converter reads to the same value.
 // Properties of the writers: the system text reads back to a value that is
 // written the same (15 significant digits; 7 for singles, read back within
 // half a unit of the seventh); a whole number grouped in thousands reads
@@ -15,6 +16,7 @@
 #include "common/core/numbers.h"
 #include "fuzz/fuzz.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -59,6 +61,9 @@ void Readers(const QString& text)
             decimal[j++] = text[i] == u',' ? QChar(u'.') : text[i];
     const double converted = kv::ConvierteNumero(text);
     kvfuzz::Check(Same(converted, kv::Val(decimal)), "the converter reads , as the decimal mark", text);
+    QString commas = text;
+    commas.replace(u',', u'.');
+    kvfuzz::Check(Same(kv::ValorConComa(text), kv::Val(commas)), "the comma reader reads , and . as marks", text);
 
     if (const std::optional<double> s = kv::ParseSystemNumber(text)) {
         kvfuzz::Check(std::isfinite(*s), "the system reader gives finite values", text);
@@ -97,6 +102,10 @@ void Writers(double x, float f)
         kvfuzz::Check(kv::LeeNumero(whole, &overflow) == std::nearbyint(x) && !overflow,
                       "a whole number grouped reads back exactly", whole);
     }
+
+    const int n = int(std::uint32_t(std::bit_cast<std::uint64_t>(x) >> 56) % 27) - 4;
+    kvfuzz::Check(kv::PowerOfTen(n) == (n <= 0 ? 1.0 : kv::Val(QStringLiteral("1e%1").arg(n))),
+                  "powers of ten are exact", QString::number(n));
 
     const std::optional<std::int16_t> i16 = kv::CInt(x);
     const std::optional<std::int32_t> i32 = kv::CLng(x);

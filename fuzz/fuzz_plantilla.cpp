@@ -30,18 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t options = in.Byte();
     const bool directas = options & 1;
     const QString linea = in.Rest();
-    kv::DatosVariables inicio{};
+    kv::problemas::DatosVariables inicio{};
     for (int i = 1; i <= 9; ++i)
         inicio[std::size_t(i)] = (options >> 1) * i - 300;
 
-    auto expand = [&](kv::DatosVariables& datos) {
+    auto expand = [&](kv::problemas::DatosVariables& datos) {
         kv::ScriptedRandom rnd;
         for (double v : values)
             rnd.Push(v);
-        return kv::ExpandePlantilla(linea, datos, rnd, directas);
+        return kv::problemas::ExpandePlantilla(linea, datos, rnd, directas);
     };
-    kv::DatosVariables datos = inicio;
-    const kv::ResultadoExpansion r = expand(datos);
+    kv::problemas::DatosVariables datos = inicio;
+    const kv::problemas::ResultadoExpansion r = expand(datos);
     if (!r.Valido()) {
         kvfuzz::Check(datos == inicio, "a failed expansion leaves the data as they were", linea);
         kvfuzz::Check(!r.motivo.isEmpty(), "a failure says why", linea);
@@ -50,29 +50,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           && (!directas || !Quedan(r.texto, u'(', u')')),
                       "no expandable template is left", linea + QStringLiteral(" -> ") + r.texto);
     }
-    kv::DatosVariables otros = inicio;
-    const kv::ResultadoExpansion again = expand(otros);
+    kv::problemas::DatosVariables otros = inicio;
+    const kv::problemas::ResultadoExpansion again = expand(otros);
     kvfuzz::Check(again.fallo == r.fallo && again.texto == r.texto && otros == datos,
                   "the same random values give the same expansion", linea);
 
     // The whole bank line, as the player prepares it.
-    kv::VarianteBanco variante = options & 2 ? kv::VarianteKalvori3() : kv::VarianteKalvori2();
-    kv::DatosVariables deLinea = inicio;
+    kv::problemas::VarianteBanco variante = options & 2 ? kv::problemas::VarianteKalvori3() : kv::problemas::VarianteKalvori2();
+    kv::problemas::DatosVariables deLinea = inicio;
     kv::ScriptedRandom rnd;
     for (double v : values)
         rnd.Push(v);
-    const kv::ResultadoProblema p = kv::PreparaProblema(linea, deLinea, rnd, variante);
+    const kv::problemas::ResultadoProblema p = kv::problemas::PreparaProblema(linea, deLinea, rnd, variante);
     if (!p.Valido()) {
         kvfuzz::Check(deLinea == inicio, "a line that fails leaves the data as they were", linea);
         return 0;
     }
     kvfuzz::Check(deLinea == p.problema.datos, "the data kept are the problem's", linea);
     kvfuzz::Check(!p.problema.enunciado.contains(u'|'), "the statement ends at the first |", linea);
-    kv::DatosVariables d2 = inicio;
+    kv::problemas::DatosVariables d2 = inicio;
     kv::ScriptedRandom rnd2;
     for (double v : values)
         rnd2.Push(v);
-    const kv::ResultadoExpansion e = kv::ExpandePlantilla(linea, d2, rnd2, variante.expresionesDirectas);
+    const kv::problemas::ResultadoExpansion e = kv::problemas::ExpandePlantilla(linea, d2, rnd2, variante.expresionesDirectas);
     const QString t = e.texto;
     const double answer = kv::Val(QStringView(t).sliced(t.indexOf(u'|') + 1));
     kvfuzz::Check(double(p.problema.resultado) == std::nearbyint(answer),
