@@ -1,5 +1,8 @@
 # Helpers shared by every directory of the project.
 
+# The warnings of every target (libraries, programs, tests and tools). CI
+# builds with CMAKE_COMPILE_WARNING_AS_ERROR=ON (scripts/test.sh), so that a
+# warning fails it.
 set(KV_WARNINGS -Wall -Wextra -Wpedantic)
 
 # kv_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
@@ -38,6 +41,7 @@ function(kv_program n)
     set(dir ${CMAKE_SOURCE_DIR}/kalvori${n})
     kv_library(kalvori${n}lib ${dir} ${ARGN})
     add_executable(kalvori${n} ${dir}/main.cpp)
+    target_compile_options(kalvori${n} PRIVATE ${KV_WARNINGS})
     target_link_libraries(kalvori${n} PRIVATE kalvori${n}lib)
     set_target_properties(kalvori${n} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/kalvori${n})
     if(EXISTS ${dir}/Recursos)

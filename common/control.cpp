@@ -1,5 +1,7 @@
 #include "common/control.h"
 
+#include "common/form.h"
+
 namespace kv {
 
 int Control::Left() const { return Tw(self_->x()); }
@@ -23,6 +25,40 @@ void Control::SetVisible(bool visible) { self_->setVisible(visible); }
 bool Control::Enabled() const { return self_->isEnabled(); }
 void Control::SetEnabled(bool enabled) { self_->setEnabled(enabled); }
 
+void Control::ZOrder(int position)
+{
+    if (position == 0)
+        self_->raise();
+    else
+        self_->lower();
+}
+
+QFont Control::Font() const { return self_->font(); }
+
+void Control::SetFont(const QFont& f) { self_->setFont(f); }
+
+void Control::SetFontName(const QString& designName)
+{
+    QFont f = Font();
+    f.setFamily(FontFamilyFor(designName));
+    SetFont(f);
+}
+
+void Control::SetFontSize(double points)
+{
+    QFont f = Font();
+    if (points > 0)
+        f.setPointSizeF(points);
+    SetFont(f);
+}
+
+void Control::SetFontBold(bool on)
+{
+    QFont f = Font();
+    f.setBold(on);
+    SetFont(f);
+}
+
 void Control::SetFocus()
 {
     QWidget* w = focusWidget();
@@ -38,11 +74,48 @@ bool Control::HasFocus() const
     return w && w->hasFocus();
 }
 
+bool Control::CanTakeFocus() const
+{
+    QWidget* w = focusWidget();
+    return w && w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(self_->window()) && !self_->isHidden()
+        && w->isEnabled();
+}
+
 void Control::SetTabStop(bool on)
 {
     tabStop_ = on;
     if (QWidget* w = focusWidget(); w && w->focusPolicy() != Qt::NoFocus)
         w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Control::SetTabIndex(int n)
+{
+    if (auto* fw = qobject_cast<FormWindow*>(window_.data()); fw && home_ == Home::Placed)
+        fw->form().MoveInTabOrder(this, n);
+    else
+        TabIndex = std::max(0, n);
+}
+
+void Control::PlacedIn(QWidget* window)
+{
+    home_ = Home::Placed;
+    window_ = window;
+}
+
+void Control::Removed() { home_ = Home::Removed; }
+
+bool Control::AcceptsEvents() const
+{
+    switch (home_) {
+    case Home::Free:
+        return true;
+    case Home::Removed:
+        return false;
+    case Home::Placed:
+        break;
+    }
+    auto* fw = qobject_cast<FormWindow*>(window_.data());
+    return fw && fw->form().window() == fw;
 }
 
 void Control::CopyCommonTo(Control& other) const
@@ -52,7 +125,10 @@ void Control::CopyCommonTo(Control& other) const
     other.CausesValidation = CausesValidation;
     other.SetTabStop(tabStop_);
     other.widget()->setGeometry(self_->geometry());
-    other.widget()->setFont(self_->font());
+    // A font the design gave the control goes with the copy; otherwise the
+    // copy takes the window's font too.
+    if (self_->testAttribute(Qt::WA_SetFont))
+        other.SetFont(self_->font());
     other.widget()->setEnabled(self_->isEnabled());
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // What every control of a window has: its name and index in a control array,
-// geometry in twips, and the event handlers the windows bind.
+// geometry in twips, tab position, font, and the event handlers the windows
+// bind.
 
+#include "common/program.h"
 #include "common/units.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -42,15 +45,37 @@ public:
     void SetVisible(bool visible);
     bool Enabled() const;
     void SetEnabled(bool enabled);
+    // Brings the control in front of its siblings (0) or sends it behind
+    // them (1).
+    void ZOrder(int position = 0);
+
+    // The font: the window's unless the design gives the control one.
+    QFont Font() const;
+    virtual void SetFont(const QFont& f);
+    void SetFontName(const QString& designName);
+    void SetFontSize(double points);
+    void SetFontBold(bool on);
 
     // Takes the focus; nothing happens while the window is not visible.
     void SetFocus();
     bool HasFocus() const;
 
+    // Tab position. The design sets TabIndex directly; at run time
+    // SetTabIndex moves the control to position n (n past the end: the
+    // last position) and renumbers the others from 0, as the platform does.
     int TabIndex = 0;
+    void SetTabIndex(int n);
+    // Lines, shapes and images have no tab position.
+    virtual bool HasTabIndex() const { return true; }
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool on);
     bool CausesValidation = true;
+    // Whether the control can take the focus now (visible, enabled, a
+    // focusable kind).
+    bool CanTakeFocus() const;
+
+    // The caption whose "&" marks the control's access key, if it has one.
+    virtual QString AccessCaption() const { return {}; }
 
     // Event handlers. KeyCode, KeyAscii and Cancel are in-out.
     std::function<void()> Click;
@@ -66,14 +91,30 @@ public:
     std::function<void(int Button, int Shift, double X, double Y)> MouseUp;
     std::function<void(int Button, int Shift, double X, double Y)> MouseMove;
 
-    // Raising events (the handlers may be empty).
-    void RaiseClick() { if (Click) Click(); }
-    void RaiseChange() { if (Change) Change(); }
+    // Every event reaches its handler through here: nothing runs once the
+    // control's window has been unloaded or the control itself removed, so
+    // a click or key queued behind a close finds no handler.
+    template <class H, class... A> void Fire(const H& handler, A&&... args) const
+    {
+        if (!handler || !AcceptsEvents())
+            return;
+        HandlerScope scope;
+        handler(std::forward<A>(args)...);
+    }
+    bool AcceptsEvents() const;
+    void RaiseClick() { Fire(Click); }
+    void RaiseChange() { Fire(Change); }
 
     // The control's own processing of a character that the KeyPress
     // handlers let through (`changed` when a handler replaced it). True when
     // the key was dealt with; false lets the widget process the key itself.
     virtual bool HandleKeyAscii(int keyAscii, bool changed) { return changed || keyAscii == 0; }
+
+    // What the control's access key does when no other control of the
+    // window shares it (clicks it by default). The access key of a label or
+    // a frame moves the focus to the next control in tab order instead.
+    virtual void AccessKeyPressed() { RaiseClick(); }
+    virtual bool AccessKeyFocusesNext() const { return false; }
 
     // A new control of the same kind in `parent` with this one's design
     // properties, for control arrays loading elements at run time.
@@ -82,12 +123,20 @@ public:
     // The control that owns a widget (itself or an inner editor), or null.
     static Control* Of(QObject* widget);
 
+    // Called by the window: the control was placed in `window`, or removed
+    // from it for good.
+    void PlacedIn(QWidget* window);
+    void Removed();
+
 protected:
     void CopyCommonTo(Control& other) const;
 
 private:
+    enum class Home { Free, Placed, Removed };
     QWidget* self_;
     bool tabStop_ = true;
+    Home home_ = Home::Free;
+    QPointer<QWidget> window_;
 };
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "common/controls.h"
 
+#include "common/form.h"
 #include "common/keys.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -29,24 +32,31 @@ int ButtonOf(const QMouseEvent* e)
 
 void RaiseMouse(Control& c, const std::function<void(int, int, double, double)>& handler, QMouseEvent* e)
 {
-    if (handler)
-        handler(ButtonOf(e), ShiftStateOf(e->modifiers()), Tw(1) * e->position().x(),
-                Tw(1) * e->position().y());
+    c.Fire(handler, ButtonOf(e), ShiftStateOf(e->modifiers()), Tw(1) * e->position().x(), Tw(1) * e->position().y());
 }
 
-// A line edit that can keep its selection while it has no focus.
+// A line edit that keeps its selection: Qt drops the selection of a line
+// edit when it loses the focus, and that of an unfocused one, through a
+// queued call, whenever its window becomes active (after a show and after
+// every message box).
 class LineEditor : public QLineEdit {
 public:
-    LineEditor(QWidget* parent, const bool& hideSelection) : QLineEdit(parent), hide_(hideSelection) {}
+    using QLineEdit::QLineEdit;
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            return QWidget::event(e);
+        return QLineEdit::event(e);
+    }
     void focusOutEvent(QFocusEvent* e) override
     {
         const int start = selectionStart();
-        const int length = selectedText().size();
+        const int length = int(selectedText().size());
         const int cursor = cursorPosition();
         QLineEdit::focusOutEvent(e);
-        if (!hide_ && start >= 0 && length > 0) {
+        if (start >= 0 && length > 0 && !hasSelectedText()) {
             // Restore with the caret where it was.
             if (cursor == start)
                 setSelection(start + length, -length);
@@ -54,10 +64,61 @@ protected:
                 setSelection(start, length);
         }
     }
-
-private:
-    const bool& hide_;
 };
+
+// The face and layout in which a caption fits `room`, closest to the
+// design first: the font given on one line; the narrow face of its family
+// on one line; either of them wrapped onto the lines that the room's height
+// allows; then the narrow face a little smaller. The last try is used when
+// nothing fits.
+struct FittedCaption {
+    QFont font;
+    int flags;
+    bool whole = true;
+};
+
+FittedCaption FitCaption(const QString& caption, const QFont& font, const QRect& room, int alignment)
+{
+    const int oneLine = alignment | Qt::TextShowMnemonic;
+    const int wrapped = oneLine | Qt::TextWordWrap;
+    // One line fits by its width (a line taller than the room is centred
+    // and clipped, as the design's own face would be); wrapped lines must
+    // fit the height too.
+    auto fits = [&](const QFont& f, int flags) {
+        const QRect r = QFontMetrics(f).boundingRect(room, flags, caption);
+        return r.width() <= room.width() && (!(flags & Qt::TextWordWrap) || r.height() <= room.height());
+    };
+    if (caption.isEmpty() || fits(font, oneLine))
+        return {font, oneLine};
+    QFont narrow = font;
+    if (font.family() == FontFamilyFor(QStringLiteral("Arial")))
+        narrow.setFamily(FontFamilyFor(QStringLiteral("Arial Narrow")));
+    for (const FittedCaption& c : {FittedCaption{narrow, oneLine}, FittedCaption{font, wrapped}, FittedCaption{narrow, wrapped}})
+        if (fits(c.font, c.flags))
+            return c;
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+    for (double step = 0.5; step <= 0.15 * size; step += 0.5) {
+        narrow.setPointSizeF(size - step);
+        for (int flags : {oneLine, wrapped})
+            if (fits(narrow, flags))
+                return {narrow, flags};
+    }
+    return {narrow, wrapped, false};
+}
+
+bool CaptionFits(const QWidget& w, const QRect& room, const QString& caption, int alignment)
+{
+    return FitCaption(caption, w.font(), room, alignment).whole;
+}
+
+void DrawCaption(QPainter& p, const QWidget& w, const QRect& room, const QString& caption, int alignment,
+                 const QColor& color)
+{
+    const FittedCaption fit = FitCaption(caption, w.font(), room, alignment);
+    p.setFont(fit.font);
+    p.setPen(color);
+    p.drawText(room, fit.flags, caption);
+}
 
 } // namespace
 
@@ -66,9 +127,6 @@ private:
 TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(this), multiLine_(multiLine)
 {
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    // The editor is built in the box's own font: built in the window's, it
-    // would load that font and lay its text out twice.
-    setFont(DesignFont());
     QWidget* inner;
     if (multiLine_) {
         plain_ = new QPlainTextEdit(this);
@@ -80,7 +138,7 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
         connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::onEdited);
         inner = plain_;
     } else {
-        line_ = new LineEditor(this, hideSelection_);
+        line_ = new LineEditor(this);
         line_->setTextMargins(1, 0, 1, 0);
         connect(line_, &QLineEdit::textChanged, this, &TextBox::onEdited);
         inner = line_;
@@ -88,10 +146,9 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
     inner->setContextMenuPolicy(Qt::NoContextMenu);
     inner->setAcceptDrops(false);
     inner->installEventFilter(this);
-    setFocusProxy(inner);
-    setFocusPolicy(Qt::StrongFocus);
+    // Only the inner editor stands in the tab order.
+    setFocusPolicy(Qt::NoFocus);
     inner->setFocusPolicy(Qt::StrongFocus);
-    SetFont(DesignFont());
     applyColors();
     SetText(QStringLiteral(""));
 }
@@ -228,8 +285,15 @@ void TextBox::SetSelText(const QString& text)
 
 void TextBox::Highlight()
 {
+    SetHideSelection(false);
     SetSelStart(0);
     SetSelLength(int(Text().size()));
+}
+
+void TextBox::SetHideSelection(bool on)
+{
+    hideSelection_ = on;
+    applyColors();
 }
 
 void TextBox::SetLocked(bool on)
@@ -296,10 +360,15 @@ void TextBox::applyColors()
         pal.setColor(group, QPalette::Window, ToQColor(back_));
         pal.setColor(group, QPalette::Text, ToQColor(fore_));
     }
-    // The selection looks the same with and without the focus.
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    // The selection looks the same with and without the focus, or, with
+    // HideSelection, does not show while the box has no focus.
+    const QPalette app = QApplication::palette();
+    const bool hidden = hideSelection_ && !w->hasFocus();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Highlight, hidden ? ToQColor(back_) : app.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(group, QPalette::HighlightedText,
+                     hidden ? ToQColor(fore_) : app.color(QPalette::Active, QPalette::HighlightedText));
+    }
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -311,12 +380,6 @@ void TextBox::SetScrollBars(int bars)
     plain_->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     plain_->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     plain_->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-}
-
-void TextBox::SetFont(const QFont& f)
-{
-    setFont(f);
-    focusWidget()->setFont(f);
 }
 
 void TextBox::onEdited()
@@ -395,8 +458,7 @@ void TextBox::PasteText(const QString& text)
         int k = ch == u'\n' ? 13 : AsciiOfChar(ch);
         if (k == 13 && !plain_)
             continue;
-        if (KeyPress)
-            KeyPress(k);
+        Fire(KeyPress, k);
         if (self && k != 0)
             DefaultKeyPress(k);
     }
@@ -404,6 +466,8 @@ void TextBox::PasteText(const QString& text)
 
 bool TextBox::eventFilter(QObject* obj, QEvent* ev)
 {
+    if (obj == focusWidget() && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
+        applyColors();
     // Pasting through the keyboard shortcut goes through the key handlers.
     if (obj == focusWidget() && ev->type() == QEvent::ShortcutOverride) {
         auto* ke = static_cast<QKeyEvent*>(ev);
@@ -419,12 +483,11 @@ Control* TextBox::CloneInto(QWidget* parent) const
 {
     auto* t = new TextBox(parent, multiLine_);
     CopyCommonTo(*t);
-    t->SetFont(font());
     t->SetLocked(locked_);
     t->SetMaxLength(maxLength_);
     t->SetAlignment(alignment_);
     t->SetBorderStyle(border_);
-    t->SetHideSelection(hideSelection_);
+    t->hideSelection_ = hideSelection_;
     t->back_ = back_;
     t->fore_ = fore_;
     t->applyColors();
@@ -436,7 +499,6 @@ Control* TextBox::CloneInto(QWidget* parent) const
 
 Label::Label(QWidget* parent) : QLabel(parent), Control(this)
 {
-    setFont(DesignFont());
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
@@ -446,19 +508,9 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this)
 void Label::SetCaption(const QString& caption)
 {
     caption_ = caption;
-    // "&" marks an access key and is not shown; "&&" shows one "&".
-    QString shown;
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&') {
-            if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
-                shown += u'&';
-                ++i;
-            }
-            continue;
-        }
-        shown += caption.at(i);
-    }
-    setText(shown);
+    // The text without its markers is what a screen reader reads.
+    setText(CaptionText(caption));
+    update();
     if (autoSize_)
         adjustSize();
 }
@@ -495,6 +547,14 @@ void Label::applyStyle()
     setAutoFillBackground(backStyle_ != 0);
 }
 
+void Label::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
+    style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), caption_, foregroundRole());
+}
+
 void Label::mousePressEvent(QMouseEvent* e) { RaiseMouse(*this, MouseDown, e); }
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -505,8 +565,7 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
 }
 void Label::mouseDoubleClickEvent(QMouseEvent*)
 {
-    if (DblClick)
-        DblClick();
+    Fire(DblClick);
 }
 
 Control* Label::CloneInto(QWidget* parent) const
@@ -529,7 +588,6 @@ Control* Label::CloneInto(QWidget* parent) const
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(this)
 {
-    setFont(DesignFont());
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, [this] { RaiseClick(); });
@@ -549,18 +607,7 @@ void CommandButton::SetStyle(int s)
 
 void CommandButton::applyStyle()
 {
-    // A graphical button shows its colour flat, with black text (grey when
-    // disabled); the course's style paints it (common/estilo.cpp). A standard
-    // one takes its window's colours.
-    if (style_ != 1) {
-        setPalette(QPalette());
-        return;
-    }
-    QPalette pal = palette();
-    pal.setColor(QPalette::Button, ToQColor(back_));
-    pal.setColor(QPalette::ButtonText, Qt::black);
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
-    setPalette(pal);
+    update();
 }
 
 void CommandButton::Press()
@@ -589,6 +636,60 @@ bool CommandButton::event(QEvent* e)
     return QPushButton::event(e);
 }
 
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    QRect room;
+    QColor color;
+    if (style_ == 1) {
+        // Graphical: a flat face of the button's colour with a raised
+        // border, sunken while pressed, and a black frame with the focus.
+        const QColor face = ToQColor(back_);
+        const QRect r = rect();
+        p.fillRect(r, face);
+        const bool down = isDown() || isChecked();
+        const QColor light = face.lighter(150), dark = face.darker(160);
+        for (int i = 0; i < 2; ++i) {
+            const QRect b = r.adjusted(i, i, -1 - i, -1 - i);
+            p.setPen(down ? dark : light);
+            p.drawLine(b.topLeft(), b.topRight());
+            p.drawLine(b.topLeft(), b.bottomLeft());
+            p.setPen(down ? light : dark);
+            p.drawLine(b.bottomLeft(), b.bottomRight());
+            p.drawLine(b.topRight(), b.bottomRight());
+        }
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+        }
+        room = captionRoom();
+        if (down)
+            room.translate(1, 1);
+        color = isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
+    } else {
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        room = captionRoom();
+        color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    }
+    DrawCaption(p, *this, room, caption, Qt::AlignCenter, color);
+}
+
+QRect CommandButton::captionRoom() const
+{
+    if (style_ == 1)
+        return rect().adjusted(4, 3, -4, -3);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
+}
+
+bool CommandButton::CaptionWhole() const { return CaptionFits(*this, captionRoom(), text(), Qt::AlignCenter); }
+
 Control* CommandButton::CloneInto(QWidget* parent) const
 {
     auto* b = new CommandButton(parent);
@@ -604,7 +705,6 @@ Control* CommandButton::CloneInto(QWidget* parent) const
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this)
 {
-    setFont(DesignFont());
     connect(this, &QCheckBox::stateChanged, this, [this] { RaiseClick(); });
 }
 
@@ -630,6 +730,37 @@ void CheckBox::SetBackColor(OleColor c)
     setAutoFillBackground(true);
 }
 
+void CheckBox::AccessKeyPressed()
+{
+    SetFocus();
+    click();
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_CheckBox, opt);
+    const QRect room = captionRoom();
+    DrawCaption(p, *this, room, caption, Qt::AlignLeft | Qt::AlignVCenter,
+                palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+}
+
+QRect CheckBox::captionRoom() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+}
+
+bool CheckBox::CaptionWhole() const
+{
+    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 Control* CheckBox::CloneInto(QWidget* parent) const
 {
     auto* c = new CheckBox(parent);
@@ -642,7 +773,6 @@ Control* CheckBox::CloneInto(QWidget* parent) const
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this)
 {
-    setFont(DesignFont());
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RaiseClick();
@@ -657,6 +787,37 @@ void OptionButton::SetBackColor(OleColor c)
     pal.setColor(QPalette::Window, ToQColor(c));
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void OptionButton::AccessKeyPressed()
+{
+    SetFocus();
+    click();
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_RadioButton, opt);
+    const QRect room = captionRoom();
+    DrawCaption(p, *this, room, caption, Qt::AlignLeft | Qt::AlignVCenter,
+                palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+}
+
+QRect OptionButton::captionRoom() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+}
+
+bool OptionButton::CaptionWhole() const
+{
+    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 Control* OptionButton::CloneInto(QWidget* parent) const
@@ -740,7 +901,6 @@ void ListModel::SetListIndex(int index)
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
 {
-    setFont(DesignFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!quiet_)
@@ -779,7 +939,6 @@ Control* ListBox::CloneInto(QWidget* parent) const
 
 ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this), style_(style)
 {
-    setFont(DesignFont());
     setEditable(style == 0);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
@@ -815,7 +974,6 @@ Control* ComboBox::CloneInto(QWidget* parent) const
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent), Control(this)
 {
-    setFont(DesignFont());
 }
 
 void Frame::SetBackColor(OleColor c)
@@ -838,7 +996,6 @@ Control* Frame::CloneInto(QWidget* parent) const
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent), Control(this)
 {
-    setFont(DesignFont());
     SetBorderStyle(1);
     SetBackColor(back_);
 }
@@ -1076,8 +1233,10 @@ Control* Shape::CloneInto(QWidget* parent) const
 Timer::Timer(QObject* parent) : QObject(parent)
 {
     connect(&timer_, &QTimer::timeout, this, [this] {
-        if (Tick)
-            Tick();
+        if (!Tick || !HandlerMayRun(this))
+            return;
+        HandlerScope scope;
+        Tick();
     });
 }
 

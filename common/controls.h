@@ -29,6 +29,10 @@ enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 // replace any character; pasted text goes through the same handlers. Locked
 // boxes are read-only but still take the focus and raise key events.
 // Multi-line text uses CR LF between lines, and SelStart counts both.
+// The selection stays as the code or the pupil left it when the box loses
+// the focus, when its window is shown, activated or deactivated, and while
+// a message box is open; HideSelection only decides whether it shows while
+// the box has no focus.
 class TextBox : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -42,7 +46,9 @@ public:
     void SetSelLength(int length);
     QString SelText() const;
     void SetSelText(const QString& text);
-    // Selects the whole text (caret at 0, length of the text).
+    // Selects the whole text (caret at 0, length of the text) so that it
+    // stands out: from then on the box shows its selection without the
+    // focus too.
     void Highlight();
 
     bool MultiLine() const { return multiLine_; }
@@ -60,9 +66,8 @@ public:
     void SetForeColor(OleColor c);
     // False: the selection stays visible while the box has no focus.
     bool HideSelection() const { return hideSelection_; }
-    void SetHideSelection(bool on) { hideSelection_ = on; }
+    void SetHideSelection(bool on);
     void SetScrollBars(int bars); // 0 none, 1 horizontal, 2 vertical, 3 both
-    void SetFont(const QFont& f);
 
     QWidget* focusWidget() const override;
     Control* CloneInto(QWidget* parent) const override;
@@ -94,10 +99,10 @@ private:
     OleColor fore_ = colors::WindowText;
     bool hideSelection_ = true;
     QString lastText_;
-    int savedStart_ = 0, savedLength_ = 0;
 };
 
 // ------------------------------------------------------------------ Label
+// A caption; "&" marks an access key (underlined) and "&&" shows one "&".
 class Label : public QLabel, public Control {
     Q_OBJECT
 public:
@@ -114,8 +119,13 @@ public:
     OleColor BackColor() const { return back_; }
     OleColor ForeColor() const { return fore_; }
     Control* CloneInto(QWidget* parent) const override;
+    // Its access key gives the focus to the next control in tab order.
+    QString AccessCaption() const override { return caption_; }
+    bool AccessKeyFocusesNext() const override { return true; }
 
 protected:
+    // The caption with its access key underlined.
+    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
@@ -134,7 +144,9 @@ private:
 // ---------------------------------------------------------- CommandButton
 // A command button; with the graphical style its background colour shows.
 // Enter on a focused button clicks it; its access key clicks it without
-// moving the focus.
+// moving the focus. A caption too wide for one line wraps onto the lines
+// the button's height allows, in a narrower or slightly smaller face when
+// the design's does not fit.
 class CommandButton : public QPushButton, public Control {
     Q_OBJECT
 public:
@@ -151,11 +163,17 @@ public:
     void Press();
     bool HandleKeyAscii(int keyAscii, bool changed) override;
     Control* CloneInto(QWidget* parent) const override;
+    QString AccessCaption() const override { return text(); }
+    void AccessKeyPressed() override { Press(); }
+    // Whether the caption shows whole (in some face that fits).
+    bool CaptionWhole() const;
 
 protected:
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
 
 private:
+    QRect captionRoom() const;
     void applyStyle();
     OleColor back_ = colors::ButtonFace;
     int style_ = 0;
@@ -173,6 +191,16 @@ public:
     void SetCaption(const QString& c) { setText(c); }
     void SetBackColor(OleColor c);
     Control* CloneInto(QWidget* parent) const override;
+    QString AccessCaption() const override { return text(); }
+    void AccessKeyPressed() override;
+    // Whether the caption shows whole (in some face that fits).
+    bool CaptionWhole() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QRect captionRoom() const;
 };
 
 // ----------------------------------------------------------- OptionButton
@@ -188,6 +216,16 @@ public:
     void SetCaption(const QString& c) { setText(c); }
     void SetBackColor(OleColor c);
     Control* CloneInto(QWidget* parent) const override;
+    QString AccessCaption() const override { return text(); }
+    void AccessKeyPressed() override;
+    // Whether the caption shows whole (in some face that fits).
+    bool CaptionWhole() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QRect captionRoom() const;
 };
 
 // ---------------------------------------------------------- list contents
@@ -231,7 +269,6 @@ class ListBox : public QListWidget, public Control, public ListModel {
 public:
     explicit ListBox(QWidget* parent);
     QString Text() const;
-    void SetFont(const QFont& f) { setFont(f); }
     Control* CloneInto(QWidget* parent) const override;
 
 protected:
@@ -282,6 +319,9 @@ public:
     void SetCaption(const QString& c) { setTitle(c); }
     void SetBackColor(OleColor c);
     Control* CloneInto(QWidget* parent) const override;
+    // Its access key gives the focus to the next control in tab order.
+    QString AccessCaption() const override { return title(); }
+    bool AccessKeyFocusesNext() const override { return true; }
 };
 
 // ------------------------------------------------------------- PictureBox
@@ -322,6 +362,7 @@ public:
     void SetPicture(const QPixmap& p);
     const QPixmap& Picture() const { return picture_; }
     Control* CloneInto(QWidget* parent) const override;
+    bool HasTabIndex() const override { return false; }
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -353,6 +394,7 @@ public:
     OleColor BorderColor() const { return color_; }
     void SetBorderWidth(int pixels);
     Control* CloneInto(QWidget* parent) const override;
+    bool HasTabIndex() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -380,6 +422,7 @@ public:
     OleColor FillColor() const { return fill_; }
     OleColor BackColor() const { return back_; }
     Control* CloneInto(QWidget* parent) const override;
+    bool HasTabIndex() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -390,7 +433,8 @@ private:
 };
 
 // ------------------------------------------------------------------ Timer
-// A window timer: Tick runs every Interval milliseconds while Enabled.
+// A window timer: Tick runs every Interval milliseconds while Enabled, and
+// never once its window has been unloaded.
 class Timer : public QObject {
     Q_OBJECT
 public:

@@ -1,9 +1,6 @@
 #include "common/estilo.h"
 
-#include "common/controls.h"
-
 #include <QIconEngine>
-#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -63,50 +60,6 @@ private:
     QIcon real_;
     bool hecho_ = false;
 };
-
-bool EsBotonGrafico(const QWidget* widget)
-{
-    const auto* boton = qobject_cast<const CommandButton*>(widget);
-    return boton && boton->Style() == 1;
-}
-
-// One edge of a border `ancho` pixels wide, mitred at the corners.
-void Borde(QPainter* p, const QRect& r, int ancho, Qt::Edge borde, const QColor& color)
-{
-    const int x1 = r.left(), y1 = r.top(), x2 = r.right() + 1, y2 = r.bottom() + 1;
-    QPolygon lado;
-    switch (borde) {
-    case Qt::TopEdge: lado << QPoint(x1, y1) << QPoint(x2, y1) << QPoint(x2 - ancho, y1 + ancho) << QPoint(x1 + ancho, y1 + ancho); break;
-    case Qt::LeftEdge: lado << QPoint(x1, y1) << QPoint(x1 + ancho, y1 + ancho) << QPoint(x1 + ancho, y2 - ancho) << QPoint(x1, y2); break;
-    case Qt::BottomEdge: lado << QPoint(x1, y2) << QPoint(x1 + ancho, y2 - ancho) << QPoint(x2 - ancho, y2 - ancho) << QPoint(x2, y2); break;
-    case Qt::RightEdge: lado << QPoint(x2, y1) << QPoint(x2, y2) << QPoint(x2 - ancho, y2 - ancho) << QPoint(x2 - ancho, y1 + ancho); break;
-    }
-    p->setPen(Qt::NoPen);
-    p->setBrush(color);
-    p->drawPolygon(lado);
-}
-
-// The face of a graphical button: its colour, and a border raised, sunken
-// while pressed, or black while it has the focus.
-void CaraBotonGrafico(const QStyleOption* opcion, QPainter* p)
-{
-    const QColor cara = opcion->palette.color(QPalette::Button);
-    const QColor borde = cara.darker(140);
-    const bool hundido = opcion->state & (QStyle::State_Sunken | QStyle::State_On);
-    const bool foco = opcion->state & QStyle::State_HasFocus;
-    const QRect r = opcion->rect;
-    p->save();
-    p->fillRect(r, cara);
-    p->setRenderHint(QPainter::Antialiasing, false);
-    const QColor claro = borde.lighter();
-    const QColor arribaIzquierda = foco ? QColor(Qt::black) : hundido ? borde : claro;
-    const QColor abajoDerecha = foco ? QColor(Qt::black) : hundido ? claro : borde;
-    Borde(p, r, 2, Qt::TopEdge, arribaIzquierda);
-    Borde(p, r, 2, Qt::LeftEdge, arribaIzquierda);
-    Borde(p, r, 2, Qt::BottomEdge, abajoDerecha);
-    Borde(p, r, 2, Qt::RightEdge, abajoDerecha);
-    p->restore();
-}
 
 } // namespace
 
@@ -172,15 +125,6 @@ QIcon EstiloCurso::standardIcon(StandardPixmap icono, const QStyleOption* opcion
 void EstiloCurso::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* painter,
                                 const QWidget* widget) const
 {
-    if (EsBotonGrafico(widget)) {
-        if (elemento == PE_PanelButtonCommand) {
-            CaraBotonGrafico(opcion, painter);
-            return;
-        }
-        // The black border shows the focus.
-        if (elemento == PE_FrameFocusRect)
-            return;
-    }
     ConPaletaGuardada guardada(*this, opcion);
     QProxyStyle::drawPrimitive(elemento, opcion, painter, widget);
 }

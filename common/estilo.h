@@ -1,9 +1,5 @@
 #pragma once
-// The look of every window: Qt's Fusion style with three changes.
-//  - Graphical command buttons (style 1) are painted flat in their colour,
-//    with a 2-pixel raised border (sunken while pressed, black while the
-//    button has the focus) and black text (grey when disabled), without a
-//    style sheet: a style sheet costs time and memory on every window.
+// The look of every window: Qt's Fusion style with two changes.
 //  - Standard icons are made only when something paints them. Building a
 //    menu bar asks for the icon of its overflow button, which is nearly
 //    always hidden; made at once, it would load every image format plug-in.

@@ -13,7 +13,7 @@ CommandButton* CreaBoton(Form& form, const QString& name, const SitioBoton& s, c
     b->SetCaption(caption);
     b->SetStyle(1);
     if (fuente)
-        b->setFont(*fuente);
+        b->SetFont(*fuente);
     b->TabIndex = s.TabIndex;
     return b;
 }

@@ -12,11 +12,20 @@
 
 namespace kv {
 
+bool HandlerMayRun(const QObject* source)
+{
+    for (const QObject* o = source; o; o = o->parent())
+        if (auto* fw = qobject_cast<const FormWindow*>(o))
+            return fw->form().window() == fw;
+    return true;
+}
+
 // ============================================================ KeyRouter
 // Sits in front of every control of a window: keys go through the window's
 // key handlers (with KeyPreview) and the control's, in the order
 // KeyDown -> KeyPress -> the control's own processing -> KeyUp; focus and
-// validation events are raised on the way.
+// validation events are raised on the way, and the window's access keys win
+// over the menu bar's.
 class KeyRouter : public QObject {
 public:
     KeyRouter(Form& form, QObject* parent) : QObject(parent), form_(form) {}
@@ -25,6 +34,8 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
         switch (ev->type()) {
+        case QEvent::ShortcutOverride:
+            return form_.claimAccessKey(static_cast<QKeyEvent*>(ev));
         case QEvent::KeyPress:
             return form_.routeKey(obj, static_cast<QKeyEvent*>(ev));
         case QEvent::KeyRelease: {
@@ -34,18 +45,19 @@ protected:
             int code = KeyCodeOf(*ke);
             const int shift = ShiftStateOf(ke->modifiers());
             QPointer<QObject> alive(obj);
-            if (form_.KeyPreview)
+            HandlerScope scope;
+            if (form_.KeyPreview && form_.window())
                 form_.Form_KeyUp(code, shift);
-            if (Control* c = alive ? Control::Of(obj) : nullptr; c && c->KeyUp)
-                c->KeyUp(code, shift);
+            if (Control* c = alive ? Control::Of(obj) : nullptr)
+                c->Fire(c->KeyUp, code, shift);
             return !alive;
         }
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(ev)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                 return false;
-            if (Control* c = Control::Of(obj); c && c->GotFocus)
-                c->GotFocus();
+            if (Control* c = Control::Of(obj))
+                c->Fire(c->GotFocus);
             return false;
         }
         case QEvent::FocusOut: {
@@ -58,10 +70,11 @@ protected:
             QPointer<QObject> alive(obj);
             QWidget* next = QApplication::focusWidget();
             Control* target = next ? Control::Of(next) : nullptr;
+            HandlerScope scope;
             if (c->Validate && (!target || target->CausesValidation) && next
                 && next->window() == static_cast<QWidget*>(obj)->window()) {
                 bool cancel = false;
-                c->Validate(cancel);
+                c->Fire(c->Validate, cancel);
                 if (cancel && alive) {
                     // The focus stays in the control that refused to let go.
                     QPointer<QWidget> back(static_cast<QWidget*>(obj));
@@ -70,8 +83,8 @@ protected:
                     return false;
                 }
             }
-            if (alive && c->LostFocus)
-                c->LostFocus();
+            if (alive)
+                c->Fire(c->LostFocus);
             return false;
         }
         default:
@@ -91,8 +104,30 @@ FormWindow::FormWindow(Form& form) : form_(form)
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
-    setFocusPolicy(Qt::StrongFocus);
+    // Only controls take the focus: the window itself never stands in the
+    // tab order. It gets the keys while no control has the focus.
+    setFocusPolicy(Qt::NoFocus);
+    client_->setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+bool FormWindow::event(QEvent* e)
+{
+    // Reached when no control has the focus, or when the control with the
+    // focus let an access key through.
+    if (e->type() == QEvent::ShortcutOverride && form_.window() == this
+        && form_.claimAccessKey(static_cast<QKeyEvent*>(e)))
+        return true;
+    return QMainWindow::event(e);
+}
+
+// Every Tab and Shift+Tab of the window's widgets ends here.
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    if (form_.window() != this)
+        return QMainWindow::focusNextPrevChild(next);
+    form_.FocusNextControl(next);
+    return true;
 }
 
 void FormWindow::closeEvent(QCloseEvent* e)
@@ -117,6 +152,9 @@ void FormWindow::keyReleaseEvent(QKeyEvent* e)
     if (QWidget* f = focusWidget(); f && f != this)
         return;
     int code = KeyCodeOf(*e);
+    if (form_.window() != this)
+        return;
+    HandlerScope scope;
     form_.Form_KeyUp(code, ShiftStateOf(e->modifiers()));
 }
 
@@ -126,6 +164,7 @@ void FormWindow::resizeEvent(QResizeEvent* e)
     if (isVisible() && form_.window() == this) {
         if (QLayout* l = layout())
             l->activate();
+        HandlerScope scope;
         form_.Form_Resize();
     }
 }
@@ -222,6 +261,8 @@ void ControlArrayBase::Unload(int index)
     auto it = items_.find(index);
     if (it == items_.end())
         return;
+    if (Control* c = at(index))
+        c->Removed();
     if (QWidget* w = it->second) {
         // The window no longer counts it among its controls (tab order,
         // default buttons) while its deletion is pending.
@@ -268,12 +309,15 @@ void Form::Load()
     clearArrays();
     hasMenu_ = false;
     modal_ = false;
-    QFont f = DesignFont();
-    window_->setFont(f);
+    borderStyle_ = BorderSizable;
+    controlBox_ = maxButton_ = minButton_ = true;
+    window_->setFont(DesignFont());
     SetBackColor(back_);
     Design();
+    applyFrame();
     ApplyTabOrder();
     program_.FormLoaded(*this);
+    HandlerScope scope;
     Form_Load();
 }
 
@@ -281,6 +325,7 @@ bool Form::Unload(int mode)
 {
     if (!window_ || unloading_)
         return true;
+    HandlerScope scope;
     int cancel = 0;
     Form_QueryUnload(cancel, mode);
     if (cancel || !window_)
@@ -323,6 +368,7 @@ void Form::tearDown()
 void Form::closeRequested(QCloseEvent* e)
 {
     e->ignore();
+    HandlerScope scope;
     Unload(FormControlMenu);
 }
 
@@ -347,7 +393,10 @@ void Form::Show(int mode)
     window_->raise();
     window_->activateWindow();
     QPointer<FormWindow> w(window_);
-    Form_Activate();
+    {
+        HandlerScope scope;
+        Form_Activate();
+    }
     if (modal_ && w && w == window_)
         modalRunner()(*this);
 }
@@ -397,7 +446,87 @@ void Form::SetClientSize(int widthTwips, int heightTwips)
         return;
     innerHeightTwips_ = heightTwips;
     const int menu = hasMenu_ ? window_->menuBar()->sizeHint().height() : 0;
-    window_->resize(Px(widthTwips), Px(heightTwips) + menu);
+    const QSize size(Px(widthTwips), Px(heightTwips) + menu);
+    if (borderStyle_ == BorderFixedSingle || borderStyle_ == BorderFixedDialog || borderStyle_ == BorderFixedToolWindow)
+        window_->setFixedSize(size);
+    else
+        window_->resize(size);
+}
+
+void Form::SetBorderStyle(int style)
+{
+    borderStyle_ = style;
+    // As in the designer: a dialog frame comes without maximise and
+    // minimise buttons.
+    if (style == BorderFixedDialog || style == BorderFixedToolWindow || style == BorderSizableToolWindow)
+        maxButton_ = minButton_ = false;
+    applyFrame();
+}
+
+void Form::SetControlBox(bool on)
+{
+    controlBox_ = on;
+    applyFrame();
+}
+
+void Form::SetMaxButton(bool on)
+{
+    maxButton_ = on;
+    applyFrame();
+}
+
+void Form::SetMinButton(bool on)
+{
+    minButton_ = on;
+    applyFrame();
+}
+
+void Form::applyFrame()
+{
+    if (!window_)
+        return;
+    Qt::WindowFlags flags = Qt::Window;
+    if (borderStyle_ == BorderFixedDialog)
+        flags = Qt::Dialog;
+    else if (borderStyle_ == BorderFixedToolWindow || borderStyle_ == BorderSizableToolWindow)
+        flags = Qt::Tool;
+    if (borderStyle_ == BorderNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (controlBox_) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (maxButton_)
+                flags |= Qt::WindowMaximizeButtonHint;
+            if (minButton_)
+                flags |= Qt::WindowMinimizeButtonHint;
+        }
+    }
+    const bool fixed = borderStyle_ == BorderFixedSingle || borderStyle_ == BorderFixedDialog
+        || borderStyle_ == BorderFixedToolWindow;
+    if (fixed)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (window_->windowFlags() != flags) {
+        const bool visible = window_->isVisible();
+        window_->setWindowFlags(flags);
+        if (visible)
+            window_->show();
+    }
+    if (fixed) {
+        window_->setFixedSize(window_->size());
+    } else {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+QFont Form::Font() const { return window_ ? window_->client()->font() : DesignFont(); }
+
+void Form::SetFont(const QFont& f)
+{
+    // On the inner area, so that the menu bar keeps the system's font.
+    if (window_)
+        window_->client()->setFont(f);
 }
 
 void Form::SetWidth(int twips)
@@ -502,7 +631,11 @@ void Form::Register(Control* c)
 {
     if (!router_ || !c)
         return;
+    // Control arrays register the elements that New has registered already.
+    if (std::find(controls_.begin(), controls_.end(), c->widget()) != controls_.end())
+        return;
     controls_.emplace_back(c->widget());
+    c->PlacedIn(window_);
     if (QWidget* fw = c->focusWidget())
         fw->installEventFilter(router_);
     c->widget()->show();
@@ -518,15 +651,176 @@ std::vector<Control*> Form::Controls() const
     return out;
 }
 
-void Form::ApplyTabOrder()
+std::vector<Control*> Form::TabOrder() const
 {
     std::vector<Control*> list;
     for (Control* c : Controls())
-        if (QWidget* fw = c->focusWidget(); fw && fw->focusPolicy() != Qt::NoFocus)
+        if (c->HasTabIndex())
             list.push_back(c);
     std::stable_sort(list.begin(), list.end(), [](Control* a, Control* b) { return a->TabIndex < b->TabIndex; });
+    return list;
+}
+
+void Form::ApplyTabOrder()
+{
+    std::vector<Control*> list;
+    for (Control* c : TabOrder())
+        if (QWidget* fw = c->focusWidget(); fw && fw->focusPolicy() != Qt::NoFocus)
+            list.push_back(c);
     for (std::size_t i = 1; i < list.size(); ++i)
         QWidget::setTabOrder(list[i - 1]->focusWidget(), list[i]->focusWidget());
+}
+
+void Form::MoveInTabOrder(Control* c, int n)
+{
+    std::vector<Control*> list = TabOrder();
+    const auto it = std::find(list.begin(), list.end(), c);
+    if (it == list.end()) {
+        c->TabIndex = std::max(0, n);
+        return;
+    }
+    list.erase(it);
+    const auto at = std::size_t(std::clamp(n, 0, int(list.size())));
+    list.insert(list.begin() + std::ptrdiff_t(at), c);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i]->TabIndex = int(i);
+    ApplyTabOrder();
+}
+
+namespace {
+
+// Of option buttons that share a container, Tab stops only at the selected
+// one (at each of them while none is selected).
+bool SkippedOptionButton(Control* c)
+{
+    auto* o = dynamic_cast<OptionButton*>(c);
+    if (!o || o->Value())
+        return false;
+    for (QObject* sibling : o->parent()->children())
+        if (auto* other = qobject_cast<OptionButton*>(sibling); other && other != o && other->Value())
+            return true;
+    return false;
+}
+
+// The position of the control with the focus in `order`, or where it would
+// stand by its tab position when it is not there.
+std::ptrdiff_t PositionOf(const std::vector<Control*>& order, Control* current, bool forward)
+{
+    if (!current)
+        return forward ? -1 : std::ptrdiff_t(order.size());
+    const auto it = std::find(order.begin(), order.end(), current);
+    if (it != order.end())
+        return it - order.begin();
+    std::ptrdiff_t i = 0;
+    while (i < std::ptrdiff_t(order.size()) && order[std::size_t(i)]->TabIndex <= current->TabIndex)
+        ++i;
+    return forward ? i - 1 : i;
+}
+
+} // namespace
+
+void Form::FocusNextControl(bool forward)
+{
+    if (!window_)
+        return;
+    const std::vector<Control*> order = TabOrder();
+    std::vector<Control*> stops;
+    for (Control* c : order)
+        if (c->TabStop() && c->CanTakeFocus() && !SkippedOptionButton(c))
+            stops.push_back(c);
+    if (stops.empty())
+        return;
+    Control* current = ActiveControl();
+    const std::ptrdiff_t n = std::ptrdiff_t(stops.size());
+    const std::ptrdiff_t from = PositionOf(stops, current, forward);
+    const std::ptrdiff_t to = forward ? from + 1 : from - 1;
+    Control* next = stops[std::size_t(((to % n) + n) % n)];
+    window_->setAttribute(Qt::WA_KeyboardFocusChange);
+    next->focusWidget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+std::vector<Control*> Form::accessKeyControls(QChar letter) const
+{
+    std::vector<Control*> out;
+    if (letter.isNull())
+        return out;
+    for (Control* c : TabOrder()) {
+        if (c->widget()->isHidden() || !c->widget()->isVisibleTo(window_) || !c->widget()->isEnabled())
+            continue;
+        if (AccessKeyOf(c->AccessCaption()) == letter.toUpper())
+            out.push_back(c);
+    }
+    return out;
+}
+
+bool Form::HasAccessKey(QChar letter) const { return window_ && !accessKeyControls(letter).empty(); }
+
+bool Form::AccessKey(QChar letter)
+{
+    if (!window_)
+        return false;
+    const std::vector<Control*> owners = accessKeyControls(letter);
+    if (owners.empty())
+        return false;
+    const std::vector<Control*> order = TabOrder();
+    // The control that a label's or a frame's access key gives the focus
+    // to: the next one in tab order that can take it.
+    auto focusAfter = [&](Control* c) {
+        const auto at = std::find(order.begin(), order.end(), c) - order.begin();
+        const std::ptrdiff_t n = std::ptrdiff_t(order.size());
+        for (std::ptrdiff_t k = 1; k < n; ++k)
+            if (Control* next = order[std::size_t((at + k) % n)];
+                !next->AccessKeyFocusesNext() && next->CanTakeFocus()) {
+                next->SetFocus();
+                return;
+            }
+    };
+    HandlerScope scope;
+    if (owners.size() == 1) {
+        Control* c = owners.front();
+        if (c->AccessKeyFocusesNext())
+            focusAfter(c);
+        else if (c->AcceptsEvents())
+            c->AccessKeyPressed();
+        return true;
+    }
+    // Shared: the focus moves to the next of them after the control that
+    // has it, wrapping round; nothing is clicked.
+    Control* current = ActiveControl();
+    const std::ptrdiff_t here = current ? std::find(order.begin(), order.end(), current) - order.begin() : -1;
+    Control* target = owners.front();
+    for (Control* c : owners)
+        if (std::find(order.begin(), order.end(), c) - order.begin() > here) {
+            target = c;
+            break;
+        }
+    if (target->AccessKeyFocusesNext())
+        focusAfter(target);
+    else if (target->CanTakeFocus())
+        target->SetFocus();
+    return true;
+}
+
+namespace {
+// The letter of an Alt+key press that may be an access key.
+QChar AccessLetterOf(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+    if (!(m & Qt::AltModifier) || (m & (Qt::ControlModifier | Qt::MetaModifier)))
+        return {};
+    const int k = e.key();
+    if (k > Qt::Key_Space && k <= 0xFF)
+        return QChar(char16_t(k)).toUpper();
+    return {};
+}
+} // namespace
+
+bool Form::claimAccessKey(QKeyEvent* e) const
+{
+    if (!window_ || !HasAccessKey(AccessLetterOf(*e)))
+        return false;
+    e->accept();
+    return true;
 }
 
 bool Form::routeKey(QObject* target, QKeyEvent* e)
@@ -536,7 +830,12 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
     const int key = e->key();
     if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(e->modifiers() & Qt::ControlModifier))
         return false;
+    if (AccessKey(AccessLetterOf(*e)))
+        return true;
+    HandlerScope scope;
     Control* c = target == window_ ? nullptr : Control::Of(target);
+    if (c && !c->AcceptsEvents())
+        return true;
     int code = KeyCodeOf(*e);
     const int original = code;
     const int shift = ShiftStateOf(e->modifiers());
@@ -559,8 +858,8 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
         Form_KeyDown(code, shift);
     if (gone())
         return true;
-    if (c && c->KeyDown)
-        c->KeyDown(code, shift);
+    if (c)
+        c->Fire(c->KeyDown, code, shift);
     if (gone())
         return true;
 
@@ -571,8 +870,8 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
             Form_KeyPress(k);
         if (gone())
             return true;
-        if (k != 0 && c && c->KeyPress)
-            c->KeyPress(k);
+        if (k != 0 && c)
+            c->Fire(c->KeyPress, k);
         if (gone())
             return true;
         return c ? c->HandleKeyAscii(k, k != ascii) : true;

@@ -25,6 +25,14 @@ constexpr int Modeless = 0, Modal = 1;
 constexpr int FormControlMenu = 0, FormCode = 1, AppWindows = 2;
 // Window states.
 constexpr int Normal = 0, Minimized = 1, Maximized = 2;
+// Window frames (BorderStyle).
+constexpr int BorderNone = 0, BorderFixedSingle = 1, BorderSizable = 2, BorderFixedDialog = 3,
+              BorderFixedToolWindow = 4, BorderSizableToolWindow = 5;
+
+// Whether a handler reached from `source` (a control, a menu item, a timer
+// of a window) may run: false once that window has been unloaded. Objects
+// of no window always may.
+bool HandlerMayRun(const QObject* source);
 
 // The top-level widget of a loaded form.
 class FormWindow : public QMainWindow {
@@ -35,6 +43,8 @@ public:
     QWidget* client() const { return client_; }
 
 protected:
+    bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -149,6 +159,23 @@ public:
     void SetBackColor(OleColor c);
     bool KeyPreview = false;
 
+    // The frame: sizable by default; the fixed frames keep the window at
+    // the size the code gives it. Without a control box the title bar has
+    // no system menu and no buttons.
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int style);
+    bool ControlBox() const { return controlBox_; }
+    void SetControlBox(bool on);
+    bool MaxButton() const { return maxButton_; }
+    void SetMaxButton(bool on);
+    bool MinButton() const { return minButton_; }
+    void SetMinButton(bool on);
+
+    // The window's font, which every control takes unless its design gives
+    // it one.
+    QFont Font() const;
+    void SetFont(const QFont& f);
+
     // The control that has the focus in this window, or null.
     Control* ActiveControl() const;
 
@@ -183,6 +210,19 @@ public:
     // Puts the focus chain in TabIndex order.
     void ApplyTabOrder();
     std::vector<Control*> Controls() const;
+    // The controls in tab order (those that have a tab position).
+    std::vector<Control*> TabOrder() const;
+    // Moves a control to tab position n and renumbers the others from 0.
+    void MoveInTabOrder(Control* c, int n);
+    // Tab and Shift+Tab: the focus goes to the next (previous) control
+    // with a tab stop that can take it, in tab order, wrapping round.
+    void FocusNextControl(bool forward);
+    // An access key (Alt+letter): a control's own key clicks it (a label's
+    // or a frame's moves the focus to the next control); a key shared by
+    // several controls only moves the focus to the next of them. False when
+    // no control of the window has the key.
+    bool AccessKey(QChar letter);
+    bool HasAccessKey(QChar letter) const;
 
     // The window's key handlers (with KeyPreview they see every key first).
     virtual void Form_KeyDown(int& KeyCode, int Shift) { Q_UNUSED(KeyCode); Q_UNUSED(Shift); }
@@ -211,7 +251,12 @@ private:
     void registerMenuArray(MenuArray* a) { menuArrays_.push_back(a); }
     void clearArrays();
     void tearDown();
+    void applyFrame();
+    std::vector<Control*> accessKeyControls(QChar letter) const;
     bool routeKey(QObject* target, QKeyEvent* e);
+    // Keeps an Alt+letter that a control of the window answers from the
+    // menu bar's shortcuts.
+    bool claimAccessKey(QKeyEvent* e) const;
     void closeRequested(QCloseEvent* e);
 
     Program& program_;
@@ -226,6 +271,10 @@ private:
     bool everShown_ = false;
     bool hasMenu_ = false;
     int innerHeightTwips_ = 0;
+    int borderStyle_ = BorderSizable;
+    bool controlBox_ = true;
+    bool maxButton_ = true;
+    bool minButton_ = true;
 };
 
 // The size of the frame and title bar that a window adds to its inner area,

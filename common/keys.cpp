@@ -1,5 +1,7 @@
 #include "common/keys.h"
 
+#include "common/core/windows1252.h"
+
 namespace kv {
 
 int KeyCodeOf(const QKeyEvent& e)
@@ -52,28 +54,46 @@ int ShiftStateOf(Qt::KeyboardModifiers m)
         | (m & Qt::AltModifier ? AltMask : 0);
 }
 
+QChar AccessKeyOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&')
+            continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+QString CaptionText(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+                shown += u'&';
+                ++i;
+            }
+            continue;
+        }
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
 QChar CharOfAscii(int keyAscii)
 {
-    static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    if (keyAscii >= 0x80 && keyAscii < 0xA0)
-        return QChar(high[keyAscii - 0x80]);
     if (keyAscii >= 0 && keyAscii < 0x100)
-        return QChar(keyAscii);
+        return QChar(cp1252::ToUnicode(static_cast<unsigned char>(keyAscii)));
     return QChar();
 }
 
 int AsciiOfChar(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u < 0x100))
-        return u;
-    for (int i = 0x80; i < 0xA0; ++i)
-        if (CharOfAscii(i) == c)
-            return i;
-    return 63; // '?': not in the code page
+    return cp1252::FromUnicode(c.unicode()).value_or(63); // '?': not in the code page
 }
 
 int KeyAsciiOf(const QKeyEvent& e)

@@ -18,6 +18,12 @@ int ShiftStateOf(Qt::KeyboardModifiers m);
 // Backspace, control codes for Ctrl+letter.
 int KeyAsciiOf(const QKeyEvent& e);
 
+// The access key that "&" marks in a caption, in capitals ("&&" is a plain
+// "&"); null when the caption has none.
+QChar AccessKeyOf(const QString& caption);
+// A caption as shown: the "&" markers dropped, "&&" shown as one "&".
+QString CaptionText(const QString& caption);
+
 // Character code <-> character through Windows-1252.
 QChar CharOfAscii(int keyAscii);
 int AsciiOfChar(QChar c);

@@ -41,7 +41,7 @@ void MenuPrincipal::Design()
         auto* b = Command1.Add(i, New<CommandButton>(QStringLiteral("Command1"), 500, 500 + i * 600, buttonWidth_, 500));
         b->SetCaption(tabla_.botones[std::size_t(i)].caption);
         b->SetStyle(1);
-        b->setFont(DesignFont(QStringLiteral("Arial"), fontSize_));
+        b->SetFont(DesignFont(QStringLiteral("Arial"), fontSize_));
         b->TabIndex = i;
     }
     Command1.Click = [this](int index) { Command1_Click(index); };

@@ -81,8 +81,8 @@ struct TablaMenu {
     std::vector<BotonMenu> botones; // in button order; the last is BotonSalir
     Salida salida = Salida::TerminaYa;
     // Design names of the windows that the last button unloads before the
-    // menu, and that the menu's Form_QueryUnload unloads, in order. Names of
-    // windows not built yet are skipped, as are windows not loaded.
+    // menu, and that the menu's Form_QueryUnload unloads, in order. A name
+    // whose row is Pendiente is skipped, and so is a window not loaded.
     std::vector<QString> alSalir = {};
     std::vector<QString> alCerrar = {};
 

@@ -1,6 +1,7 @@
 #include "common/menu.h"
 
 #include "common/form.h"
+#include "common/program.h"
 
 #include <QMenuBar>
 
@@ -81,8 +82,10 @@ void MenuItem::onTriggered()
     // A click must not change the check mark: only code does.
     action_->setCheckable(checked_);
     action_->setChecked(checked_);
-    if (Click)
-        Click();
+    if (!Click || !HandlerMayRun(this))
+        return;
+    HandlerScope scope;
+    Click();
 }
 
 void MenuItem::Press()

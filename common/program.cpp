@@ -4,11 +4,35 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 
 namespace kv {
 namespace {
 Program* g_current = nullptr;
+int g_handlerDepth = 0;
+// Programs that lost their last window while a handler was running.
+std::vector<Program*>& PendingEndChecks()
+{
+    static std::vector<Program*> pending;
+    return pending;
 }
+} // namespace
+
+HandlerScope::HandlerScope() { ++g_handlerDepth; }
+
+HandlerScope::~HandlerScope()
+{
+    if (--g_handlerDepth > 0)
+        return;
+    // The outermost handler has returned: a program whose windows are all
+    // unloaded now ends. Checking may run handlers; they start a new scope.
+    std::vector<Program*> pending;
+    pending.swap(PendingEndChecks());
+    for (Program* p : pending)
+        p->CheckEnd();
+}
+
+bool HandlerScope::Running() { return g_handlerDepth > 0; }
 
 Program::Program(QString title) : title_(std::move(title))
 {
@@ -19,6 +43,7 @@ Program::Program(QString title) : title_(std::move(title))
 
 Program::~Program()
 {
+    std::erase(PendingEndChecks(), this);
     Reset();
     if (g_current == this)
         g_current = nullptr;
@@ -54,6 +79,19 @@ void Program::FormLoaded(Form&)
 }
 
 void Program::FormUnloaded(Form&)
+{
+    if (!EndWhenNoWindowLoaded || ended_ || !LoadedForms().isEmpty())
+        return;
+    if (!HandlerScope::Running()) {
+        Quit();
+        return;
+    }
+    auto& pending = PendingEndChecks();
+    if (std::find(pending.begin(), pending.end(), this) == pending.end())
+        pending.push_back(this);
+}
+
+void Program::CheckEnd()
 {
     if (EndWhenNoWindowLoaded && !ended_ && LoadedForms().isEmpty())
         Quit();
@@ -114,6 +152,7 @@ QStringList Program::WindowNames() const
 
 void Program::Reset()
 {
+    std::erase(PendingEndChecks(), this);
     for (Form* f : order_)
         f->Destroy();
     order_.clear();

@@ -15,6 +15,20 @@ namespace kv {
 
 class Form;
 
+// Marks that a handler of a window is running. Every event reaches its
+// handlers inside one of these; the program's end is decided only when the
+// outermost one has returned, so that a handler may unload the last window
+// and then show another.
+class HandlerScope {
+public:
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+    // Whether any handler is running.
+    static bool Running();
+};
+
 class Program {
 public:
     explicit Program(QString title);
@@ -61,6 +75,7 @@ public:
 
     // Called by the forms.
     void FormLoaded(Form& f);
+    // Decides the end at once, or once the running handler has returned.
     void FormUnloaded(Form& f);
 
     // Ends the program at once: every window disappears and no closing
@@ -91,8 +106,11 @@ public:
     void Reset();
 
 private:
+    friend class HandlerScope;
     void UnloadForm(Form& f);
     void Quit();
+    // Ends the program if no window is loaded.
+    void CheckEnd();
 
     QString title_;
     QString dataFolder_;

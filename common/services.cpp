@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,13 +19,36 @@ public:
     QDateTime Now() const override { return QDateTime::currentDateTime(); }
 };
 
+// Message and input boxes belong to no window: a window unloaded (and
+// deleted) while a box is open must not take the box with it. They are
+// placed over the window they were opened from, show their texts as plain
+// text whatever they hold, and are modal to the whole program.
+void PlaceOver(QDialog& box, QWidget* over)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    if (!over || !over->isVisible())
+        return;
+    box.adjustSize();
+    const QRect area = over->frameGeometry();
+    box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+}
+
+// Line breaks as the designs write them (CR LF) become plain line feeds.
+QString PlainLines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 class QtDialogs final : public Dialogs {
 public:
-    int MsgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) override
+    int MsgBox(QWidget* over, const QString& prompt, int buttons, const QString& title) override
     {
-        QMessageBox box(parent);
+        QMessageBox box;
         box.setWindowTitle(title);
-        box.setText(prompt);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(PlainLines(prompt));
         switch (buttons & 0x70) {
         case mb::Critical: box.setIcon(QMessageBox::Critical); break;
         case mb::Question: box.setIcon(QMessageBox::Question); break;
@@ -49,6 +73,7 @@ public:
             if (int(i) == def)
                 box.setDefaultButton(b);
         }
+        PlaceOver(box, over);
         const int pressed = box.exec();
         for (const B& b : set)
             if (b.qt == pressed)
@@ -57,16 +82,21 @@ public:
         return set.size() == 1 ? set[0].vb : mb::Cancel;
     }
 
-    QString InputBox(QWidget* parent, const QString& prompt, const QString& title,
+    QString InputBox(QWidget* over, const QString& prompt, const QString& title,
                      const QString& defaultText) override
     {
-        QInputDialog dlg(parent);
+        QInputDialog dlg;
         dlg.setWindowTitle(title);
-        QString label = prompt;
+        // The prompt's label gives its "&" a meaning of its own: "&&"
+        // shows each one.
+        QString label = PlainLines(prompt);
         dlg.setLabelText(label.replace(u'&', QStringLiteral("&&")));
         dlg.setTextValue(defaultText);
         dlg.setOkButtonText(QStringLiteral("Aceptar"));
         dlg.setCancelButtonText(QStringLiteral("Cancelar"));
+        for (QLabel* l : dlg.findChildren<QLabel*>())
+            l->setTextFormat(Qt::PlainText);
+        PlaceOver(dlg, over);
         return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
     }
 

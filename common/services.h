@@ -34,10 +34,11 @@ public:
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Shows a message box and returns the button pressed (mb::OK, ...).
-    virtual int MsgBox(QWidget* parent, const QString& prompt, int buttons, const QString& title) = 0;
+    // Shows a message box over the window `over` (null: none) and returns
+    // the button pressed (mb::OK, ...).
+    virtual int MsgBox(QWidget* over, const QString& prompt, int buttons, const QString& title) = 0;
     // Shows an input box; Cancel gives "".
-    virtual QString InputBox(QWidget* parent, const QString& prompt, const QString& title,
+    virtual QString InputBox(QWidget* over, const QString& prompt, const QString& title,
                              const QString& defaultText) = 0;
     virtual void Beep() = 0;
 };

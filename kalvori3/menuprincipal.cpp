@@ -58,7 +58,7 @@ void Form1::Form_Load()
 {
     SetHeight(8700);
     for (int i : Command1.Indexes())
-        Command1[i]->setFont(kv::DesignFont(QStringLiteral("Arial"), 12));
+        Command1[i]->SetFontSize(12);
     Coloca(kv::DosColumnasPorFilas(ScaleHeight(), Command1.Count()));
 }
 

@@ -22,6 +22,11 @@ void ContadorEjercicios::Acierto()
     activo_ = false;
 }
 
+bool ContadorEjercicios::AciertoCabe() const
+{
+    return !activo_ || ejercicios_ < std::numeric_limits<std::int16_t>::max();
+}
+
 void ContadorEjercicios::Fallo()
 {
     if (regla_ == ReglaCuenta::PrimerAcierto && !activo_)

@@ -32,6 +32,10 @@ public:
     // "&Hecho" with a right answer: one exercise while the exercise is
     // active, which then ends.
     void Acierto();
+    // Whether a right answer can be counted now: false while the exercise
+    // is active and the count of exercises is already at its top, where a
+    // window may refuse the check rather than let the count stop.
+    bool AciertoCabe() const;
     // "&Hecho" with a wrong answer, by the window's rule.
     void Fallo();
     // A new exercise on screen (the load handler, "&Continuar"): it may be

@@ -131,4 +131,30 @@ bool ShowAndActivate(Form& form, int mode)
     return QTest::qWaitForWindowActive(form.window());
 }
 
+QStringList CutCaptions(Program& program)
+{
+    QStringList cut;
+    for (const QString& name : program.WindowNames()) {
+        Form* form = program.WindowByName(name);
+        if (!form)
+            continue;
+        form->Show();
+        if (!form->IsLoaded())
+            continue;
+        for (Control* c : form->Controls()) {
+            bool whole = true;
+            if (auto* b = dynamic_cast<CommandButton*>(c))
+                whole = b->CaptionWhole();
+            else if (auto* k = dynamic_cast<CheckBox*>(c))
+                whole = k->CaptionWhole();
+            else if (auto* o = dynamic_cast<OptionButton*>(c))
+                whole = o->CaptionWhole();
+            if (!whole)
+                cut << QStringLiteral("%1.%2: %3").arg(name, c->widget()->objectName(), c->AccessCaption());
+        }
+        form->Destroy();
+    }
+    return cut;
+}
+
 } // namespace kv::testing

@@ -122,5 +122,9 @@ void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifi
 void TypeText(Control* c, const QString& text);
 // Shows a window and waits until it is exposed and active.
 bool ShowAndActivate(Form& form, int mode = Modeless);
+// Loads every declared window of a program and lists the captions of
+// buttons, check boxes and option buttons that do not show whole
+// ("Window.Control: caption"); the windows are unloaded again.
+QStringList CutCaptions(Program& program);
 
 } // namespace kv::testing

@@ -5,7 +5,10 @@
 #include "common/program.h"
 #include "common/testing/testkit.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -251,6 +254,200 @@ private slots:
         o.Show(Modal);
         QVERIFY(ran);
         QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Other")});
+    }
+
+    void endIsDecidedAfterTheRunningHandlerReturns()
+    {
+        // The handler unloads the last window, then shows another.
+        Probe& p = program->Get<Probe>();
+        Other& o = program->Get<Other>();
+        p.Show();
+        p.Command1->Click = [&] {
+            p.Unload();
+            o.Show();
+        };
+        p.Command1->Press();
+        QCOMPARE(quits, 0);
+        QVERIFY(o.IsLoaded());
+        // With nothing shown afterwards the program ends once the handler
+        // has returned.
+        o.Unload();
+        QCOMPARE(quits, 1);
+        p.Show();
+        p.Command1->Click = [&] {
+            p.Unload();
+            QCOMPARE(quits, 1); // not yet
+        };
+        p.Command1->Press();
+        QCOMPARE(quits, 2);
+    }
+
+    void noEventReachesAnUnloadedWindow()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(testing::ShowAndActivate(p));
+        p.Fila.Load(1);
+        int timerTicks = 0, arrayClicks = 0;
+        p.Timer1->SetInterval(1);
+        p.Timer1->Tick = [&] { ++timerTicks; };
+        p.Fila.Click = [&](int) { ++arrayClicks; };
+        p.Fila.Change = [&](int) { ++arrayClicks; };
+        QPointer<CommandButton> boton = p.Command1.data();
+        QPointer<TextBox> caja = p.Text1.data();
+        QPointer<TextBox> fila = p.Fila[1];
+        QPointer<MenuItem> menu = p.MnuOpcUno.data();
+        QPointer<Timer> timer = p.Timer1.data();
+        p.Unload(); // the widgets are deleted later: events may still come
+        QVERIFY(boton && caja && fila && menu && timer);
+        p.log.clear();
+        boton->click();
+        fila->Fire(fila->Click);
+        fila->SetText(QStringLiteral("9"));
+        testing::PressKey(caja, Qt::Key_5);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(boton, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(boton, &release);
+        menu->action()->trigger();
+        timer->SetEnabled(true); // a tick that was already due
+        QTest::qWait(10);
+        QCOMPARE(p.log, QStringList());
+        QCOMPARE(arrayClicks, 0);
+        QCOMPARE(timerTicks, 0);
+
+        // Nor does one reach an element unloaded from a window still open.
+        p.Show();
+        p.Fila.Load(1);
+        QPointer<TextBox> quitada = p.Fila[1];
+        p.Fila.Unload(1);
+        quitada->SetText(QStringLiteral("7"));
+        QCOMPARE(arrayClicks, 0);
+        p.Fila[0]->SetText(QStringLiteral("7"));
+        QCOMPARE(arrayClicks, 1);
+    }
+
+    void controlsTakeTheWindowFontUnlessTheirDesignGivesOne()
+    {
+        struct Fuentes : Form {
+            using Form::Form;
+            QPointer<TextBox> Text1, Text2;
+            QPointer<Label> Label1;
+            QPointer<CommandButton> Command1, Command2;
+            QPointer<ListBox> List1;
+            ControlArray<TextBox> Fila{this, QStringLiteral("Fila")};
+            void Design() override
+            {
+                SetClientSize(6000, 4000);
+                SetFont(DesignFont(QStringLiteral("Arial"), 14.25));
+                Text1 = New<TextBox>(QStringLiteral("Text1"), 100, 100, 3000, 400, true);
+                Text2 = New<TextBox>(QStringLiteral("Text2"), 100, 600, 3000, 400);
+                Text2->SetFont(DesignFont(QStringLiteral("Courier New"), 15.75));
+                Label1 = New<Label>(QStringLiteral("Label1"), 100, 1100, 3000, 400);
+                Command1 = New<CommandButton>(QStringLiteral("Command1"), 100, 1600, 1500, 400);
+                Command2 = New<CommandButton>(QStringLiteral("Command2"), 100, 2100, 1500, 400);
+                Command2->SetFontSize(9.75);
+                List1 = New<ListBox>(QStringLiteral("List1"), 3500, 100, 2000, 2000);
+                Fila.Add(0, New<TextBox>(QStringLiteral("Fila"), 3500, 2500, 2000, 400))->SetFontBold(true);
+            }
+        };
+        auto& f = program->Get<Fuentes>();
+        f.Show();
+        f.Fila.Load(1);
+        for (QWidget* w : {static_cast<QWidget*>(f.Text1->focusWidget()), static_cast<QWidget*>(f.Label1),
+                           static_cast<QWidget*>(f.Command1), static_cast<QWidget*>(f.List1)}) {
+            QCOMPARE(w->font().family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(w->font().pointSizeF(), 14.25);
+        }
+        QCOMPARE(f.Text2->focusWidget()->font().family(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(f.Text2->Font().pointSizeF(), 15.75);
+        QCOMPARE(f.Command2->Font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(f.Command2->Font().pointSizeF(), 9.75);
+        QVERIFY(f.Fila[1]->Font().bold());
+        QCOMPARE(f.Fila[1]->Font().pointSizeF(), 14.25);
+        // The menu bar keeps the system's font.
+        QVERIFY(f.window()->menuBar()->font().pointSizeF() < 14);
+    }
+
+    void windowFrameProperties()
+    {
+        struct Dialogo : Form {
+            using Form::Form;
+            void Design() override
+            {
+                SetBorderStyle(BorderFixedDialog);
+                SetClientSize(3600, 1710);
+            }
+        };
+        struct SinCaja : Form {
+            using Form::Form;
+            void Design() override
+            {
+                SetControlBox(false);
+                SetClientSize(3000, 2000);
+            }
+        };
+        auto& d = program->Get<Dialogo>();
+        d.Show();
+        QVERIFY(!(d.window()->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        QCOMPARE(d.window()->minimumSize(), d.window()->maximumSize());
+        QCOMPARE(d.ScaleWidth(), 3600);
+        auto& s = program->Get<SinCaja>();
+        s.Show();
+        QVERIFY(!(s.window()->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+        QVERIFY(s.window()->maximumWidth() > 10000); // sizable
+        // Loaded again, the design's frame comes back.
+        s.Unload();
+        s.Show();
+        QVERIFY(!(s.window()->windowFlags() & Qt::WindowCloseButtonHint));
+        program->Get<Other>().Show();
+        QVERIFY(program->Get<Other>().window()->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void boxesShowTheirTextLiterally()
+    {
+        SetDialogs(nullptr); // the real boxes
+        const QString markup = QStringLiteral("<img src=\"x.png\"><h1>Grande</h1> & <b>negrita</b>");
+        QStringList shown;
+        auto look = [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->text().contains(QStringLiteral("Grande"))) {
+                    QCOMPARE(l->textFormat(), Qt::PlainText);
+                    shown << l->text();
+                }
+            box->close();
+        };
+        QTimer::singleShot(50, look);
+        MsgBox(markup);
+        QTimer::singleShot(50, look);
+        QCOMPARE(InputBox(markup), QString());
+        // The input box's label doubles "&" so that it shows as one.
+        QCOMPARE(shown, (QStringList{markup, QString(markup).replace(u'&', QStringLiteral("&&"))}));
+    }
+
+    void inputBoxOutlivesTheWindowItWasOpenedOver()
+    {
+        SetDialogs(nullptr); // the real boxes
+        Probe& p = program->Get<Probe>();
+        QVERIFY(testing::ShowAndActivate(p));
+        QString answer = QStringLiteral("sin respuesta");
+        p.Command1->Click = [&] { answer = InputBox(QStringLiteral("Introduzca el primer sumando")); };
+        // While the box is open its window is unloaded and deleted.
+        QTimer::singleShot(30, [&] {
+            p.Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        QTimer::singleShot(80, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        p.Command1->Press();
+        QCOMPARE(answer, QString());
+        QVERIFY(!p.IsLoaded());
+        QCOMPARE(quits, 1);
     }
 
     void keyCodes_data()

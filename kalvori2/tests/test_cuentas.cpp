@@ -9,6 +9,7 @@
 #include "kalvori2/sumas.h"
 #include "kalvori2/restas.h"
 
+#include <QApplication>
 #include <QTest>
 
 using kalvori2::App;
@@ -537,6 +538,62 @@ private slots:
         QCOMPARE(f.Text3->Text(), QStringLiteral("-1.234"));
         f.Command1_Click();
         QCOMPARE(f.Text4->Text(), QStringLiteral("resultado correcto"));
+    }
+
+    void keyboardOnlyPupil_data()
+    {
+        QTest::addColumn<bool>("resta");
+        QTest::newRow("sumas") << false;
+        QTest::newRow("restas") << true;
+    }
+    void keyboardOnlyPupil()
+    {
+        QFETCH(bool, resta);
+        VentanaCuentaEntera& f = Ventana(resta);
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        QTest::qWait(20);
+        // The drawn operands stand out from the start.
+        QVERIFY(Resaltado(f.Text2[0]) && Resaltado(f.Text2[1]));
+        // Tab and Shift+Tab go round the tab stops, wrapping at both ends.
+        f.Text5->SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(f.ActiveControl(), f.Text1.data());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(f.ActiveControl(), f.Text3.data());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(f.ActiveControl(), f.Text5.data());
+        QVERIFY(Resaltado(f.Text2[0]) && Resaltado(f.Text2[1]));
+    }
+
+    void clickQueuedBehindACloseDoesNothing_data()
+    {
+        QTest::addColumn<bool>("resta");
+        QTest::newRow("sumas") << false;
+        QTest::newRow("restas") << true;
+    }
+    void clickQueuedBehindACloseDoesNothing()
+    {
+        QFETCH(bool, resta);
+        VentanaCuentaEntera& f = Ventana(resta);
+        f.Show(kv::Modal);
+        QPointer<kv::CommandButton> verSolucion = f.Command2[2];
+        QPointer<kv::CommandButton> hecho = f.Command1.data();
+        f.window()->close(); // the close box; the widgets go later
+        QVERIFY(!f.IsLoaded());
+        QVERIFY(verSolucion && hecho);
+        verSolucion->click();
+        hecho->click();
+        QCOMPARE(f.Contador.NumEjercicios(), 0);
+        QVERIFY(!f.IsLoaded());
+    }
+
+    void everyCaptionShowsWhole()
+    {
+        // Buttons, check boxes and option buttons of every window of the
+        // program, in the stand-in faces.
+        kalvori2::DeclareWindows();
+        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
     }
 
     void reopeningStartsAfresh()

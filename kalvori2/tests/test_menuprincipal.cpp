@@ -68,7 +68,7 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("&Sumas") << 1 << QStringList{QStringLiteral("Form2")};
         QTest::newRow("&Restas") << 3 << QStringList{QStringLiteral("Form3")};
-        // Activities not built yet: the button is there and opens nothing.
+        // Rows that are Pendiente: the button is there and opens nothing.
         QTest::newRow("&Problemas") << 7 << QStringList{};
         QTest::newRow("&Aprendo a sumar") << 0 << QStringList{};
     }

@@ -384,6 +384,30 @@ private slots:
         QCOMPARE(f.Text2->Text(), texto);
     }
 
+    void contadorLlenoRechazaElAcierto()
+    {
+        Form3& f = App().Get<Form3>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        f.Contador.Fija(32767, 5);
+        f.Text2->SetText(kv::ContadorRelleno(f.Contador));
+        f.TBResultado->SetText(kv::Str(f.ValorProducto()));
+        f.Command1->Press();
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("el dato introducido  no es válido"));
+        QCOMPARE(seams->dialogs.messages.last().buttons, kv::mb::OKOnly);
+        QCOMPARE(seams->dialogs.messages.last().title, QStringLiteral("kalvori3"));
+        QCOMPARE(f.TBResultado->Text(), QString());
+        QCOMPARE(f.ActiveControl(), f.TBResultado.data());
+        QCOMPARE(f.Contador.NumEjercicios(), std::int16_t(32767));
+        QVERIFY(f.Contador.EjercicioActivo());
+        QCOMPARE(f.Text2->Text(), QStringLiteral("Ejercicios:32767; Errores:  5"));
+        // A wrong answer still counts (the count stays at its top).
+        f.TBResultado->SetText(QStringLiteral("1"));
+        f.Command1->Press();
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QCOMPARE(f.Contador.NumErrores(), std::int16_t(6));
+    }
+
     void sorteos_data()
     {
         QTest::addColumn<int>("cifras2");

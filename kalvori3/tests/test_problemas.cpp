@@ -200,6 +200,53 @@ private slots:
         QCOMPARE(seams->quits, 1);
     }
 
+    void editorCancelAsTheLastWindowShowsThePlayer()
+    {
+        // Problemas, the editor, the player again from the menu; the player
+        // and the menu closed with their close boxes: the editor is left
+        // alone, and its Cancel unloads it before it shows the player.
+        Escribe(Banco(Todas));
+        auto& menu = App().Get<Form1>();
+        menu.Show();
+        menu.Command1[7]->Press();
+        auto& f = App().Get<FormProblemas>();
+        f.MnuOpcGes->Press();
+        auto& d = App().Get<DLGProblemas>();
+        menu.Command1[7]->Press();
+        QVERIFY(f.Visible());
+        f.window()->close();
+        menu.window()->close();
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&d});
+        d.CancelButton->Press();
+        QCOMPARE(seams->quits, 0);
+        QVERIFY(!d.IsLoaded());
+        QVERIFY(f.Visible());
+        f.MnuOpcSal->Press();
+        QCOMPARE(seams->quits, 1);
+    }
+
+    void playerControlsTakeTheWindowFont()
+    {
+        Escribe(Banco(Todas));
+        auto& f = App().Get<FormProblemas>();
+        f.Show(kv::Modeless);
+        for (kv::Control* c : std::initializer_list<kv::Control*>{f.TBEnunciado, f.TBRespuesta, f.LBUnidad,
+                                                                  f.LBInstruc, f.LBEstado}) {
+            QCOMPARE(c->focusWidget()->font().family(), kv::FontFamilyFor(QStringLiteral("Arial")));
+            QCOMPARE(c->focusWidget()->font().pointSizeF(), 14.25);
+        }
+        QCOMPARE(f.Command1->Font().pointSizeF(), 9.75);
+    }
+
+    void everyCaptionShowsWhole()
+    {
+        // Buttons, check boxes and option buttons of every window of the
+        // program, in the stand-in faces.
+        kalvori3::DeclareWindows();
+        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
+    }
+
     void lastButtonLeavesTheEditorOpen()
     {
         // "&Salir" unloads the player, the other activities and the menu,

@@ -1,14 +1,12 @@
 #include "catalogo.h"
 
 #include "common/core/numbers.h"
+#include "common/core/windows1252.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -24,11 +22,12 @@ namespace {
 constexpr std::size_t InicioPrecio = LongitudNombre;
 constexpr std::size_t InicioTienda = LongitudNombre + 4;
 
+constexpr qint64 TamanoMaximo = qint64(MaximoProductos) * qint64(LongitudRegistro);
+
 template <std::size_t N>
 QString Decodifica(const std::array<char, N>& campo)
 {
-    QStringDecoder decodificador("windows-1252");
-    QString texto = decodificador(QByteArrayView(campo.data(), qsizetype(N)));
+    QString texto = kv::cp1252::Decode(QByteArrayView(campo.data(), qsizetype(N)));
     texto.replace(QChar(u'\0'), QChar(u' '));
     return texto;
 }
@@ -38,13 +37,12 @@ QString Decodifica(const std::array<char, N>& campo)
 template <std::size_t N>
 std::optional<std::array<char, N>> Codifica(QStringView texto)
 {
-    QStringEncoder codificador("windows-1252");
-    const QByteArray bytes = codificador(texto);
-    if (codificador.hasError())
+    const std::optional<QByteArray> bytes = kv::cp1252::Encode(texto);
+    if (!bytes)
         return std::nullopt;
     std::array<char, N> campo;
     campo.fill(' ');
-    std::memcpy(campo.data(), bytes.constData(), std::min(std::size_t(bytes.size()), N));
+    std::memcpy(campo.data(), bytes->constData(), std::min(std::size_t(bytes->size()), N));
     return campo;
 }
 
@@ -90,9 +88,33 @@ QByteArray Registro(const Producto& producto)
     return registro;
 }
 
-QString Ruta(const QString& ruta)
+// The products of `datos`, the bytes of a file from its start; `entero`
+// says whether they reach its end (a last record cut short counts only then).
+Catalogo Productos(const QByteArray& datos, bool entero)
 {
-    return QDir::toNativeSeparators(ruta);
+    Catalogo productos;
+    const std::size_t total = std::size_t(datos.size());
+    const std::size_t minimo = entero ? InicioTienda : LongitudRegistro;
+    for (std::size_t inicio = 0; total - inicio >= minimo; inicio += LongitudRegistro) {
+        Producto producto = LeeRegistro(datos.constData() + inicio, total - inicio);
+        if (PrecioValido(producto.Precio))
+            productos.append(producto);
+        if (total - inicio <= LongitudRegistro)
+            break;
+    }
+    return productos;
+}
+
+QString Motivo(kv::FileError error)
+{
+    switch (error) {
+    case kv::FileError::TooLarge:
+        return QStringLiteral("tiene más de 10.000 productos");
+    case kv::FileError::IsFolder:
+        return QStringLiteral("en su lugar hay una carpeta");
+    default:
+        return kv::DescribeFileError(error);
+    }
 }
 
 GuardadoProductos Fallo(const QString& mensaje)
@@ -127,71 +149,74 @@ QString RutaProductos(const QString& carpetaPrograma)
     return QDir(carpetaPrograma).filePath(QStringLiteral("Recursos/productos.dat"));
 }
 
-LecturaProductos CargaProductos(const QString& ruta)
+LecturaProductos InterpretaProductos(const kv::FileContent& contenido, const QString& ruta)
 {
     LecturaProductos lectura;
-    const QFileInfo info(ruta);
-    if (!info.exists()) {
+    if (!contenido.exists)
+        return lectura;
+    if (contenido.error == kv::FileError::None) {
+        const Catalogo productos = Productos(contenido.bytes, true);
+        if (!productos.isEmpty())
+            lectura.Productos = productos;
+        return lectura;
+    }
+
+    // The whole records read before a failure still serve the shop.
+    const Catalogo leidos = Productos(contenido.bytes, false);
+    if (!leidos.isEmpty())
+        lectura.Productos = leidos;
+    if (contenido.error == kv::FileError::TooLarge)
+        lectura.Estado = EstadoLectura::DemasiadoGrande;
+    else if (contenido.bytes.isEmpty())
+        lectura.Estado = EstadoLectura::Ilegible;
+    else
+        lectura.Estado = EstadoLectura::Interrumpido;
+    lectura.Mensaje = QStringLiteral("No se ha podido leer %1el archivo de productos «%2»: %3.")
+                          .arg(lectura.Estado == EstadoLectura::Interrumpido ? QStringLiteral("entero ") : QString(),
+                               kv::DisplayPath(ruta), Motivo(contenido.error));
+    return lectura;
+}
+
+LecturaProductos CargaProductos(const QString& ruta)
+{
+    const kv::FileContent contenido = kv::ReadWholeFile(ruta, TamanoMaximo);
+    if (!contenido.exists) {
         // The first read leaves an empty catalogue file behind; without its
         // folder there is nothing to create and the catalogue is just empty.
+        const QFileInfo info(ruta);
         if (info.dir().exists()) {
             QFile nuevo(ruta);
             nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly);
         }
-        return lectura;
     }
-
-    QFile archivo(ruta);
-    QByteArray datos;
-    if (!info.isDir() && archivo.open(QIODevice::ReadOnly)) {
-        datos = archivo.readAll();
-        if (archivo.error() == QFileDevice::NoError) {
-            Catalogo productos;
-            const std::size_t total = std::size_t(datos.size());
-            for (std::size_t inicio = 0; total - inicio >= InicioTienda; inicio += LongitudRegistro) {
-                Producto producto = LeeRegistro(datos.constData() + inicio, total - inicio);
-                if (PrecioValido(producto.Precio))
-                    productos.append(producto);
-                if (total - inicio <= LongitudRegistro)
-                    break;
-            }
-            if (!productos.isEmpty())
-                lectura.Productos = productos;
-            return lectura;
-        }
-    }
-    lectura.Leido = false;
-    lectura.Mensaje = QStringLiteral("No se ha podido leer el archivo de productos:\n%1").arg(Ruta(ruta));
-    return lectura;
+    return InterpretaProductos(contenido, ruta);
 }
 
 GuardadoProductos GuardaProductos(const QString& ruta, const Catalogo& catalogo)
 {
-    const QFileInfo info(ruta);
-    const bool existia = info.exists();
-    if (existia) {
-        // A file we cannot read may hold products we never saw: keep it.
-        QFile actual(ruta);
-        if (info.isDir() || !actual.open(QIODevice::ReadOnly))
-            return Fallo(QStringLiteral("No se puede leer el archivo de productos:\n%1\n"
-                                        "No se ha guardado para no perder su contenido.")
-                             .arg(Ruta(ruta)));
-    }
+    if (catalogo.size() > MaximoProductos)
+        return Fallo(QStringLiteral("No se ha guardado el archivo de productos «%1»: un catálogo no puede tener "
+                                    "más de 10.000 productos.")
+                         .arg(kv::DisplayPath(ruta)));
 
-    QSaveFile archivo(ruta);
-    bool escrito = archivo.open(QIODevice::WriteOnly);
-    for (const Producto& producto : catalogo) {
-        if (!escrito)
-            break;
-        const QByteArray registro = Registro(producto);
-        escrito = archivo.write(registro) == registro.size();
-    }
-    if (escrito && archivo.commit())
+    // A file we cannot read whole may hold products we never saw: keep it.
+    const kv::FileContent actual = kv::ReadWholeFile(ruta, TamanoMaximo);
+    if (actual.exists && !actual.Complete())
+        return Fallo(QStringLiteral("No se puede leer el archivo de productos «%1»: %2.\n"
+                                    "No se ha guardado para no perder su contenido.")
+                         .arg(kv::DisplayPath(ruta), Motivo(actual.error)));
+
+    QByteArray contenido;
+    contenido.reserve(catalogo.size() * qsizetype(LongitudRegistro));
+    for (const Producto& producto : catalogo)
+        contenido += Registro(producto);
+    kv::AtomicFile archivo(ruta);
+    if (archivo.Write(contenido) && archivo.Commit())
         return {};
 
-    archivo.cancelWriting();
-    QString mensaje = QStringLiteral("No se ha podido guardar el archivo de productos:\n%1").arg(Ruta(ruta));
-    if (existia)
+    QString mensaje = QStringLiteral("No se ha podido guardar el archivo de productos «%1»: %2.")
+                          .arg(kv::DisplayPath(ruta), Motivo(archivo.error()));
+    if (actual.exists)
         mensaje += QStringLiteral("\nEl archivo anterior se conserva sin cambios.");
     return Fallo(mensaje);
 }

@@ -8,6 +8,8 @@
 // The text fields are kept as the bytes of the file, so a record that nobody
 // edits is written back exactly as it was read, whatever bytes it holds.
 
+#include "common/core/datafile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -46,19 +48,33 @@ struct Producto {
 // one element: the empty record when no product could be read.
 using Catalogo = QList<Producto>;
 
+// Catalogues above this many records are refused when read and never
+// written: no teacher types that many products, so such a file is damaged or
+// foreign, and reading it whole would only slow the shop down.
+inline constexpr qsizetype MaximoProductos = 10000;
+
+enum class EstadoLectura {
+    Leido,           // the whole file was read (or there was no file)
+    Ilegible,        // the file exists but nothing could be read from it
+    Interrumpido,    // reading failed part-way: Productos holds what was read before
+    DemasiadoGrande, // more than MaximoProductos records: refused without reading
+};
+
 // What reading the catalogue file gave.
 struct LecturaProductos {
     Catalogo Productos{Producto{}};
-    // False when the file exists but could not be read: Productos is then the
-    // empty catalogue, which must not be saved over that file.
-    bool Leido = true;
+    EstadoLectura Estado = EstadoLectura::Leido;
     QString Mensaje; // why reading failed, for a message box
+
+    // Whether the file was read whole. Otherwise it may hold products that
+    // Productos lacks, and the catalogue must not be saved over it.
+    bool Completa() const { return Estado == EstadoLectura::Leido; }
 };
 
 // What saving gave. When Guardado is false the file on disk is as it was.
 struct GuardadoProductos {
     bool Guardado = true;
-    QString Mensaje; // why saving failed, for a message box
+    QString Mensaje; // why saving failed, naming the file and the reason
 };
 
 // "<carpetaPrograma>/Recursos/productos.dat".
@@ -68,12 +84,19 @@ QString RutaProductos(const QString& carpetaPrograma);
 // in file order. A missing file is created empty (when its folder exists) and
 // gives the empty catalogue; so does a missing folder. A last record cut
 // short keeps its name and price when both are whole, its shop padded with
-// blanks; a shorter remainder is ignored.
+// blanks; a shorter remainder is ignored. Memory follows the size of the
+// file, and a file above MaximoProductos records is refused unread.
 LecturaProductos CargaProductos(const QString& ruta);
 
+// The reading rule over what was read of the file at `ruta` (for messages).
+LecturaProductos InterpretaProductos(const kv::FileContent& contenido, const QString& ruta);
+
 // Writes every element as one record, empty records and prices of 0 or below
-// included. The new file replaces the old one only once it is complete; a
-// file that exists but cannot be read is never replaced.
+// included. The new file is written and synced under a temporary name
+// ("productos.dat.XXXXXX") and replaces the old one only once it is
+// complete; temporary files left by an earlier save that was killed are
+// removed. A file that exists but cannot be read whole is never replaced,
+// nor is a catalogue above MaximoProductos records written.
 GuardadoProductos GuardaProductos(const QString& ruta, const Catalogo& catalogo);
 
 // The editor's list line: the first 18 characters of the shop, the first 30

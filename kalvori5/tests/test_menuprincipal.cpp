@@ -34,6 +34,14 @@ private slots:
         seams.reset();
     }
 
+    void everyCaptionShowsWhole()
+    {
+        // Buttons, check boxes and option buttons of every window of the
+        // program, in the stand-in faces.
+        kalvori5::DeclareWindows();
+        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
+    }
+
     void menuIsLaidOutInOneColumn()
     {
         auto& f = App().Get<Form1>();

@@ -63,6 +63,12 @@ private slots:
         QCOMPARE(c.NumErrores(), std::int16_t(32767));
         c.Fallo();
         QCOMPARE(c.NumErrores(), std::int16_t(32767));
+        QVERIFY(!c.AciertoCabe());
+        c.TerminaEjercicio();
+        QVERIFY(c.AciertoCabe()); // nothing would be counted
+        c.Fija(32766, 0);
+        c.NuevoEjercicio();
+        QVERIFY(c.AciertoCabe());
         c.PonACero();
         QCOMPARE(c.NumEjercicios(), std::int16_t(0));
         QCOMPARE(c.NumErrores(), std::int16_t(0));

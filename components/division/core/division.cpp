@@ -1,6 +1,7 @@
 #include "components/division/core/division.h"
 
 #include "common/core/numbers.h"
+#include "common/core/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,13 +17,8 @@ constexpr int kMaxCifrasCociente = 28;
 
 std::int32_t SorteaNumero(RandomSource& rnd, int cifras)
 {
-    const double tope = std::pow(10.0, cifras);
-    const double minimo = std::pow(10.0, cifras - 1);
-    double x;
-    do {
-        x = Int(tope * rnd.Rnd()) + 1;
-    } while (x <= minimo);
-    return static_cast<std::int32_t>(x);
+    const double minimo = PowerOfTen(cifras - 1);
+    return static_cast<std::int32_t>(DrawDigits(rnd, cifras, [&](double x) { return x > minimo; }));
 }
 
 // Halves to the even neighbour, in 64 bits; nothing out of range.
@@ -70,9 +66,9 @@ Operandos SorteaDivision(RandomSource& rnd, int cifrasDividendo, int cifrasDivis
     for (;;) {
         o.Dividendo = SorteaNumero(rnd, cifrasDividendo);
         o.Divisor = SorteaNumero(rnd, cifrasDivisor);
-        if (o.Dividendo == std::pow(10.0, cifrasDividendo))
+        if (o.Dividendo == PowerOfTen(cifrasDividendo))
             --o.Dividendo;
-        if (o.Divisor == std::pow(10.0, cifrasDivisor))
+        if (o.Divisor == PowerOfTen(cifrasDivisor))
             --o.Divisor;
         if (!forzarCeros)
             return o;
@@ -169,7 +165,7 @@ Veredicto CompruebaDivision(QStringView rejilla, int ancho, QStringView cociente
         return correcto ? Veredicto::Correcto : Veredicto::Incorrecto;
     }
 
-    const QStringView texto = cociente.trimmed();
+    const QStringView texto = Trim(cociente);
     const qsizetype coma = texto.indexOf(u',');
     const qsizetype p = coma < 0 ? texto.size() : texto.size() - coma - 1;
     if (p < decimalesCociente && *resto > 0)

@@ -115,8 +115,8 @@ void FormDivision::Design()
     TbResultados->SetTabStop(false);
 
     // The corner lines lie beneath the boxes they touch.
-    Line1->widget()->lower();
-    Line2->widget()->lower();
+    Line1->ZOrder(1);
+    Line2->ZOrder(1);
 }
 
 // ------------------------------------------------------------- exercise

@@ -11,11 +11,9 @@ DialogoTablas::DialogoTablas(Program& program) : Form(program) {}
 void DialogoTablas::Design()
 {
     SetCaption(QStringLiteral("Tablas a usar"));
-    // A fixed dialog frame: no maximise or minimise button, no taskbar entry.
-    window()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed dialog frame: no maximise or minimise button.
+    SetBorderStyle(BorderFixedDialog);
     SetClientSize(3600, 1710);
-    window()->setFixedSize(window()->size());
 
     // Three rows of three boxes: 1 2 3 / 4 5 6 / 7 8 9.
     for (int i = 0; i < 9; ++i) {

@@ -7,7 +7,7 @@
 #include "components/multiplicacion/core/selector_cifras.h"
 #include "components/multiplicacion/windows/dialogotablas.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace kv::multiplicacion {
 
@@ -34,7 +34,7 @@ void FormMultiplicacion::Design()
     SetCaption(kTitulo);
     // No control box: the window closes through its menu or Alt+F4, which
     // it handles itself (it sees every key first).
-    window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetControlBox(false);
     KeyPreview = true;
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
@@ -124,8 +124,8 @@ void FormMultiplicacion::Design()
     Text2->TabIndex = 11;
 
     // Lines and labels lie beneath the boxes they touch.
-    for (QWidget* w : {LabX->widget(), Line1->widget(), Line2->widget(), labIgual->widget()})
-        w->lower();
+    for (Control* c : std::initializer_list<Control*>{LabX, Line1, Line2, labIgual})
+        c->ZOrder(1);
 }
 
 void FormMultiplicacion::DisenaMenusCifras()
@@ -233,16 +233,9 @@ QStringList FormMultiplicacion::TextosFilas() const
 
 void FormMultiplicacion::MueveAlFinalDelOrden(std::initializer_list<Control*> ultimos)
 {
-    std::vector<Control*> orden = Controls();
-    std::stable_sort(orden.begin(), orden.end(), [](Control* a, Control* b) { return a->TabIndex < b->TabIndex; });
-    std::erase_if(orden, [&](Control* c) { return std::find(ultimos.begin(), ultimos.end(), c) != ultimos.end(); });
     for (Control* c : ultimos)
         if (c)
-            orden.push_back(c);
-    int tab = 0;
-    for (Control* c : orden)
-        c->TabIndex = tab++;
-    ApplyTabOrder();
+            c->SetTabIndex(std::numeric_limits<int>::max());
 }
 
 void FormMultiplicacion::MarcaSolo(const MenuArray& lista, int indice)
@@ -334,6 +327,14 @@ void FormMultiplicacion::Command1_Click()
     if (r.correcto) {
         Command2[0]->SetEnabled(true);
         Command2[0]->SetFocus();
+        if (!Contador.AciertoCabe()) {
+            // The count of exercises is full: the check ends here and the
+            // pupil is asked for the result again.
+            MsgBox(QStringLiteral("el dato introducido  no es válido"), mb::OKOnly);
+            TBResultado->SetText(QString());
+            TBResultado->SetFocus();
+            return;
+        }
         Contador.Acierto();
     } else {
         Command2[2]->SetEnabled(true);

@@ -1,26 +1,13 @@
 #include "components/problemas/core/archivobanco.h"
 
+#include "common/core/datafile.h"
+#include "common/core/windows1252.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace kv::problemas {
 
 namespace {
-
-constexpr const char* CodigoBanco = "windows-1252";
-
-std::optional<QByteArray> Codifica(QStringView texto)
-{
-    QStringEncoder codificador(CodigoBanco);
-    QByteArray bytes = codificador.encode(texto);
-    if (!codificador.isValid() || codificador.hasError())
-        return std::nullopt;
-    return bytes;
-}
 
 QString RutaEn(const QString& carpeta, const QString& archivo)
 {
@@ -36,16 +23,23 @@ Banco Ilegible(const QString& archivo, const QString& detalle)
     return banco;
 }
 
+QString DemasiadoGrande()
+{
+    return QStringLiteral("es demasiado grande: un archivo de problemas no puede ocupar más de 1 MB "
+                          "ni tener más de 10.000 problemas");
+}
+
 ResultadoGuardado Fallo(const QString& motivo) { return {false, motivo}; }
+
+QString NadaCambia() { return QStringLiteral("El archivo anterior y su copia de seguridad se conservan sin cambios."); }
 
 } // namespace
 
-bool CodificableEnBanco(QStringView texto) { return Codifica(texto).has_value(); }
+bool CodificableEnBanco(QStringView texto) { return cp1252::Encode(texto).has_value(); }
 
 LineaBanco LineaBanco::DeBytes(const QByteArray& bytes)
 {
-    QStringDecoder decodificador(CodigoBanco);
-    LineaBanco linea(decodificador.decode(bytes));
+    LineaBanco linea(cp1252::Decode(bytes));
     linea.leidos_ = bytes;
     return linea;
 }
@@ -62,7 +56,7 @@ std::optional<QByteArray> LineaBanco::Bytes() const
 {
     if (!leidos_.isEmpty())
         return leidos_;
-    return Codifica(texto_);
+    return cp1252::Encode(texto_);
 }
 
 QStringList Banco::Textos() const
@@ -78,24 +72,21 @@ QStringList Banco::Textos() const
 
 Banco LeeBanco(const QString& carpeta, const QString& archivo)
 {
-    const QString ruta = RutaEn(carpeta, archivo);
-    const QFileInfo info(ruta);
-    if (!info.exists())
+    return InterpretaBanco(ReadWholeFile(RutaEn(carpeta, archivo), TamanoMaximoBanco), archivo);
+}
+
+Banco InterpretaBanco(const FileContent& leido, const QString& archivo)
+{
+    if (!leido.exists)
         return {};
-    if (!info.isFile())
-        return Ilegible(archivo, QStringLiteral("no es un archivo"));
-    if (info.size() > TamanoMaximoBanco)
-        return Ilegible(archivo, QStringLiteral("es demasiado grande"));
+    if (leido.error == FileError::TooLarge || leido.bytes.size() > TamanoMaximoBanco)
+        return Ilegible(archivo, DemasiadoGrande());
+    if (leido.error == FileError::IsFolder)
+        return Ilegible(archivo, QStringLiteral("en su lugar hay una carpeta"));
+    if (leido.error != FileError::None)
+        return Ilegible(archivo, DescribeFileError(leido.error));
 
-    QFile archivoBanco(ruta);
-    if (!archivoBanco.open(QIODevice::ReadOnly))
-        return Ilegible(archivo, archivoBanco.errorString());
-    const QByteArray contenido = archivoBanco.read(TamanoMaximoBanco + 1);
-    if (archivoBanco.error() != QFileDevice::NoError)
-        return Ilegible(archivo, archivoBanco.errorString());
-    if (contenido.size() > TamanoMaximoBanco)
-        return Ilegible(archivo, QStringLiteral("es demasiado grande"));
-
+    const QByteArray& contenido = leido.bytes;
     Banco banco;
     banco.estado = EstadoBanco::Leido;
     qsizetype inicio = 0;
@@ -103,8 +94,11 @@ Banco LeeBanco(const QString& carpeta, const QString& archivo)
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && contenido[i] != '\r' && contenido[i] != '\n')
             continue;
-        if (i > inicio)
+        if (i > inicio) {
+            if (banco.lineas.size() == LineasMaximasBanco)
+                return Ilegible(archivo, DemasiadoGrande());
             banco.lineas.append(LineaBanco::DeBytes(contenido.sliced(inicio, i - inicio)));
+        }
         if (i + 1 < n && contenido[i] == '\r' && contenido[i + 1] == '\n')
             ++i;
         inicio = i + 1;
@@ -118,6 +112,7 @@ ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, co
     // The whole new file is composed first, so that a line that cannot be
     // stored stops the save before anything on disk changes.
     QByteArray contenido;
+    qsizetype problemas = 0;
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         if (lineas[i].Texto().isEmpty())
             continue;
@@ -131,35 +126,54 @@ ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, co
                              .arg(i + 1));
         contenido += *bytes;
         contenido += "\r\n";
+        ++problemas;
     }
+    // What is written can always be read back.
+    if (problemas > LineasMaximasBanco || contenido.size() > TamanoMaximoBanco)
+        return Fallo(QStringLiteral("El archivo de problemas %1. No se ha guardado nada.").arg(DemasiadoGrande()));
 
     const QString ruta = RutaEn(carpeta, archivo);
-    if (QFileInfo::exists(ruta)) {
-        // The backup is written as a complete new file too, so that a failed
-        // copy leaves the older backup as it was.
-        QFile anterior(ruta);
-        QByteArray previo;
-        if (anterior.open(QIODevice::ReadOnly))
-            previo = anterior.readAll();
-        if (!anterior.isOpen() || anterior.error() != QFileDevice::NoError)
-            return Fallo(QStringLiteral("No se ha podido leer «%1» para hacer la copia de seguridad "
-                                        "(%2). No se ha guardado nada.")
-                             .arg(archivo, anterior.errorString()));
-        QSaveFile respaldo(RutaEn(carpeta, copia));
-        if (!respaldo.open(QIODevice::WriteOnly) || respaldo.write(previo) != previo.size()
-            || !respaldo.commit())
-            return Fallo(QStringLiteral("No se ha podido hacer la copia de seguridad «%1» (%2). "
-                                        "No se ha guardado nada.")
-                             .arg(copia, respaldo.errorString()));
-    }
+    const QString rutaCopia = RutaEn(carpeta, copia);
 
-    QSaveFile nuevo(ruta);
-    if (!nuevo.open(QIODevice::WriteOnly) || nuevo.write(contenido) != contenido.size()
-        || !nuevo.commit())
-        return Fallo(QStringLiteral("No se ha podido guardar el archivo de problemas «%1» (%2). "
-                                    "El archivo anterior se conserva sin cambios.")
-                         .arg(archivo, nuevo.errorString()));
-    return {true, {}};
+    // The current bank, to become the backup. One that cannot be read is
+    // never replaced: it may hold problems the editor never saw.
+    const FileContent anterior = ReadWholeFile(ruta, TamanoMaximoBanco);
+    if (anterior.exists && !anterior.Complete())
+        return Fallo(QStringLiteral("No se ha podido leer el archivo «%1» para hacer la copia de seguridad "
+                                    "(%2). No se ha guardado nada.")
+                         .arg(DisplayPath(ruta),
+                              anterior.error == FileError::TooLarge ? DemasiadoGrande()
+                                                                    : DescribeFileError(anterior.error)));
+
+    auto falloAl = [&](const AtomicFile& f) {
+        return Fallo(QStringLiteral("No se ha podido guardar el archivo «%1»: %2. %3")
+                         .arg(DisplayPath(f.path()), DescribeFileError(f.error()),
+                              anterior.exists ? NadaCambia() : QStringLiteral("No se ha guardado nada.")));
+    };
+
+    // Both new files are complete and on disk before either is put in place.
+    AtomicFile respaldo(rutaCopia);
+    if (anterior.exists && !respaldo.Write(anterior.bytes))
+        return falloAl(respaldo);
+    AtomicFile nuevo(ruta);
+    if (!nuevo.Write(contenido) || !nuevo.Commit())
+        return falloAl(nuevo);
+    if (!anterior.exists)
+        return {true, {}};
+    if (respaldo.Commit())
+        return {true, {}};
+
+    // The backup could not take its place: the previous bank, which it
+    // holds, goes back to the bank's name, so both files are as before.
+    const FileError error = respaldo.error();
+    if (respaldo.CommitAs(ruta))
+        return Fallo(QStringLiteral("No se ha podido guardar la copia de seguridad «%1»: %2. %3")
+                         .arg(DisplayPath(rutaCopia), DescribeFileError(error), NadaCambia()));
+    const QString previo = respaldo.temporaryPath();
+    respaldo.Keep();
+    return Fallo(QStringLiteral("No se ha podido guardar la copia de seguridad «%1»: %2. El archivo de "
+                                "problemas ya tiene los cambios; su versión anterior está en «%3».")
+                     .arg(DisplayPath(rutaCopia), DescribeFileError(error), DisplayPath(previo)));
 }
 
 } // namespace kv::problemas

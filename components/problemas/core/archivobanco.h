@@ -10,6 +10,12 @@
 //
 // Paths are absolute, built from the data folder the caller gives; the
 // process's current directory is never changed.
+//
+// A bank larger than any a teacher writes by hand (TamanoMaximoBanco bytes
+// or LineasMaximasBanco problems) is refused as a whole, so that a damaged
+// or foreign file is reported at once instead of slowing a program down.
+
+#include "common/core/datafile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -64,10 +70,16 @@ struct Banco {
     QStringList Textos() const;
 };
 
-// Files larger than this are refused as unreadable rather than loaded.
-inline constexpr qint64 TamanoMaximoBanco = 16 * 1024 * 1024;
+// Banks above these limits are refused as unreadable rather than loaded, and
+// never written.
+inline constexpr qint64 TamanoMaximoBanco = 1024 * 1024;
+inline constexpr qsizetype LineasMaximasBanco = 10000;
 
 Banco LeeBanco(const QString& carpeta, const QString& archivo);
+
+// The reading rule over what was read of the bank file `archivo` (its name
+// for messages): LeeBanco without the disk.
+Banco InterpretaBanco(const FileContent& contenido, const QString& archivo);
 
 struct ResultadoGuardado {
     bool ok = false;
@@ -75,9 +87,12 @@ struct ResultadoGuardado {
 };
 
 // Copies the existing bank to `copia` (replacing an older backup), then
-// writes every non-empty line followed by CR LF. The new file replaces the
-// old one only once it is complete; if a line cannot be encoded or the
-// backup cannot be made, nothing is written at all.
+// writes every non-empty line followed by CR LF. Both new files are written
+// and synced under temporary names first; the bank is then put in place,
+// and the backup after it. When anything fails (a line that cannot be
+// encoded, a bank over the limits, an existing bank that cannot be read, a
+// full disk, a missing folder) the bank and the older backup are left as
+// they were, and the reason names the file.
 ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, const QString& copia,
                               const QList<LineaBanco>& lineas);
 

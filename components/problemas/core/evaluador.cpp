@@ -268,8 +268,36 @@ private:
         double v = 0.0;
         const auto [fin, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
         if (error != std::errc() || fin != ascii.data() + ascii.size())
-            return Falla(FalloEvaluacion::Desbordamiento);
+            return Falla(MagnitudDecimal(ascii) < 0 ? FalloEvaluacion::DemasiadoPequeno
+                                                    : FalloEvaluacion::Desbordamiento);
         return Comprueba(v);
+    }
+
+    // The power of ten of the first significant digit of a number written as
+    // digits ["." digits] ["e" [sign] digits]; 0 for a number of zeros.
+    static long long MagnitudDecimal(const std::string& numero)
+    {
+        const std::size_t e = numero.find('e');
+        long long exponente = 0;
+        if (e != std::string::npos) {
+            std::size_t i = e + 1;
+            const bool negativo = i < numero.size() && numero[i] == '-';
+            if (i < numero.size() && (numero[i] == '-' || numero[i] == '+'))
+                ++i;
+            for (; i < numero.size() && exponente < 1000000000; ++i)
+                exponente = exponente * 10 + (numero[i] - '0');
+            if (negativo)
+                exponente = -exponente;
+        }
+        const std::string mantisa = numero.substr(0, e);
+        const std::size_t punto = std::min(mantisa.find('.'), mantisa.size());
+        for (std::size_t i = 0; i < mantisa.size(); ++i) {
+            if (mantisa[i] == '.' || mantisa[i] == '0')
+                continue;
+            const long long posicion = i < punto ? (long long)(punto - i - 1) : -(long long)(i - punto);
+            return posicion + exponente;
+        }
+        return 0;
     }
 
     QStringView texto_;
@@ -293,6 +321,8 @@ QString DescribeFallo(FalloEvaluacion fallo)
         return QStringLiteral("hay una división por cero");
     case FalloEvaluacion::Desbordamiento:
         return QStringLiteral("un valor es demasiado grande o no es un número");
+    case FalloEvaluacion::DemasiadoPequeno:
+        return QStringLiteral("un número es demasiado pequeño");
     case FalloEvaluacion::DemasiadoLarga:
         return QStringLiteral("la expresión es demasiado larga");
     case FalloEvaluacion::DemasiadoAnidada:

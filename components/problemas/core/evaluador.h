@@ -33,6 +33,7 @@ enum class FalloEvaluacion {
     Sintaxis,         // a character, name or construction that is not arithmetic
     DivisionPorCero,  // "/", "\" or "Mod" by zero
     Desbordamiento,   // a value that is not finite, or too large where a whole number is needed
+    DemasiadoPequeno, // a number written too close to 0 for a double ("1E-400")
     DemasiadoLarga,   // longer than Evaluador::LongitudMaxima
     DemasiadoAnidada, // parentheses deeper than Evaluador::ProfundidadMaxima
 };

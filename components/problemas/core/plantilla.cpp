@@ -11,6 +11,16 @@ namespace {
 
 ResultadoExpansion Fallo(FalloPlantilla fallo, const QString& motivo) { return {{}, fallo, motivo}; }
 
+// A template as messages quote it: a long one is cut, so that a damaged line
+// gives a message of a few lines.
+QString Muestra(QStringView plantilla)
+{
+    constexpr qsizetype Maximo = 60;
+    if (plantilla.size() <= Maximo)
+        return plantilla.toString();
+    return plantilla.first(Maximo - 1).toString() + u'…';
+}
+
 // The leading number of a text rounded to a 16-bit whole number.
 std::optional<std::int16_t> Entero16(QStringView texto)
 {
@@ -21,36 +31,64 @@ std::optional<std::int16_t> Entero16(QStringView texto)
     return CInt(v);
 }
 
-// Positions of the first opening and the first closing delimiter; false when
-// the pass is over (one of them is missing).
-bool BuscaPlantilla(const QString& t, QChar abre, QChar cierra, qsizetype& a, qsizetype& b)
-{
-    a = t.indexOf(abre);
-    b = t.indexOf(cierra);
-    return a >= 0 && b >= 0;
-}
-
 QString CierreAntes(QChar abre, QChar cierra)
 {
     return QStringLiteral("Hay un signo %1 antes del signo %2 que debería abrirlo.").arg(cierra, abre);
 }
 
 // Evaluates an expression of a template and rounds it to 16 bits.
-std::optional<std::int16_t> Calcula(const QString& expresion, const QString& plantilla,
-                                    ResultadoExpansion& fallo)
+std::optional<std::int16_t> Calcula(QStringView expresion, QStringView plantilla, ResultadoExpansion& fallo)
 {
     const ResultadoEvaluacion r = Evaluador().Eval(expresion);
     if (!r.Valido()) {
         fallo = Fallo(FalloPlantilla::ExpresionNoValida,
-                      QStringLiteral("No se puede calcular %1: %2.").arg(plantilla, DescribeFallo(r.fallo)));
+                      QStringLiteral("No se puede calcular %1: %2.").arg(Muestra(plantilla), DescribeFallo(r.fallo)));
         return std::nullopt;
     }
     const std::optional<std::int16_t> v = CInt(r.valor);
     if (!v)
         fallo = Fallo(FalloPlantilla::ValorFueraDeRango,
                       QStringLiteral("El valor de %1 (%2) no está entre -32768 y 32767.")
-                          .arg(plantilla, Str(r.valor)));
+                          .arg(Muestra(plantilla), Str(r.valor)));
     return v;
+}
+
+// One pass of the expansion over `texto`, left to right. A template runs
+// from the next `abre` to the next `cierra`; `valor` gives the text that
+// replaces it (its arguments: the text inside and the whole template) or
+// nullopt after setting `fallo`. The pass ends when either delimiter is
+// missing; the rest stays as text.
+//
+// Every template is replaced where it stands, which is what replacing each
+// template and every later copy of it gives: a copy is a template of its own
+// further on, with the same value. Each character is looked at a bounded
+// number of times, so the pass is linear in the length of the text.
+template <typename Valor>
+std::optional<QString> Pasada(QStringView texto, QChar abre, QChar cierra, ResultadoExpansion& fallo, Valor valor)
+{
+    QString salida;
+    salida.reserve(texto.size());
+    qsizetype p = 0;
+    for (;;) {
+        const qsizetype a = texto.indexOf(abre, p);
+        if (a < 0)
+            break;
+        const qsizetype b = texto.indexOf(cierra, p);
+        if (b < 0)
+            break;
+        if (b < a) {
+            fallo = Fallo(FalloPlantilla::CierreAntesDeApertura, CierreAntes(abre, cierra));
+            return std::nullopt;
+        }
+        const std::optional<QString> v = valor(texto.sliced(a + 1, b - a - 1), texto.sliced(a, b - a + 1));
+        if (!v)
+            return std::nullopt;
+        salida += texto.sliced(p, a - p);
+        salida += *v;
+        p = b + 1;
+    }
+    salida += texto.sliced(p);
+    return salida;
 }
 
 } // namespace
@@ -58,67 +96,72 @@ std::optional<std::int16_t> Calcula(const QString& expresion, const QString& pla
 ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, RandomSource& rnd,
                                     bool expresionesDirectas)
 {
-    QString t = texto.toString();
     DatosVariables nuevos = datos;
-    qsizetype a = 0;
-    qsizetype b = 0;
+    ResultadoExpansion fallo;
 
-    // Random data. Every step removes at least one "[", and at most nine are
-    // taken, so the pass ends.
-    for (int k = 1; t.contains(u'[') && BuscaPlantilla(t, u'[', u']', a, b); ++k) {
-        if (b < a)
-            return Fallo(FalloPlantilla::CierreAntesDeApertura, CierreAntes(u'[', u']'));
-        const QString plantilla = t.sliced(a, b - a + 1);
-        if (k > 9)
-            return Fallo(FalloPlantilla::DemasiadosDatos,
-                         QStringLiteral("Hay más de 9 datos variables; %1 sería el décimo.").arg(plantilla));
-        const QStringView s = QStringView(t).sliced(a + 1, b - a - 1);
-        const qsizetype guion = s.indexOf(u'_');
-        const std::optional<std::int16_t> minimo = Entero16(s);
-        const std::optional<std::int16_t> maximo = guion < 0 ? minimo : Entero16(s.sliced(guion + 1));
-        const int amplitud = (minimo && maximo) ? *maximo - *minimo + 1 : 0;
-        if (!minimo || !maximo || amplitud < -32768 || amplitud > 32767)
-            return Fallo(FalloPlantilla::DatoFueraDeRango,
-                         QStringLiteral("Los valores del dato variable %1 deben estar entre -32768 y "
-                                        "32767 y no distar más de 32766.")
-                             .arg(plantilla));
-        nuevos[k] = static_cast<std::int32_t>(Int(amplitud * rnd.Rnd())) + *minimo;
-        t.replace(a, b - a + 1, QString::number(nuevos[k]));
-    }
+    // Random data: the k-th template is datum k, at most nine of them.
+    int k = 0;
+    const std::optional<QString> conDatos =
+        Pasada(texto, u'[', u']', fallo, [&](QStringView s, QStringView plantilla) -> std::optional<QString> {
+            if (++k > 9) {
+                fallo = Fallo(FalloPlantilla::DemasiadosDatos,
+                              QStringLiteral("Hay más de 9 datos variables; %1 sería el décimo.").arg(Muestra(plantilla)));
+                return std::nullopt;
+            }
+            const qsizetype guion = s.indexOf(u'_');
+            const std::optional<std::int16_t> minimo = Entero16(s);
+            const std::optional<std::int16_t> maximo = guion < 0 ? minimo : Entero16(s.sliced(guion + 1));
+            const int amplitud = (minimo && maximo) ? *maximo - *minimo + 1 : 0;
+            if (!minimo || !maximo || amplitud < -32768 || amplitud > 32767) {
+                fallo = Fallo(FalloPlantilla::DatoFueraDeRango,
+                              QStringLiteral("Los valores del dato variable %1 deben estar entre -32768 y "
+                                             "32767 y no distar más de 32766.")
+                                  .arg(Muestra(plantilla)));
+                return std::nullopt;
+            }
+            nuevos[k] = static_cast<std::int32_t>(Int(amplitud * rnd.Rnd())) + *minimo;
+            return QString::number(nuevos[k]);
+        });
+    if (!conDatos)
+        return fallo;
 
-    // Computed values. Every step removes the template at the first "{".
-    while (t.contains(u'{') && BuscaPlantilla(t, u'{', u'}', a, b)) {
-        if (b < a)
-            return Fallo(FalloPlantilla::CierreAntesDeApertura, CierreAntes(u'{', u'}'));
-        const QString plantilla = t.sliced(a, b - a + 1);
-        QString expresion = t.sliced(a + 1, b - a - 1);
-        for (qsizetype p = expresion.indexOf(u'&'); p >= 0; p = expresion.indexOf(u'&')) {
-            const QChar d = p + 1 < expresion.size() ? expresion[p + 1] : QChar();
-            if (d < u'1' || d > u'9')
-                return Fallo(FalloPlantilla::ReferenciaNoValida,
-                             QStringLiteral("En %1 hay un signo & que no va seguido de un número del 1 "
-                                            "al 9.")
-                                 .arg(plantilla));
-            const int n = d.unicode() - u'0';
-            expresion.replace(QString(u'&') + d, QString::number(nuevos[n]));
-        }
-        ResultadoExpansion fallo;
-        const std::optional<std::int16_t> v = Calcula(expresion, plantilla, fallo);
-        if (!v)
+    // Computed values: "&N" is datum N of this line (or of an earlier one).
+    const std::optional<QString> conCalculos =
+        Pasada(*conDatos, u'{', u'}', fallo, [&](QStringView e, QStringView plantilla) -> std::optional<QString> {
+            QString expresion;
+            expresion.reserve(e.size());
+            for (qsizetype i = 0; i < e.size(); ++i) {
+                if (e[i] != u'&') {
+                    expresion += e[i];
+                    continue;
+                }
+                const QChar d = i + 1 < e.size() ? e[i + 1] : QChar();
+                if (d < u'1' || d > u'9') {
+                    fallo = Fallo(FalloPlantilla::ReferenciaNoValida,
+                                  QStringLiteral("En %1 hay un signo & que no va seguido de un número del 1 al 9.")
+                                      .arg(Muestra(plantilla)));
+                    return std::nullopt;
+                }
+                expresion += QString::number(nuevos[d.unicode() - u'0']);
+                ++i;
+            }
+            const std::optional<std::int16_t> v = Calcula(expresion, plantilla, fallo);
+            return v ? std::optional<QString>(QString::number(*v)) : std::nullopt;
+        });
+    if (!conCalculos)
+        return fallo;
+
+    // Inline computed values, evaluated as they read now.
+    QString t = *conCalculos;
+    if (expresionesDirectas) {
+        const std::optional<QString> conDirectos =
+            Pasada(t, u'(', u')', fallo, [&](QStringView e, QStringView plantilla) -> std::optional<QString> {
+                const std::optional<std::int16_t> v = Calcula(e, plantilla, fallo);
+                return v ? std::optional<QString>(QString::number(*v)) : std::nullopt;
+            });
+        if (!conDirectos)
             return fallo;
-        t.replace(plantilla, QString::number(*v));
-    }
-
-    // Inline computed values. Every step removes the template at the first "(".
-    while (expresionesDirectas && t.contains(u'(') && BuscaPlantilla(t, u'(', u')', a, b)) {
-        if (b < a)
-            return Fallo(FalloPlantilla::CierreAntesDeApertura, CierreAntes(u'(', u')'));
-        const QString plantilla = t.sliced(a, b - a + 1);
-        ResultadoExpansion fallo;
-        const std::optional<std::int16_t> v = Calcula(t.sliced(a + 1, b - a - 1), plantilla, fallo);
-        if (!v)
-            return fallo;
-        t.replace(plantilla, QString::number(*v));
+        t = *conDirectos;
     }
 
     datos = nuevos;
@@ -161,7 +204,8 @@ ResultadoProblema PreparaProblema(QStringView linea, DatosVariables& datos, Rand
     const std::optional<std::int32_t> resultado = desbordado ? std::nullopt : CLng(valor);
     if (!resultado) {
         r.fallo = FalloPlantilla::RespuestaFueraDeRango;
-        r.motivo = QStringLiteral("La respuesta del problema es un número demasiado grande.");
+        r.motivo = valor < 0 ? QStringLiteral("La respuesta del problema es un número demasiado pequeño.")
+                             : QStringLiteral("La respuesta del problema es un número demasiado grande.");
         return r;
     }
     r.problema.enunciado = t.first(p1);

@@ -31,34 +31,36 @@ ResultadoSorteo SorteoProblemas::GeneraProblema()
     if (lineas_.size() == 1 && lineas_.front().isEmpty())
         return r;
 
+    // The lines that may come up: matching, not set aside, and (until a
+    // reset) not drawn lately.
     const qsizetype n = lineas_.size();
-    std::vector<bool> cumple(n);
-    for (qsizetype i = 0; i < n; ++i)
-        cumple[i] = seleccion_.Cumple(lineas_[i]);
+    std::vector<bool> cumple(static_cast<std::size_t>(n));
+    Candidatos candidatos(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        cumple[std::size_t(i)] = !fallido_[std::size_t(i)] && seleccion_.Cumple(lineas_[i]);
+        if (cumple[std::size_t(i)] && !usado_[std::size_t(i)])
+            candidatos.Agrega(i);
+    }
 
-    // Every pass either returns or fails one more line, so this ends.
+    // Every pass either returns or sets one more line aside, so this ends.
+    bool reiniciado = false;
     for (;;) {
-        std::vector<bool> elegible(n);
-        qsizetype libres = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            elegible[i] = cumple[i] && !fallido_[i] && !usado_[i];
-            libres += elegible[i];
-        }
-        if (double(libres) / double(n) < 0.1) {
+        if (!reiniciado && double(candidatos.Numero()) / double(n) < 0.1) {
+            // Once is enough: afterwards the candidates only lose lines set
+            // aside, which no reset brings back.
+            reiniciado = true;
             std::fill(usado_.begin(), usado_.end(), false);
-            libres = 0;
-            for (qsizetype i = 0; i < n; ++i) {
-                elegible[i] = cumple[i] && !fallido_[i];
-                libres += elegible[i];
-            }
+            for (qsizetype i = 0; i < n; ++i)
+                if (cumple[std::size_t(i)] && !candidatos.Contiene(i))
+                    candidatos.Agrega(i);
         }
-        if (libres == 0) {
+        if (candidatos.Numero() == 0) {
             r.estado = ResultadoSorteo::Estado::NingunoDisponible;
             return r;
         }
 
-        const qsizetype k = Sortea(elegible);
-        usado_[k] = true;
+        const qsizetype k = Sortea(candidatos);
+        usado_[std::size_t(k)] = true;
         const ResultadoProblema p = PreparaProblema(lineas_[k], datos_, rnd_, variante_);
         if (p.Valido()) {
             r.estado = ResultadoSorteo::Estado::Problema;
@@ -66,32 +68,64 @@ ResultadoSorteo SorteoProblemas::GeneraProblema()
             r.problema = p.problema;
             return r;
         }
-        fallido_[k] = true;
-        r.descartes.append(QStringLiteral("Problema %1: %2").arg(k + 1).arg(p.motivo));
+        fallido_[std::size_t(k)] = true;
+        cumple[std::size_t(k)] = false;
+        candidatos.Quita(k);
+        if (r.descartes.size() < DescartesNombrados)
+            r.descartes.append(QStringLiteral("Problema %1: %2").arg(k + 1).arg(p.motivo));
+        ++r.numeroDescartes;
     }
 }
 
-qsizetype SorteoProblemas::Sortea(const std::vector<bool>& elegible)
+qsizetype SorteoProblemas::Sortea(const Candidatos& candidatos)
 {
+    // An index over the whole bank, drawn again until it is a candidate,
+    // gives every candidate the same chance. When candidates are few that
+    // could take long (or forever, with a source stuck on one value), so
+    // after a bounded number of tries one is taken by its position among
+    // them, which is just as uniform.
     const qsizetype n = lineas_.size();
-    // With a uniform source, missing a line that at least one index in n
-    // gives for 64 n tries running has a chance of about e^-64. A source
-    // that misses that long is not uniform: take the next eligible line
-    // after the last index drawn instead of trying forever.
-    const qint64 intentos = 64 * qint64(n) + 1000;
-    qsizetype k = 0;
-    for (qint64 intento = 0; intento < intentos; ++intento) {
+    auto indice = [this](qsizetype de) {
         const double r = rnd_.Rnd();
-        k = (r >= 0.0 && r < 1.0) ? std::min<qsizetype>(qsizetype(Int(r * double(n))), n - 1) : 0;
-        if (elegible[k])
+        return (r >= 0.0 && r < 1.0) ? std::min<qsizetype>(qsizetype(Int(r * double(de))), de - 1) : 0;
+    };
+    for (int intento = 0; intento < 64; ++intento) {
+        const qsizetype k = indice(n);
+        if (candidatos.Contiene(k))
             return k;
     }
-    for (qsizetype j = 1; j <= n; ++j) {
-        const qsizetype i = (k + j) % n;
-        if (elegible[i])
-            return i;
-    }
-    return k; // not reached: the caller makes sure a line is eligible
+    return candidatos.En(indice(candidatos.Numero()));
+}
+
+void SorteoProblemas::Candidatos::Agrega(qsizetype i)
+{
+    posicion_[std::size_t(i)] = qsizetype(lineas_.size());
+    lineas_.push_back(i);
+}
+
+void SorteoProblemas::Candidatos::Quita(qsizetype i)
+{
+    const qsizetype j = posicion_[std::size_t(i)];
+    const qsizetype ultima = lineas_.back();
+    lineas_[std::size_t(j)] = ultima;
+    posicion_[std::size_t(ultima)] = j;
+    lineas_.pop_back();
+    posicion_[std::size_t(i)] = -1;
+}
+
+QString TextoDescartes(const ResultadoSorteo& resultado)
+{
+    const qsizetype n = resultado.numeroDescartes;
+    if (n == 0)
+        return {};
+    QString texto = n == 1 ? QStringLiteral("Se ha apartado 1 problema que no se puede preparar:")
+                           : QStringLiteral("Se han apartado %1 problemas que no se pueden preparar")
+                                     .arg(FormateaNumero(double(n)))
+            + (n > resultado.descartes.size() ? QStringLiteral(". Los %1 primeros:").arg(resultado.descartes.size())
+                                              : QStringLiteral(":"));
+    for (const QString& d : resultado.descartes)
+        texto += QStringLiteral("\r\n") + d;
+    return texto;
 }
 
 } // namespace kv::problemas

@@ -6,9 +6,11 @@
 // whole bank are drawn until one of them is such a line. Before the draw, if
 // the matching lines not yet drawn are fewer than a tenth of all the lines
 // of the bank, every line becomes undrawn again. A line whose templates fail
-// is skipped and kept out of every later draw of this bank, so the reset
-// cannot bring it back; when no line can be drawn the draw says so. The draw
-// always ends, whatever the bank, the selection and the random source.
+// is set aside: it is tried once, skipped and kept out of every later draw of
+// this bank, so the reset cannot bring it back; when no line can be drawn the
+// draw says so. The draw always ends, whatever the bank, the selection and
+// the random source, in time linear in the size of the bank (never rescanning
+// the lines it has set aside).
 
 #include "common/core/random.h"
 #include "components/problemas/core/plantilla.h"
@@ -29,8 +31,15 @@ struct ResultadoSorteo {
     Estado estado = Estado::BancoVacio;
     qsizetype indice = -1;
     Problema problema;
-    QStringList descartes; // why lines were skipped during this draw (Spanish)
+    qsizetype numeroDescartes = 0; // lines set aside during this draw
+    QStringList descartes;         // why, for the first DescartesNombrados of them (Spanish)
 };
+
+inline constexpr qsizetype DescartesNombrados = 3;
+
+// The message about the lines a draw set aside: how many, and why for the
+// first few. Empty when there were none.
+QString TextoDescartes(const ResultadoSorteo& resultado);
 
 class SorteoProblemas {
 public:
@@ -52,7 +61,23 @@ public:
     const DatosVariables& Datos() const { return datos_; }
 
 private:
-    qsizetype Sortea(const std::vector<bool>& elegible);
+    // The lines a draw may give, with constant-time membership, removal and
+    // choice by position.
+    class Candidatos {
+    public:
+        explicit Candidatos(qsizetype n) : posicion_(std::size_t(n), -1) {}
+        void Agrega(qsizetype i);
+        void Quita(qsizetype i);
+        bool Contiene(qsizetype i) const { return posicion_[std::size_t(i)] >= 0; }
+        qsizetype Numero() const { return qsizetype(lineas_.size()); }
+        qsizetype En(qsizetype j) const { return lineas_[std::size_t(j)]; }
+
+    private:
+        std::vector<qsizetype> lineas_;
+        std::vector<qsizetype> posicion_;
+    };
+
+    qsizetype Sortea(const Candidatos& candidatos);
 
     RandomSource& rnd_;
     VarianteBanco variante_;

@@ -24,8 +24,8 @@ DLGProblemas::DLGProblemas(Program& program, ConfigVentanasProblemas config)
 void DLGProblemas::Design()
 {
     SetCaption(QStringLiteral("Gestión de problemas"));
-    window()->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    window()->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    // A fixed dialog frame, without maximise and minimise buttons.
+    SetBorderStyle(BorderFixedDialog);
     const bool conTipos = config_.variante.ConTipos();
     const int accionTop = conTipos ? 5500 : 4500;
     SetClientSize(8910, conTipos ? 6630 : 5625);
@@ -69,7 +69,7 @@ void DLGProblemas::Design()
         for (int i = 0; i < config_.variante.numeroTipos && i < config_.nombresTipos.size(); ++i) {
             auto* c = CHOpera.Add(i, New<CheckBox>(QStringLiteral("CHOpera"), 50 + 1000 * i, 4500, 900, 495));
             c->SetCaption(config_.nombresTipos.at(i));
-            c->setFont(negrita);
+            c->SetFont(negrita);
             c->TabIndex = 10 + i;
         }
     }

@@ -16,8 +16,8 @@ DLGSelProb::DLGSelProb(Program& program, ConfigVentanasProblemas config)
 void DLGSelProb::Design()
 {
     SetCaption(QStringLiteral("Selección de problemas"));
-    window()->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    window()->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    // A fixed dialog frame, without maximise and minimise buttons.
+    SetBorderStyle(BorderFixedDialog);
     SetClientSize(7410, 5130);
 
     Frame1 = New<Frame>(QStringLiteral("Frame1"), 500, 500, 3000, 2000);

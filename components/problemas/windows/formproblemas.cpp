@@ -22,7 +22,7 @@ void FormProblemas::Design()
 {
     SetCaption(QStringLiteral("Problemas"));
     SetClientSize(11880, 8295);
-    client()->setFont(DesignFont(QStringLiteral("Arial"), 14.25));
+    SetFont(DesignFont(QStringLiteral("Arial"), 14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     MnuOpcGes = NewItem(MnuOpc, QStringLiteral("MnuOpcGes"), QStringLiteral("&Gestión de problemas..."),
@@ -59,7 +59,7 @@ void FormProblemas::Design()
     TBRespuesta->SetAlignment(AlignCenter);
     TBRespuesta->TabIndex = 1;
     TBRespuesta->KeyPress = [this](int& k) { TBRespuesta_KeyPress(k); };
-    TBRespuesta->widget()->raise();
+    TBRespuesta->ZOrder(0);
 
     const QFont botones = DesignFont(QStringLiteral("Arial"), 9.75);
     Command1 = CreaBotonHecho(*this, {5250, 4600, 1500, 495, 2}, botones);
@@ -110,9 +110,10 @@ void FormProblemas::GeneraProblema()
         return;
     case ResultadoSorteo::Estado::NingunoDisponible:
         // Lines whose templates fail are left out of the draw; the teacher
-        // learns why from the message when nothing else is left.
-        MsgBox(r.descartes.isEmpty() ? SinProblemas
-                                     : SinProblemas + QStringLiteral("\r\n\r\n") + r.descartes.join(QStringLiteral("\r\n")));
+        // learns how many and why (for the first few) when nothing else is
+        // left.
+        MsgBox(r.numeroDescartes == 0 ? SinProblemas
+                                      : SinProblemas + QStringLiteral("\r\n\r\n") + TextoDescartes(r));
         return;
     case ResultadoSorteo::Estado::Problema:
         break;

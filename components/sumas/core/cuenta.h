@@ -1,9 +1,9 @@
 #pragma once
 // Sums and subtractions written in columns, without windows: drawing the two
 // operands, the texts their boxes show, the right result and the check of the
-// pupil's answer. Whole numbers (kalvori2) and numbers with decimals
-// (kalvori5) share it; the whole-number form also has the column hint
-// (columna.h), and both take operands typed in by the pupil (entrada.h).
+// pupil's answer, for whole numbers and for numbers with decimals; the
+// whole-number form also has the column hint (columna.h), and both take
+// operands typed in by the pupil (entrada.h).
 
 #include "common/core/random.h"
 

@@ -70,7 +70,7 @@ void VentanaCuenta::Design()
 
     Label1 = New<Label>(QStringLiteral("Label1"), 1000, 2000, 500, 495);
     Label1->SetCaption(SignoCuenta(diseno_.cuenta));
-    Label1->setFont(Arial(12));
+    Label1->SetFont(Arial(12));
 
     Text3 = New<TextBox>(QStringLiteral("Text3"), 1500, 2500, 2000, 495);
     Text3->SetAlignment(AlignRight);

@@ -1,6 +1,8 @@
 #include "kalvori5/core/catalogo.h"
+#include "common/testing/childprocess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,7 +72,12 @@ const QStringList Tiendas = {
     QStringLiteral("Supermercado"),
 };
 
-enum class Fallo { CarpetaSinPermiso, RutaEsCarpeta, CarpetaQueFalta, ArchivoIlegible };
+enum class Fallo { CarpetaSinPermiso, RutaEsCarpeta, CarpetaQueFalta, RutaBajoArchivo, ArchivoIlegible, DiscoLleno };
+
+QStringList Contenido(const QString& carpeta)
+{
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -81,6 +88,7 @@ class TestCatalogo : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { kv::testing::MapLargeBlocks(); }
     void idaYVuelta_data();
     void idaYVuelta();
     void archivoDanado_data();
@@ -90,6 +98,12 @@ private slots:
     void guardaTodosLosElementos();
     void guardadoFallido_data();
     void guardadoFallido();
+    void lecturaInterrumpida();
+    void catalogoDemasiadoGrande_data();
+    void catalogoDemasiadoGrande();
+    void lecturaSinReservarDeMas();
+    void guardadoDemasiadoGrande();
+    void restosDeGuardadosInterrumpidos();
     void asignaTexto_data();
     void asignaTexto();
     void lineaLista_data();
@@ -118,7 +132,7 @@ void TestCatalogo::idaYVuelta()
     QVERIFY(Escribe(origen, archivo));
 
     const auto lectura = kalvori5::CargaProductos(origen);
-    QVERIFY(lectura.Leido);
+    QVERIFY(lectura.Completa());
     QVERIFY(kalvori5::GuardaProductos(copia, lectura.Productos).Guardado);
     QCOMPARE(Lee(copia), archivo);
 }
@@ -155,7 +169,7 @@ void TestCatalogo::archivoDanado()
     QVERIFY(Escribe(ruta, archivo));
 
     const auto lectura = kalvori5::CargaProductos(ruta);
-    QVERIFY(lectura.Leido);
+    QVERIFY(lectura.Completa());
     QVERIFY(lectura.Productos == esperado);
     QCOMPARE(Lee(ruta), archivo); // reading never changes the file
 }
@@ -165,34 +179,30 @@ void TestCatalogo::archivoOCarpetaQueFalta()
     const QString ruta = m_dir.filePath(QStringLiteral("nuevo/productos.dat"));
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("nuevo")));
     auto lectura = kalvori5::CargaProductos(ruta);
-    QVERIFY(lectura.Leido);
+    QVERIFY(lectura.Completa());
     QVERIFY(lectura.Productos == Catalogo{Producto{}});
     QVERIFY(QFile::exists(ruta));
     QCOMPARE(QFile(ruta).size(), qint64(0));
 
     const QString sinCarpeta = m_dir.filePath(QStringLiteral("falta/Recursos/productos.dat"));
     lectura = kalvori5::CargaProductos(sinCarpeta);
-    QVERIFY(lectura.Leido);
+    QVERIFY(lectura.Completa());
     QVERIFY(lectura.Productos == Catalogo{Producto{}});
     QVERIFY(!QDir(m_dir.filePath(QStringLiteral("falta"))).exists());
 }
 
+// A file that exists but cannot be read (a folder stands in its place) is
+// told apart from a missing one and leaves the empty catalogue.
 void TestCatalogo::archivoIlegible()
 {
     const QString carpeta = m_dir.filePath(QStringLiteral("carpeta.dat"));
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("carpeta.dat")));
-    auto lectura = kalvori5::CargaProductos(carpeta);
-    QVERIFY(!lectura.Leido);
-    QVERIFY(lectura.Mensaje.contains(QStringLiteral("No se ha podido leer")));
-    QVERIFY(lectura.Productos == Catalogo{Producto{}});
-
-    const QString ruta = m_dir.filePath(QStringLiteral("cerrado.dat"));
-    QVERIFY(Escribe(ruta, Pan));
-    QVERIFY(QFile::setPermissions(ruta, {}));
-    if (QFile(ruta).open(QIODevice::ReadOnly))
-        QSKIP("this user reads files without read permission");
-    lectura = kalvori5::CargaProductos(ruta);
-    QVERIFY(!lectura.Leido);
+    const auto lectura = kalvori5::CargaProductos(carpeta);
+    QCOMPARE(lectura.Estado, kalvori5::EstadoLectura::Ilegible);
+    QVERIFY(!lectura.Completa());
+    QCOMPARE(lectura.Mensaje, QStringLiteral("No se ha podido leer el archivo de productos «%1»: en su lugar hay "
+                                             "una carpeta.")
+                                  .arg(QDir::toNativeSeparators(carpeta)));
     QVERIFY(lectura.Productos == Catalogo{Producto{}});
 }
 
@@ -213,29 +223,35 @@ void TestCatalogo::guardaTodosLosElementos()
 void TestCatalogo::guardadoFallido_data()
 {
     QTest::addColumn<Fallo>("fallo");
-    QTest::newRow("carpeta sin permiso de escritura") << Fallo::CarpetaSinPermiso;
-    QTest::newRow("la ruta es una carpeta") << Fallo::RutaEsCarpeta;
-    QTest::newRow("carpeta que no existe") << Fallo::CarpetaQueFalta;
-    QTest::newRow("archivo que no se puede leer") << Fallo::ArchivoIlegible;
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("carpeta sin permiso de escritura") << Fallo::CarpetaSinPermiso << "no tiene permiso";
+    QTest::newRow("la ruta es una carpeta") << Fallo::RutaEsCarpeta << "en su lugar hay una carpeta";
+    QTest::newRow("carpeta que no existe") << Fallo::CarpetaQueFalta << "la carpeta no existe";
+    QTest::newRow("ruta bajo un archivo") << Fallo::RutaBajoArchivo << "la carpeta no existe";
+    QTest::newRow("archivo que no se puede leer") << Fallo::ArchivoIlegible << "no tiene permiso";
+    QTest::newRow("disco lleno") << Fallo::DiscoLleno << "el disco está lleno";
 }
 
+// Each save runs in a child process with the rights of an ordinary user, so
+// that permissions hold when the tests run as root, and with the disk "full"
+// (a file size limit) where the case says so.
 void TestCatalogo::guardadoFallido()
 {
     QFETCH(Fallo, fallo);
+    QFETCH(QString, motivo);
     QTemporaryDir base;
     QDir dir(base.path());
     QVERIFY(dir.mkdir(QStringLiteral("Recursos")));
     QVERIFY(dir.cd(QStringLiteral("Recursos")));
     QString ruta = dir.filePath(QStringLiteral("productos.dat"));
     QVERIFY(Escribe(ruta, Jamon));
+    QVERIFY(Escribe(dir.filePath(QStringLiteral("nota.txt")), "no es una carpeta"));
+    QVERIFY(kv::testing::HandOverToUnprivileged(base.path()));
 
+    kv::testing::ChildLimits limites{.unprivileged = true};
     switch (fallo) {
     case Fallo::CarpetaSinPermiso:
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        if (QFile(dir.filePath(QStringLiteral("prueba"))).open(QIODevice::WriteOnly)) {
-            QFile::remove(dir.filePath(QStringLiteral("prueba")));
-            QSKIP("this user writes into folders without write permission");
-        }
         break;
     case Fallo::RutaEsCarpeta:
         ruta = dir.path();
@@ -243,23 +259,162 @@ void TestCatalogo::guardadoFallido()
     case Fallo::CarpetaQueFalta:
         ruta = dir.filePath(QStringLiteral("falta/productos.dat"));
         break;
+    case Fallo::RutaBajoArchivo:
+        ruta = dir.filePath(QStringLiteral("nota.txt/productos.dat"));
+        break;
     case Fallo::ArchivoIlegible:
         QVERIFY(QFile::setPermissions(ruta, QFile::WriteOwner));
-        if (QFile(ruta).open(QIODevice::ReadOnly))
-            QSKIP("this user reads files without read permission");
+        break;
+    case Fallo::DiscoLleno:
+        limites.fileSize = 3 * 154;
         break;
     }
-    const QStringList antes = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QStringList antes = Contenido(dir.path());
+    Catalogo diez;
+    for (int i = 0; i < 10; ++i)
+        diez.append(Hace("Pan de pueblo", 1.2f + float(i), "Panader\xED" "a"));
 
-    const auto guardado = kalvori5::GuardaProductos(ruta, Catalogo{Producto{}});
+    const kv::testing::ChildResult r = kv::testing::RunInChild(limites, [&](QByteArray& out) {
+        const auto guardado = kalvori5::GuardaProductos(ruta, diez);
+        out = guardado.Mensaje.toUtf8();
+        return guardado.Guardado ? 1 : 0;
+    });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(dir.filePath(QStringLiteral("productos.dat")), QFile::ReadOwner | QFile::WriteOwner);
 
-    QVERIFY(!guardado.Guardado);
-    QVERIFY(!guardado.Mensaje.isEmpty());
+    QCOMPARE(r.code, 0);
+    const QString mensaje = QString::fromUtf8(r.out);
+    QVERIFY2(mensaje.contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(ruta))), qPrintable(mensaje));
+    QVERIFY2(mensaje.contains(motivo), qPrintable(mensaje));
     QCOMPARE(Lee(dir.filePath(QStringLiteral("productos.dat"))), Jamon);
-    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), antes);
+    QCOMPARE(Contenido(dir.path()), antes);
     QVERIFY(!QDir(dir.filePath(QStringLiteral("falta"))).exists());
+}
+
+// A read that fails part-way keeps the whole records read before it for the
+// shop, and says that the file must not be saved over.
+void TestCatalogo::lecturaInterrumpida()
+{
+    const QString ruta = QStringLiteral("/datos/productos.dat");
+    kv::FileContent contenido;
+    contenido.error = kv::FileError::Device;
+    contenido.bytes = Pan + Jamon.left(120);
+    auto lectura = kalvori5::InterpretaProductos(contenido, ruta);
+    QCOMPARE(lectura.Estado, kalvori5::EstadoLectura::Interrumpido);
+    QVERIFY(!lectura.Completa());
+    QVERIFY(lectura.Productos == Catalogo{Hace("Pan de pueblo", 1.2f, "Panader\xED" "a")});
+    QCOMPARE(lectura.Mensaje, QStringLiteral("No se ha podido leer entero el archivo de productos «%1»: el disco "
+                                             "ha dado un error de lectura o escritura.")
+                                  .arg(QDir::toNativeSeparators(ruta)));
+
+    contenido.bytes.clear();
+    lectura = kalvori5::InterpretaProductos(contenido, ruta);
+    QCOMPARE(lectura.Estado, kalvori5::EstadoLectura::Ilegible);
+    QVERIFY(lectura.Productos == Catalogo{Producto{}});
+
+    // The same bytes read to the end of the file are a catalogue whose last
+    // record was cut short.
+    contenido.error = kv::FileError::None;
+    contenido.bytes = Pan + Jamon.left(120);
+    lectura = kalvori5::InterpretaProductos(contenido, ruta);
+    QVERIFY(lectura.Completa());
+    QCOMPARE(lectura.Productos.size(), 2);
+}
+
+// Catalogues above 10.000 records are refused whole, quickly, and the file
+// stays as it is; 10.000 records are read.
+void TestCatalogo::catalogoDemasiadoGrande_data()
+{
+    QTest::addColumn<qint64>("registros");
+    QTest::addColumn<qint64>("resto");
+    QTest::addColumn<bool>("leido");
+    QTest::newRow("10.000 productos") << qint64(10000) << qint64(0) << true;
+    QTest::newRow("10.000 productos y un trozo") << qint64(10000) << qint64(110) << false;
+    QTest::newRow("10.001 productos") << qint64(10001) << qint64(0) << false;
+    QTest::newRow("510 MB") << qint64(510) * 1024 * 1024 / 154 << qint64(0) << false;
+}
+
+void TestCatalogo::catalogoDemasiadoGrande()
+{
+    QFETCH(qint64, registros);
+    QFETCH(qint64, resto);
+    QFETCH(bool, leido);
+    const QString ruta = m_dir.filePath(QStringLiteral("grande.dat"));
+    QFile::remove(ruta);
+    {
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        if (registros <= 10001) {
+            QByteArray todos;
+            for (qint64 i = 0; i < registros; ++i)
+                todos += Pan;
+            QCOMPARE(archivo.write(todos + QByteArray(resto, ' ')), todos.size() + resto);
+        } else {
+            QVERIFY(archivo.resize(registros * 154)); // sparse: no disk taken
+        }
+    }
+    QElapsedTimer reloj;
+    reloj.start();
+    const auto lectura = kalvori5::CargaProductos(ruta);
+    QVERIFY(reloj.elapsed() < 500);
+    if (leido) {
+        QVERIFY(lectura.Completa());
+        QCOMPARE(lectura.Productos.size(), qsizetype(registros));
+        return;
+    }
+    QCOMPARE(lectura.Estado, kalvori5::EstadoLectura::DemasiadoGrande);
+    QVERIFY(lectura.Productos == Catalogo{Producto{}});
+    QCOMPARE(lectura.Mensaje, QStringLiteral("No se ha podido leer el archivo de productos «%1»: tiene más de "
+                                             "10.000 productos.")
+                                  .arg(QDir::toNativeSeparators(ruta)));
+    QCOMPARE(QFileInfo(ruta).size(), registros * 154 + resto);
+}
+
+// Reading takes memory in step with the file: a 510 MB catalogue is refused
+// within a few megabytes.
+void TestCatalogo::lecturaSinReservarDeMas()
+{
+    const QString ruta = m_dir.filePath(QStringLiteral("enorme.dat"));
+    {
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        QVERIFY(archivo.resize(qint64(510) * 1024 * 1024));
+    }
+    const QString pequeno = m_dir.filePath(QStringLiteral("pequeno.dat"));
+    QVERIFY(Escribe(pequeno, Pan + Jamon));
+    const kv::testing::ChildResult r = kv::testing::RunInChild({.extraMemory = 6 * 1024 * 1024}, [&](QByteArray&) {
+        if (kalvori5::CargaProductos(pequeno).Productos.size() != 2)
+            return 1;
+        return kalvori5::CargaProductos(ruta).Estado == kalvori5::EstadoLectura::DemasiadoGrande ? 0 : 2;
+    });
+    QCOMPARE(r.signal, 0);
+    QCOMPARE(r.code, 0);
+}
+
+void TestCatalogo::guardadoDemasiadoGrande()
+{
+    const QString ruta = m_dir.filePath(QStringLiteral("limite.dat"));
+    QVERIFY(Escribe(ruta, Jamon));
+    const Catalogo demasiados(10001, Hace("Pan de pueblo", 1.2f, "Panader\xED" "a"));
+    const auto guardado = kalvori5::GuardaProductos(ruta, demasiados);
+    QVERIFY(!guardado.Guardado);
+    QVERIFY(guardado.Mensaje.contains(QStringLiteral("más de 10.000 productos")));
+    QCOMPARE(Lee(ruta), Jamon);
+    QVERIFY(kalvori5::GuardaProductos(ruta, demasiados.first(10000)).Guardado);
+    QCOMPARE(kalvori5::CargaProductos(ruta).Productos.size(), 10000);
+}
+
+// A temporary file left by a save that was killed half-way goes at the next
+// save.
+void TestCatalogo::restosDeGuardadosInterrumpidos()
+{
+    QTemporaryDir base;
+    const QString ruta = QDir(base.path()).filePath(QStringLiteral("productos.dat"));
+    QVERIFY(Escribe(ruta, Jamon));
+    QVERIFY(Escribe(ruta + QStringLiteral(".aX3k9Q"), Pan.left(60)));
+    QVERIFY(kalvori5::GuardaProductos(ruta, Catalogo{Producto{}}).Guardado);
+    QCOMPARE(Contenido(base.path()), QStringList{QStringLiteral("productos.dat")});
+    QCOMPARE(Lee(ruta), Vacio);
 }
 
 // Texts stored in the name field: `antes` and `despues` are its 100 bytes
@@ -345,7 +500,7 @@ void TestCatalogo::catalogoDeSerie()
     QCOMPARE(datos.size() % 154, 0);
 
     const auto lectura = kalvori5::CargaProductos(ruta);
-    QVERIFY(lectura.Leido);
+    QVERIFY(lectura.Completa());
     QCOMPARE(lectura.Productos.size(), datos.size() / 154);
     QMap<QString, int> porTienda;
     for (const Producto& producto : lectura.Productos) {

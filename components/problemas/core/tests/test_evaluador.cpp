@@ -99,6 +99,10 @@ void TestEvaluador::fallos_data()
     QTest::newRow("número enorme") << "1E999" << FalloEvaluacion::Desbordamiento;
     QTest::newRow("potencia enorme") << "10^400" << FalloEvaluacion::Desbordamiento;
     QTest::newRow("producto enorme") << "1E300*1E300" << FalloEvaluacion::Desbordamiento;
+    QTest::newRow("número enorme sin exponente") << QString(400, u'9') << FalloEvaluacion::Desbordamiento;
+    QTest::newRow("número diminuto") << "1E-400" << FalloEvaluacion::DemasiadoPequeno;
+    QTest::newRow("número diminuto con decimales") << "0." + QString(400, u'0') + "1" << FalloEvaluacion::DemasiadoPequeno;
+    QTest::newRow("número diminuto de muchas cifras") << "12345E-330" << FalloEvaluacion::DemasiadoPequeno;
     QTest::newRow("raíz de negativo") << "(-8)^0.5" << FalloEvaluacion::Desbordamiento;
     QTest::newRow("0 elevado a negativo") << "0^-1" << FalloEvaluacion::Desbordamiento;
     QTest::newRow("\\ con operando de más de 32 bits") << "9999999999\\2" << FalloEvaluacion::Desbordamiento;
@@ -118,6 +122,8 @@ void TestEvaluador::fallos()
     QCOMPARE(r.fallo, fallo);
     QVERIFY(!r.Valido());
     QVERIFY(!kv::problemas::DescribeFallo(fallo).isEmpty());
+    if (fallo == FalloEvaluacion::DemasiadoPequeno)
+        QCOMPARE(kv::problemas::DescribeFallo(fallo), QStringLiteral("un número es demasiado pequeño"));
 }
 
 QTEST_GUILESS_MAIN(TestEvaluador)

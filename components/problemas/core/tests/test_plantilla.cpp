@@ -1,5 +1,6 @@
 #include "components/problemas/core/plantilla.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using kv::problemas::DatosVariables;
@@ -34,6 +35,8 @@ private slots:
     void fallosDelProblema_data();
     void fallosDelProblema();
     void prueba();
+    void expansionLineal_data();
+    void expansionLineal();
 };
 
 void TestPlantilla::expansion_data()
@@ -229,6 +232,41 @@ void TestPlantilla::prueba()
         kv::problemas::ExpandePrueba(u"(2*3)", u"1", u"cm", d, rnd, false);
     QCOMPARE(sinParentesis.texto, QStringLiteral("Enunciado \r\n(2*3)\r\nRespuesta\r\n1\r\ncm"));
     QCOMPARE(kv::problemas::ExpandePrueba(u"{&1+}", u"", u"", d, rnd).fallo, FalloPlantilla::ExpresionNoValida);
+}
+
+// A line of 64.000 templates expands in time linear in its length.
+void TestPlantilla::expansionLineal_data()
+{
+    QTest::addColumn<QString>("plantilla");
+    QTest::addColumn<QString>("texto");
+    // 64.000 different templates: none can be replaced along with another.
+    QString llaves = QStringLiteral("[2_2] ");
+    QString parentesis;
+    for (int i = 0; i < 64000; ++i) {
+        llaves += QStringLiteral("{%1-%1+&1} ").arg(i);
+        parentesis += QStringLiteral("(%1-%1+3) ").arg(i);
+    }
+    QTest::newRow("llaves") << llaves << "2 " + QStringLiteral("2 ").repeated(64000);
+    QTest::newRow("paréntesis") << parentesis << QStringLiteral("3 ").repeated(64000);
+    QTest::newRow("llaves iguales") << "[2_2] " + QStringLiteral("{&1*3} ").repeated(64000)
+                                    << "2 " + QStringLiteral("6 ").repeated(64000);
+    QTest::newRow("corchetes y una llave sin cerrar al final")
+        << QStringLiteral("[1_1] ").repeated(9) + QStringLiteral("{ x ").repeated(64000)
+        << QStringLiteral("1 ").repeated(9) + QStringLiteral("{ x ").repeated(64000);
+}
+
+void TestPlantilla::expansionLineal()
+{
+    QFETCH(QString, plantilla);
+    QFETCH(QString, texto);
+    kv::SystemRandom rnd;
+    DatosVariables datos{};
+    QElapsedTimer reloj;
+    reloj.start();
+    const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePlantilla(plantilla, datos, rnd);
+    QVERIFY2(reloj.elapsed() < 1000, qPrintable(QString::number(reloj.elapsed())));
+    QVERIFY2(r.Valido(), qPrintable(r.motivo));
+    QCOMPARE(r.texto, texto);
 }
 
 QTEST_GUILESS_MAIN(TestPlantilla)

@@ -1,5 +1,7 @@
 #include "components/problemas/core/sorteo.h"
+#include "common/core/numbers.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 #include <set>
 
@@ -45,6 +47,8 @@ private slots:
     void reinicioConPocasCoincidencias();
     void lineaFallidaFueraDeLosSorteos();
     void todasFallan();
+    void muchasLineasFallidasEnTiempoLineal_data();
+    void muchasLineasFallidasEnTiempoLineal();
     void seleccionSinCoincidencias();
     void fuenteAtascada();
     void soloLasRestas();
@@ -159,8 +163,77 @@ void TestSorteo::todasFallan()
     s.CargaBanco({"{1/0}|1|u|*", "(prosa)|1|u|*", "sin campos", "[1_99999]|1|u|*"});
     const ResultadoSorteo r = s.GeneraProblema();
     QCOMPARE(r.estado, Estado::NingunoDisponible);
-    QCOMPARE(r.descartes.size(), 4);
-    QCOMPARE(s.GeneraProblema().estado, Estado::NingunoDisponible);
+    QCOMPARE(r.numeroDescartes, 4);
+    QCOMPARE(r.descartes.size(), 3);
+    const QString texto = kv::problemas::TextoDescartes(r);
+    QVERIFY2(texto.startsWith(QStringLiteral("Se han apartado 4 problemas que no se pueden preparar. Los 3 "
+                                             "primeros:\r\nProblema ")),
+             qPrintable(texto));
+    QCOMPARE(texto.count(QStringLiteral("\r\nProblema ")), 3);
+    const ResultadoSorteo otra = s.GeneraProblema();
+    QCOMPARE(otra.estado, Estado::NingunoDisponible);
+    QCOMPARE(otra.numeroDescartes, 0);
+    QCOMPARE(kv::problemas::TextoDescartes(otra), QString());
+
+    kv::ScriptedRandom guion{0.0, 0.0};
+    SorteoProblemas t(guion, kv::problemas::VarianteKalvori3());
+    t.CargaBanco({"{1/0}|1|u|*", "bien|2|u|*"});
+    const ResultadoSorteo una = t.GeneraProblema();
+    QCOMPARE(una.indice, 1);
+    QCOMPARE(kv::problemas::TextoDescartes(una), QStringLiteral("Se ha apartado 1 problema que no se puede preparar:\r\n"
+                                                     "Problema 1: No se puede calcular {1/0}: hay una división "
+                                                     "por cero."));
+}
+
+// A bank whose lines all fail is drawn in time linear in its size: each
+// line is tried once and set aside, and the message stays short. With one
+// good line among them, that line is found.
+void TestSorteo::muchasLineasFallidasEnTiempoLineal_data()
+{
+    QTest::addColumn<int>("lineas");
+    QTest::addColumn<int>("buena"); // index of the one line that works, or -1
+    QTest::newRow("30.000 líneas que fallan") << 30000 << -1;
+    QTest::newRow("100.000 líneas que fallan") << 100000 << -1;
+    QTest::newRow("30.000 líneas y una buena al final") << 30000 << 29999;
+}
+
+void TestSorteo::muchasLineasFallidasEnTiempoLineal()
+{
+    QFETCH(int, lineas);
+    QFETCH(int, buena);
+    QStringList banco;
+    banco.reserve(lineas);
+    for (int i = 0; i < lineas; ++i)
+        banco << (i == buena ? QStringLiteral("bien|7|u|*") : QStringLiteral("Reparte [1_9] entre {&1/0}|1|u|*"));
+    kv::SystemRandom rnd;
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
+    s.CargaBanco(banco);
+
+    QElapsedTimer reloj;
+    reloj.start();
+    const ResultadoSorteo r = s.GeneraProblema();
+    QVERIFY2(reloj.elapsed() < 1000, qPrintable(QString::number(reloj.elapsed())));
+    if (buena < 0) {
+        QCOMPARE(r.estado, Estado::NingunoDisponible);
+        QCOMPARE(r.numeroDescartes, lineas);
+        QVERIFY(kv::problemas::TextoDescartes(r).startsWith(
+            QStringLiteral("Se han apartado %1 problemas").arg(kv::FormateaNumero(lineas))));
+    } else {
+        QCOMPARE(r.estado, Estado::Problema);
+        QCOMPARE(r.indice, buena);
+    }
+    QVERIFY(r.descartes.size() <= kv::problemas::DescartesNombrados);
+
+    // Lines set aside are not tried again.
+    reloj.restart();
+    for (int i = 0; i < 10; ++i) {
+        const ResultadoSorteo otra = s.GeneraProblema();
+        if (buena < 0)
+            QCOMPARE(otra.numeroDescartes, 0);
+        else
+            QCOMPARE(otra.indice, buena);
+    }
+    QVERIFY(reloj.elapsed() < 1000);
 }
 
 void TestSorteo::seleccionSinCoincidencias()
