@@ -1,8 +1,9 @@
 // The word-problem bank file, with any bytes in it.
-// Properties: it reads; its lines are the bytes between line ends, none
-// empty; saving writes each line and CR LF; reading the saved file gives the
-// same lines with the same bytes; saving again keeps the previous file as
-// the backup, byte for byte.
+// Properties: it reads (within the limit of lines, else it is refused as a
+// whole); its lines are the bytes between line ends, none empty; saving
+// writes each line and CR LF; reading the saved file gives the same lines
+// with the same bytes; saving again keeps the previous file as the backup,
+// byte for byte.
 
 #include "components/problemas/core/archivobanco.h"
 #include "fuzz/folder.h"
@@ -11,8 +12,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    kvfuzz::WriteFile(QStringLiteral("leido.dat"), input);
-    const kv::problemas::Banco banco = kv::problemas::LeeBanco(kvfuzz::Folder(), QStringLiteral("leido.dat"));
+    kv::FileContent contenido;
+    contenido.bytes = input;
+    const kv::problemas::Banco banco = kv::problemas::InterpretaBanco(contenido, QStringLiteral("leido.dat"));
+    if (banco.estado == kv::problemas::EstadoBanco::Ilegible) {
+        kvfuzz::Check(input.count('\n') + input.count('\r') + 1 > kv::problemas::LineasMaximasBanco
+                          && !banco.motivo.isEmpty(),
+                      "only a bank of too many lines is refused, with a reason", banco.motivo);
+        return 0;
+    }
     kvfuzz::Check(banco.estado == kv::problemas::EstadoBanco::Leido, "any bytes read as a bank");
 
     QByteArray joined, expected;

@@ -13,9 +13,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    kvfuzz::WriteFile(QStringLiteral("productos.dat"), input);
-    const kalvori5::LecturaProductos read = kalvori5::CargaProductos(kvfuzz::PathOf(QStringLiteral("productos.dat")));
-    kvfuzz::Check(read.Leido, "any bytes read as a catalogue", read.Mensaje);
+    kv::FileContent contenido;
+    contenido.bytes = input;
+    const kalvori5::LecturaProductos read =
+        kalvori5::InterpretaProductos(contenido, kvfuzz::PathOf(QStringLiteral("productos.dat")));
+    kvfuzz::Check(read.Completa(), "any bytes read as a catalogue", read.Mensaje);
     kvfuzz::Check(!read.Productos.isEmpty(), "a catalogue read holds at least one record");
     const bool empty = read.Productos.size() == 1 && read.Productos.front() == kalvori5::Producto{};
     for (const kalvori5::Producto& p : read.Productos)
@@ -32,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "one record of 154 bytes a product");
 
     const kalvori5::LecturaProductos again = kalvori5::CargaProductos(first);
-    kvfuzz::Check(again.Leido && again.Productos == read.Productos, "read, save, read gives the same records");
+    kvfuzz::Check(again.Completa() && again.Productos == read.Productos, "read, save, read gives the same records");
     kvfuzz::Check(kalvori5::GuardaProductos(second, again.Productos).Guardado, "the records read again save");
     kvfuzz::Check(kvfuzz::ReadFile(QStringLiteral("segundo.dat")) == saved, "and give the same file byte for byte");
     return 0;
