@@ -13,6 +13,7 @@
 #include <QStylePainter>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kv {
 namespace {
@@ -906,6 +907,36 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
         if (!quiet_)
             RaiseClick();
     });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (Scroll)
+            Scroll();
+    });
+}
+
+int ListBox::TopIndex() const
+{
+    if (QListWidget::count() == 0)
+        return -1;
+    // The list scrolls by whole items: the scroll bar's value is the top item.
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+        return std::clamp(verticalScrollBar()->value(), 0, QListWidget::count() - 1);
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void ListBox::SetTopIndex(int index)
+{
+    if (index >= 0 && index < QListWidget::count())
+        scrollToItem(item(index), QAbstractItemView::PositionAtTop);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (selectionMode() == QAbstractItemView::SingleSelection && index.isValid()
+        && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
 }
 
 QString ListBox::Text() const { return List(currentRow()); }

@@ -269,9 +269,18 @@ class ListBox : public QListWidget, public Control, public ListModel {
 public:
     explicit ListBox(QWidget* parent);
     QString Text() const;
+    // The item shown at the top of the list (-1 when it is empty).
+    int TopIndex() const;
+    void SetTopIndex(int index);
+    // Runs whenever the list scrolls, by its scroll bar or by code.
+    std::function<void()> Scroll;
     Control* CloneInto(QWidget* parent) const override;
 
 protected:
+    // A list of single choice never loses its selection: a click, or a
+    // Ctrl+click, on the selected item keeps it selected.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     int count() const override { return QListWidget::count(); }
     QString textAt(int i) const override;
     void insertAt(int i, const QString& text) override;

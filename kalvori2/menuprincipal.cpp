@@ -1,5 +1,6 @@
 #include "kalvori2/menuprincipal.h"
 
+#include "kalvori2/carrera.h"
 #include "kalvori2/restas.h"
 #include "kalvori2/sumas.h"
 
@@ -31,7 +32,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Problemas"), Pendiente("Form7"), Modeless},
                 {QStringLiteral("&Operaciones con paréntesiss"), Pendiente("Form9"), Modal},
                 {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
-                {QStringLiteral("&La gran carrera"), Pendiente("Form6"), Modal},
+                {QStringLiteral("&La gran carrera"), Abre<Form6, Dialog>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" ends the program at once; closing the menu unloads only

@@ -1,5 +1,6 @@
 #include "kalvori3/menuprincipal.h"
 
+#include "kalvori3/carrera.h"
 #include "kalvori3/divisiones.h"
 #include "kalvori3/multiplicaciones.h"
 #include "kalvori3/problemas.h"
@@ -33,7 +34,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Problemas"), Abre<FormProblemas, DLGProblemas, DLGSelProb>(), Modeless},
                 {QStringLiteral("&Operaciones combinadas"), Pendiente("FRMCombi"), Modal},
                 {QStringLiteral("&Lluvia de números"), Pendiente("Form5"), Modal},
-                {QStringLiteral("&La gran carrera"), Pendiente("FrmCarrera"), Modal},
+                {QStringLiteral("&La gran carrera"), Abre<FrmCarrera, DlgCarrera>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" unloads these and then the menu; a bank editor left open

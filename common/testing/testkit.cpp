@@ -122,6 +122,22 @@ void TypeText(Control* c, const QString& text)
     }
 }
 
+QStringList TabOrder(Control* from)
+{
+    QStringList names;
+    QWidget* start = from ? from->focusWidget() : nullptr;
+    QWidget* w = start;
+    while (w) {
+        if (Control* c = Control::Of(w); c && c->focusWidget() == w && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
+            && w->isEnabled())
+            names << c->widget()->objectName();
+        w = w->nextInFocusChain();
+        if (w == start)
+            break;
+    }
+    return names;
+}
+
 bool ShowAndActivate(Form& form, int mode)
 {
     form.Show(mode);

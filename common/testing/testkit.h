@@ -120,6 +120,9 @@ protected:
 // Keys as the pupil presses them, delivered to the control's focus widget.
 void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
 void TypeText(Control* c, const QString& text);
+// The names of the controls that Tab visits (visible and enabled), from
+// `from` round the window's focus chain ("Name(index)" for array elements).
+QStringList TabOrder(Control* from);
 // Shows a window and waits until it is exposed and active.
 bool ShowAndActivate(Form& form, int mode = Modeless);
 // Loads every declared window of a program and lists the captions of

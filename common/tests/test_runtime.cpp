@@ -684,6 +684,39 @@ private slots:
             QVERIFY(v >= 0.0 && v < 1.0);
         }
     }
+
+    void aListKeepsItsSelectionAndTellsItScrolled()
+    {
+        QWidget ventana;
+        ventana.resize(300, 100);
+        ListBox lista(&ventana);
+        lista.setGeometry(10, 10, 200, 22); // one line high
+        for (const char* t : {"uno", "dos", "tres"})
+            lista.AddItem(QString::fromLatin1(t));
+        int clicks = 0, desplazamientos = 0;
+        lista.Click = [&] { ++clicks; };
+        lista.Scroll = [&] { ++desplazamientos; };
+        ventana.show();
+        lista.SetListIndex(1);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(lista.TopIndex(), 1); // selecting scrolls the item into view
+        QVERIFY(desplazamientos > 0);
+
+        // Clicking, or Ctrl+clicking, the selected item keeps it selected.
+        const QPoint centro = lista.visualItemRect(lista.item(1)).center();
+        for (Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::NoModifier}) {
+            QTest::mouseClick(lista.viewport(), Qt::LeftButton, m, centro);
+            QCOMPARE(lista.ListIndex(), 1);
+            QVERIFY(lista.item(1)->isSelected());
+        }
+
+        // Scrolling by code moves the top item and leaves the selection.
+        desplazamientos = 0;
+        lista.SetTopIndex(2);
+        QCOMPARE(lista.TopIndex(), 2);
+        QCOMPARE(desplazamientos, 1);
+        QCOMPARE(lista.ListIndex(), 1);
+    }
 };
 
 QTEST_MAIN(TestRuntime)
