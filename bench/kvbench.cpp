@@ -394,13 +394,16 @@ struct XWatch {
         XFlush(dpy);
     }
 
-    // Presses and releases the left button; returns the time of the release.
+    // Presses and releases the left button; returns the time just before
+    // the click is sent. Taken after it, the time could come late: the X
+    // server and the program may run before this process does again.
     double Click()
     {
         XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
         XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        const double t = Now();
         XFlush(dpy);
-        return Now();
+        return t;
     }
 
     void Forget()
@@ -500,19 +503,10 @@ double ClickToPaint(XWatch& s, Child& c, const Button& b, double timeoutMs = 300
 {
     s.Move(b.x, b.y);
     s.Idle(150, {&c}); // the hover repaint of the button
-    const double mark = Now();
     const double t0 = s.Click();
-    if (!s.WaitFor([&] { return s.FirstPaintAfter(mark) >= 0; }, timeoutMs, {&c}))
+    if (!s.WaitFor([&] { return s.FirstPaintAfter(t0) >= 0; }, timeoutMs, {&c}))
         return NAN;
-    if (getenv("KVBENCH_DEBUG"))
-        for (const auto& [id, w] : s.windows)
-            if (w.created >= mark) {
-                XWindowAttributes a{};
-                XGetWindowAttributes(s.dpy, id, &a);
-                std::fprintf(stderr, "window %lx created %+.2f painted %+.2f %dx%d mapped %d\n", id, w.created - t0,
-                             w.painted - t0, a.width, a.height, a.map_state);
-            }
-    return s.FirstPaintAfter(mark) - t0;
+    return s.FirstPaintAfter(t0) - t0;
 }
 
 bool CloseActivities(XWatch& s, Child& c)
