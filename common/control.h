@@ -99,7 +99,10 @@ public:
         if (!handler || !AcceptsEvents())
             return;
         HandlerScope scope;
-        handler(std::forward<A>(args)...);
+        // A copy runs: a handler may unload its own window (behind a modal
+        // box, say), deleting this control and the handler stored in it.
+        const H running = handler;
+        running(std::forward<A>(args)...);
     }
     bool AcceptsEvents() const;
     void RaiseClick() { Fire(Click); }

@@ -1267,7 +1267,9 @@ Timer::Timer(QObject* parent) : QObject(parent)
         if (!Tick || !HandlerMayRun(this))
             return;
         HandlerScope scope;
-        Tick();
+        // A copy runs: the handler may unload the window, deleting this timer.
+        const std::function<void()> running = Tick;
+        running();
     });
 }
 

@@ -85,7 +85,9 @@ void MenuItem::onTriggered()
     if (!Click || !HandlerMayRun(this))
         return;
     HandlerScope scope;
-    Click();
+    // A copy runs: the handler may unload the window, deleting this item.
+    const std::function<void()> running = Click;
+    running();
 }
 
 void MenuItem::Press()

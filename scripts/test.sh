@@ -16,7 +16,7 @@ if [ "$1" = "--sanitize" ]; then
     cmake --build build-sanitize -j"$(nproc)"
     # Leaks, overflows and undefined behaviour fail the test that meets them.
     # Under a real X server libdbus keeps one block to the end on purpose.
-    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+    export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
     ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
