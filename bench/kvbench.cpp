@@ -697,12 +697,16 @@ void MeasureInProcess(XWatch& s, const Options& o, const std::vector<Activity>& 
                           c.second > 0 ? "< 2 %" : "< 1 %", Fmt("%.2f %%", bareCpu.first), Fmt("%.2f %%", c.first), "",
                           std::isnan(c.first) ? Verdict::Failed : c.first < goal ? Verdict::Ok : Verdict::Missed});
         const Slope m = slopes[what];
-        // Growth is judged against the bare program's, with 16 bytes a cycle
-        // of slack for hash tables and the like settling.
-        const double allowed = std::max(0.0, bare.hi) + 16;
+        // Growth is judged against the bare program's, with a quarter of a
+        // KiB a cycle of slack: Qt's caches fill and empty on timers of their
+        // own, so the heap of a sound program is saw-toothed, up to some
+        // 80 KiB over several hundred cycles. A window that leaves something
+        // behind at every load grows by kilobytes a cycle.
+        const double allowed = std::max(0.0, bare.perCycle) + 256;
         g_rows.push_back({"heap growth over " + n + " open/close cycles, " + what, "≤ bare Qt",
                           Fmt("%+.0f B/cycle", bare.perCycle),
-                          Fmt("%+.0f B/cycle [%+.0f – %+.0f]", m.perCycle, m.lo, m.hi), "",
+                          Fmt("%+.0f B/cycle [%+.0f – %+.0f]", m.perCycle, m.lo, m.hi),
+                          Fmt("allowed %+.0f B/cycle", allowed),
                           Judge(m.perCycle, m.lo, allowed)});
     }
 }
