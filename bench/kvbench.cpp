@@ -699,7 +699,7 @@ void MeasureInProcess(XWatch& s, const Options& o, const std::vector<Activity>& 
         const Slope m = slopes[what];
         // Growth is judged against the bare program's, with a quarter of a
         // KiB a cycle of slack: Qt's caches fill and empty on timers of their
-        // own, so the heap of a sound program is saw-toothed, up to some
+        // own, so even a healthy program has a saw-toothed heap, up to some
         // 80 KiB over several hundred cycles. A window that leaves something
         // behind at every load grows by kilobytes a cycle.
         const double allowed = std::max(0.0, bare.perCycle) + 256;
