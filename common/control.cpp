@@ -1,6 +1,9 @@
 #include "common/control.h"
 
 #include "common/form.h"
+#include "common/keys.h"
+
+#include <QMouseEvent>
 
 namespace kv {
 
@@ -130,6 +133,26 @@ void Control::CopyCommonTo(Control& other) const
     if (self_->testAttribute(Qt::WA_SetFont))
         other.SetFont(self_->font());
     other.widget()->setEnabled(self_->isEnabled());
+}
+
+namespace {
+int ButtonOf(const QMouseEvent* e)
+{
+    switch (e->button()) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: {
+        const Qt::MouseButtons b = e->buttons();
+        return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+    }
+    }
+}
+} // namespace
+
+void Control::RaiseMouse(const std::function<void(int, int, double, double)>& handler, const QMouseEvent* e) const
+{
+    Fire(handler, ButtonOf(e), ShiftStateOf(e->modifiers()), Tw(1) * e->position().x(), Tw(1) * e->position().y());
 }
 
 Control* Control::Of(QObject* o)

@@ -13,9 +13,14 @@
 #include <QWidget>
 #include <functional>
 
+class QMouseEvent;
+
 namespace kv {
 
 class Form;
+
+// Alignment values of text boxes and labels.
+enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 
 class Control {
 public:
@@ -99,10 +104,10 @@ public:
         if (!handler || !AcceptsEvents())
             return;
         HandlerScope scope;
-        // A copy runs: a handler may unload its own window (behind a modal
-        // box, say), deleting this control and the handler stored in it.
-        const H running = handler;
-        running(std::forward<A>(args)...);
+        // A copy: the control, and the handler with it, may be deleted while
+        // the handler runs (its window unloaded inside a message box).
+        const H run = handler;
+        run(std::forward<A>(args)...);
     }
     bool AcceptsEvents() const;
     void RaiseClick() { Fire(Click); }
@@ -133,6 +138,10 @@ public:
 
 protected:
     void CopyCommonTo(Control& other) const;
+    // Raises a mouse event: button bits (1 left, 2 right, 4 middle), shift
+    // bits and the position in twips.
+    void RaiseMouse(const std::function<void(int Button, int Shift, double X, double Y)>& handler,
+                    const QMouseEvent* e) const;
 
 private:
     enum class Home { Free, Placed, Removed };

@@ -85,9 +85,8 @@ void MenuItem::onTriggered()
     if (!Click || !HandlerMayRun(this))
         return;
     HandlerScope scope;
-    // A copy runs: the handler may unload the window, deleting this item.
-    const std::function<void()> running = Click;
-    running();
+    const std::function<void()> run = Click; // the item may go while it runs
+    run();
 }
 
 void MenuItem::Press()

@@ -136,7 +136,7 @@ void Form6::Form_Load()
     Text3[0]->SetText(QStringLiteral("S\r\nA\r\nL\r\nI\r\nD\r\nA"));
     Text3[1]->SetText(QStringLiteral(" \r\nM\r\nE\r\nT\r\nA\r\n "));
     for (int i = 0; i < 2; ++i)
-        Text3[i]->widget()->raise();
+        Text3[i]->ZOrder(0);
 }
 
 void Form6::ReiniciaCuentas()

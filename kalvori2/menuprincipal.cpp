@@ -1,6 +1,8 @@
 #include "kalvori2/menuprincipal.h"
 
 #include "kalvori2/carrera.h"
+#include "kalvori2/masomenos.h"
+#include "kalvori2/problemas.h"
 #include "kalvori2/restas.h"
 #include "kalvori2/sumas.h"
 
@@ -28,8 +30,8 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Restas"), Abre<Form3>(), Modal},
                 {QStringLiteral("&Rellena el hueco"), Pendiente("Form8"), Modal},
                 {QStringLiteral("&Series"), Pendiente("Form4"), Modal},
-                {QStringLiteral("&Más o menos"), Pendiente("Form5"), Modal},
-                {QStringLiteral("&Problemas"), Pendiente("Form7"), Modeless},
+                {QStringLiteral("&Más o menos"), Abre<Form5>(), Modal},
+                {QStringLiteral("&Problemas"), Abre<Form7, DLGProblemas>(), Modeless},
                 {QStringLiteral("&Operaciones con paréntesiss"), Pendiente("Form9"), Modal},
                 {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
                 {QStringLiteral("&La gran carrera"), Abre<Form6, Dialog>(), Modal},

@@ -162,6 +162,21 @@ private slots:
         p.ApplyTabOrder();
     }
 
+    void windowOpensCentredAtEachLoad()
+    {
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        const QPoint centro = p.window()->pos();
+        QVERIFY(centro != QPoint(0, 0));
+        p.window()->move(5, 5);
+        p.Hide();
+        p.Show();
+        QCOMPARE(p.window()->pos(), QPoint(5, 5));
+        QVERIFY(p.Unload());
+        p.Show();
+        QCOMPARE(p.window()->pos(), centro);
+    }
+
     void maximisedWindowOpensMaximised()
     {
         Maximizada& m = program->Get<Maximizada>();

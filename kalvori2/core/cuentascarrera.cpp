@@ -5,7 +5,7 @@
 
 namespace kalvori2 {
 
-int NumeroAlAzar(kv::RandomSource& rnd) { return kv::Draw(rnd, 9, 2); }
+int CuentasCarrera::NumeroAlAzar(kv::RandomSource& rnd) { return kv::Draw(rnd, 9, 2); }
 
 void CuentasCarrera::Reinicia(int tipo)
 {

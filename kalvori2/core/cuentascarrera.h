@@ -37,14 +37,14 @@ public:
     void Reinicia(int tipo);
     // The next operation of the kind; nothing for a kind outside 0 to 4.
     std::optional<Operacion> NuevaCuenta(kv::RandomSource& rnd);
+    // A number drawn for a sum or a subtraction: 2 to 10.
+    static int NumeroAlAzar(kv::RandomSource& rnd);
 
 private:
     Operacion Escribe(kv::RandomSource& rnd, int a, int b);
     Operacion Resta(kv::RandomSource& rnd);
 };
 
-// A number drawn for a sum or a subtraction: 2 to 10.
-int NumeroAlAzar(kv::RandomSource& rnd);
 // The value that asks EscribeOperacion for a number drawn at random.
 constexpr int AlAzar = 1000;
 

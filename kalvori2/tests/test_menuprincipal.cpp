@@ -6,6 +6,7 @@
 #include "kalvori2/app.h"
 #include "kalvori2/menuprincipal.h"
 #include "kalvori2/sumas.h"
+#include "kalvori2/problemas.h"
 #include "kalvori2/restas.h"
 
 #include <QTest>
@@ -68,8 +69,10 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("&Sumas") << 1 << QStringList{QStringLiteral("Form2")};
         QTest::newRow("&Restas") << 3 << QStringList{QStringLiteral("Form3")};
-        // Rows that are Pendiente: the button is there and opens nothing.
+        QTest::newRow("&Más o menos") << 6 << QStringList{QStringLiteral("Form5")};
+        // A modeless window is not recorded as a modal show.
         QTest::newRow("&Problemas") << 7 << QStringList{};
+        // A row that is Pendiente: the button is there and opens nothing.
         QTest::newRow("&Aprendo a sumar") << 0 << QStringList{};
     }
     void buttonsOpenTheirActivities()
@@ -85,6 +88,10 @@ private slots:
             QVERIFY(App().Get<kalvori2::Form2>().IsLoaded());
         if (index == 3)
             QVERIFY(App().Get<kalvori2::Form3>().IsLoaded());
+        if (index == 7)
+            QVERIFY(App().Get<kalvori2::Form7>().Visible());
+        if (index == 0)
+            QCOMPARE(App().LoadedForms().size(), 1);
         QVERIFY(f.IsLoaded());
         QCOMPARE(seams->quits, 0);
     }

@@ -384,6 +384,19 @@ private slots:
         QCOMPARE(f.Text2->Text(), texto);
     }
 
+    void factoresResaltadosAlAbrir()
+    {
+        Form3& f = App().Get<Form3>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        QTest::qWait(20);
+        for (int i = 0; i < 2; ++i) {
+            kv::TextBox* t = f.TbFactor[i];
+            QCOMPARE(t->SelStart(), 0);
+            QCOMPARE(t->SelLength(), int(t->Text().size()));
+            QVERIFY(!t->HideSelection()); // shown without the focus
+        }
+    }
+
     void contadorLlenoRechazaElAcierto()
     {
         Form3& f = App().Get<Form3>();

@@ -159,6 +159,12 @@ private slots:
         f.Show(kv::Modeless);
         QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(f.TBEnunciado->Text(), QString());
+        // No problem on screen: "&Hecho" and "&Ver solución" do nothing.
+        f.Command1_Click();
+        f.Command2_Click(2);
+        QCOMPARE(f.TBCorrecto->Text(), QString());
+        QCOMPARE(f.TBRespuesta->Text(), QString());
+        QCOMPARE(f.Contador.NumEjercicios(), std::int16_t(0));
         f.Command2_Click(0);
         QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No hay problemas disponibles para mostrar"));
     }

@@ -16,10 +16,8 @@ void DialogoCarrera::Design()
 {
     SetCaption(QStringLiteral("Opciones"));
     // A fixed dialog frame: no maximise or minimise button.
-    window()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetBorderStyle(BorderFixedDialog);
     SetClientSize(6030, 4020);
-    window()->setFixedSize(window()->size());
     const QFont fuente = DesignFont(QStringLiteral("Arial"), 12);
 
     const struct {
@@ -37,7 +35,7 @@ void DialogoCarrera::Design()
     int tab = 0;
     for (const auto& f : filas) {
         f.etiqueta = New<Label>(QString::fromLatin1(f.nombreEtiqueta), 500, f.top, 4000, 330);
-        f.etiqueta->setFont(fuente);
+        f.etiqueta->SetFont(fuente);
         f.etiqueta->SetCaption(f.texto);
         f.etiqueta->TabIndex = tab++;
         // One line high: one item shows at a time.

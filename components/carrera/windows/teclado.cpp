@@ -20,7 +20,7 @@ void Teclado::Disena(int tab)
     CBConmutar = ventana_.New<CommandButton>(QStringLiteral("CBConmutar"), 11200, 200, Tecla, Tecla);
     CBConmutar->SetCaption(QStringLiteral("x"));
     CBConmutar->SetStyle(1);
-    CBConmutar->setFont(fuente);
+    CBConmutar->SetFont(fuente);
     CBConmutar->TabIndex = tab;
     CBConmutar->Click = [this] { CBConmutar_Click(); };
 
@@ -35,7 +35,7 @@ void Teclado::Disena(int tab)
                                                                      Tecla, Tecla));
     x->SetCaption(QStringLiteral("x"));
     x->SetStyle(1);
-    x->setFont(fuente);
+    x->SetFont(fuente);
     x->TabIndex = tab + 2;
     CBCalcu.Click = [this](int i) { CBCalcu_Click(i); };
 }

@@ -14,6 +14,17 @@ ConfigVentanasProblemas ConfigKalvori3()
     return c;
 }
 
+ConfigVentanasProblemas ConfigKalvori2()
+{
+    ConfigVentanasProblemas c;
+    c.variante = VarianteKalvori2();
+    c.ocultaDuranteEdicion = false;
+    c.editorModal = false;
+    c.borraRespuestaErronea = false;
+    c.sorteaSinArchivo = true;
+    return c;
+}
+
 void AzarDelPrograma::Randomize(double seed) { CurrentRandom().Randomize(seed); }
 
 double AzarDelPrograma::Rnd() { return CurrentRandom().Rnd(); }

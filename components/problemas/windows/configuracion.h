@@ -29,6 +29,9 @@ struct ConfigVentanasProblemas {
 };
 
 ConfigVentanasProblemas ConfigKalvori3();
+// kalvori2: no types, the player visible beside a modeless editor, a wrong
+// answer left in its box, and a draw (with its message) even without a file.
+ConfigVentanasProblemas ConfigKalvori2();
 
 // Forwards to the program's current random source (kv::CurrentRandom()), so that
 // an object that keeps a RandomSource& follows the source installed at the

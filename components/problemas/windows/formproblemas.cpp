@@ -94,6 +94,7 @@ bool FormProblemas::LeeBancoEnSorteo()
 void FormProblemas::Form_Load()
 {
     Randomize(ClockSeed(Time()));
+    problemaMostrado_ = false;
     CargaDatos(ModoTodos, std::uint8_t(MascaraDeTipos(TipoSeleccionado)));
     ColoreaBotones(Command1, Command2);
     if (!LeeBancoEnSorteo() && !config_.sorteaSinArchivo)
@@ -118,6 +119,7 @@ void FormProblemas::GeneraProblema()
     case ResultadoSorteo::Estado::Problema:
         break;
     }
+    problemaMostrado_ = true;
     TBEnunciado->SetText(r.problema.enunciado);
     ResultadoProblema = r.problema.resultado;
     LBUnidad->SetCaption(r.problema.unidad);
@@ -126,6 +128,10 @@ void FormProblemas::GeneraProblema()
 
 void FormProblemas::Command1_Click()
 {
+    // With no problem on screen (a missing or empty bank, or no line that
+    // can be drawn) there is nothing to judge and nothing is counted.
+    if (!problemaMostrado_)
+        return;
     const double x = Val(TBRespuesta->Text());
     if (x != double(ResultadoProblema)) {
         TBCorrecto->SetText(QStringLiteral("Respuesta incorrecta"));
@@ -154,6 +160,8 @@ void FormProblemas::Command2_Click(int Index)
         TBRespuesta->SetText(QString());
         break;
     case 2:
+        if (!problemaMostrado_)
+            break;
         TBRespuesta->SetText(QString::number(ResultadoProblema));
         Contador.TerminaEjercicio();
         break;

@@ -69,6 +69,9 @@ protected:
 private:
     ConfigVentanasProblemas config_;
     AzarDelPrograma azar_;
+    // Whether a problem has been shown since the window was loaded: until
+    // then there is no answer to check or to show.
+    bool problemaMostrado_ = false;
 
 public:
     // Declared after the members it is built from.

@@ -1,0 +1,311 @@
+#include "common/controls_buttons.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace kv {
+namespace {
+
+// The face and layout in which a caption fits `room`, closest to the
+// design first: the font given on one line; the narrow face of its family
+// on one line; either of them wrapped onto the lines that the room's height
+// allows; then the narrow face a little smaller. The last try is used when
+// nothing fits.
+struct FittedCaption {
+    QFont font;
+    int flags;
+    bool whole = true;
+};
+
+FittedCaption FitCaption(const QString& caption, const QFont& font, const QRect& room, int alignment)
+{
+    const int oneLine = alignment | Qt::TextShowMnemonic;
+    const int wrapped = oneLine | Qt::TextWordWrap;
+    // One line fits by its width (a line taller than the room is centred
+    // and clipped, as the design's own face would be); wrapped lines must
+    // fit the height too.
+    auto fits = [&](const QFont& f, int flags) {
+        const QRect r = QFontMetrics(f).boundingRect(room, flags, caption);
+        return r.width() <= room.width() && (!(flags & Qt::TextWordWrap) || r.height() <= room.height());
+    };
+    if (caption.isEmpty() || fits(font, oneLine))
+        return {font, oneLine};
+    QFont narrow = font;
+    if (font.family() == FontFamilyFor(QStringLiteral("Arial")))
+        narrow.setFamily(FontFamilyFor(QStringLiteral("Arial Narrow")));
+    for (const FittedCaption& c : {FittedCaption{narrow, oneLine}, FittedCaption{font, wrapped}, FittedCaption{narrow, wrapped}})
+        if (fits(c.font, c.flags))
+            return c;
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+    for (double step = 0.5; step <= 0.15 * size; step += 0.5) {
+        narrow.setPointSizeF(size - step);
+        for (int flags : {oneLine, wrapped})
+            if (fits(narrow, flags))
+                return {narrow, flags};
+    }
+    return {narrow, wrapped, false};
+}
+
+bool CaptionFits(const QWidget& w, const QRect& room, const QString& caption, int alignment)
+{
+    return FitCaption(caption, w.font(), room, alignment).whole;
+}
+
+void DrawCaption(QPainter& p, const QWidget& w, const QRect& room, const QString& caption, int alignment,
+                 const QColor& color)
+{
+    const FittedCaption fit = FitCaption(caption, w.font(), room, alignment);
+    p.setFont(fit.font);
+    p.setPen(color);
+    p.drawText(room, fit.flags, caption);
+}
+
+} // namespace
+
+// ========================================================== CommandButton
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(this)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { RaiseClick(); });
+}
+
+void CommandButton::SetBackColor(OleColor c)
+{
+    back_ = c;
+    applyStyle();
+}
+
+void CommandButton::SetStyle(int s)
+{
+    style_ = s;
+    applyStyle();
+}
+
+void CommandButton::applyStyle()
+{
+    update();
+}
+
+void CommandButton::Press()
+{
+    if (isEnabled() && isVisible())
+        click();
+}
+
+bool CommandButton::HandleKeyAscii(int keyAscii, bool changed)
+{
+    if (keyAscii == 13) {
+        Press();
+        return true;
+    }
+    return changed || keyAscii == 0;
+}
+
+bool CommandButton::event(QEvent* e)
+{
+    // The access key clicks the button at once, leaving the focus where it is.
+    if (e->type() == QEvent::Shortcut) {
+        if (isEnabled())
+            click();
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    QRect room;
+    QColor color;
+    if (style_ == 1) {
+        // Graphical: a flat face of the button's colour with a raised
+        // border, sunken while pressed, and a black frame with the focus.
+        const QColor face = ToQColor(back_);
+        const QRect r = rect();
+        p.fillRect(r, face);
+        const bool down = isDown() || isChecked();
+        const QColor light = face.lighter(150), dark = face.darker(160);
+        for (int i = 0; i < 2; ++i) {
+            const QRect b = r.adjusted(i, i, -1 - i, -1 - i);
+            p.setPen(down ? dark : light);
+            p.drawLine(b.topLeft(), b.topRight());
+            p.drawLine(b.topLeft(), b.bottomLeft());
+            p.setPen(down ? light : dark);
+            p.drawLine(b.bottomLeft(), b.bottomRight());
+            p.drawLine(b.topRight(), b.bottomRight());
+        }
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+        }
+        room = captionRoom();
+        if (down)
+            room.translate(1, 1);
+        color = isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
+    } else {
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        room = captionRoom();
+        color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    }
+    DrawCaption(p, *this, room, caption, Qt::AlignCenter, color);
+}
+
+QRect CommandButton::captionRoom() const
+{
+    if (style_ == 1)
+        return rect().adjusted(4, 3, -4, -3);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
+}
+
+bool CommandButton::CaptionWhole() const { return CaptionFits(*this, captionRoom(), text(), Qt::AlignCenter); }
+
+Control* CommandButton::CloneInto(QWidget* parent) const
+{
+    auto* b = new CommandButton(parent);
+    CopyCommonTo(*b);
+    b->setText(text());
+    b->back_ = back_;
+    b->style_ = style_;
+    b->applyStyle();
+    return b;
+}
+
+// =============================================================== CheckBox
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this)
+{
+    connect(this, &QCheckBox::stateChanged, this, [this] { RaiseClick(); });
+}
+
+int CheckBox::Value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::SetValue(int v)
+{
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::SetBackColor(OleColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void CheckBox::AccessKeyPressed()
+{
+    SetFocus();
+    click();
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_CheckBox, opt);
+    const QRect room = captionRoom();
+    DrawCaption(p, *this, room, caption, Qt::AlignLeft | Qt::AlignVCenter,
+                palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+}
+
+QRect CheckBox::captionRoom() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+}
+
+bool CheckBox::CaptionWhole() const
+{
+    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+Control* CheckBox::CloneInto(QWidget* parent) const
+{
+    auto* c = new CheckBox(parent);
+    CopyCommonTo(*c);
+    c->setText(text());
+    return c;
+}
+
+// =========================================================== OptionButton
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RaiseClick();
+    });
+}
+
+void OptionButton::SetValue(bool v) { setChecked(v); }
+
+void OptionButton::SetBackColor(OleColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void OptionButton::AccessKeyPressed()
+{
+    SetFocus();
+    click();
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_RadioButton, opt);
+    const QRect room = captionRoom();
+    DrawCaption(p, *this, room, caption, Qt::AlignLeft | Qt::AlignVCenter,
+                palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+}
+
+QRect OptionButton::captionRoom() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+}
+
+bool OptionButton::CaptionWhole() const
+{
+    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+Control* OptionButton::CloneInto(QWidget* parent) const
+{
+    auto* o = new OptionButton(parent);
+    CopyCommonTo(*o);
+    o->setText(text());
+    return o;
+}
+
+} // namespace kv

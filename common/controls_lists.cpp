@@ -1,0 +1,177 @@
+#include "common/controls_lists.h"
+
+#include <QScrollBar>
+#include <algorithm>
+
+namespace kv {
+
+// ============================================================== ListModel
+
+void ListModel::AddItem(const QString& text, int index)
+{
+    int at = index;
+    if (at < 0 || at > count()) {
+        at = count();
+        if (Sorted) {
+            at = 0;
+            while (at < count() && QString::compare(textAt(at), text, Qt::CaseInsensitive) <= 0)
+                ++at;
+        }
+    }
+    quiet_ = true;
+    insertAt(at, text);
+    quiet_ = false;
+    newIndex_ = at;
+}
+
+void ListModel::RemoveItem(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    quiet_ = true;
+    removeAt(index);
+    quiet_ = false;
+}
+
+void ListModel::Clear()
+{
+    quiet_ = true;
+    clearAll();
+    quiet_ = false;
+    newIndex_ = -1;
+}
+
+int ListModel::ListCount() const { return count(); }
+
+QString ListModel::List(int index) const
+{
+    return index >= 0 && index < count() ? textAt(index) : QString();
+}
+
+void ListModel::SetList(int index, const QString& text)
+{
+    if (index >= 0 && index < count())
+        setTextAt(index, text);
+}
+
+int ListModel::ItemData(int index) const
+{
+    return index >= 0 && index < count() ? dataAt(index).toInt() : 0;
+}
+
+void ListModel::SetItemData(int index, int data)
+{
+    if (index >= 0 && index < count())
+        setDataAt(index, data);
+}
+
+int ListModel::ListIndex() const { return current(); }
+
+void ListModel::SetListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return;
+    setCurrent(index);
+}
+
+// ================================================================ ListBox
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!quiet_)
+            RaiseClick();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Fire(Scroll); });
+}
+
+int ListBox::TopIndex() const
+{
+    if (QListWidget::count() == 0)
+        return -1;
+    // The list scrolls by whole items: the scroll bar's value is the top item.
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+        return std::clamp(verticalScrollBar()->value(), 0, QListWidget::count() - 1);
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void ListBox::SetTopIndex(int index)
+{
+    if (index >= 0 && index < QListWidget::count())
+        scrollToItem(item(index), QAbstractItemView::PositionAtTop);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (selectionMode() == QAbstractItemView::SingleSelection && index.isValid()
+        && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
+}
+
+QString ListBox::Text() const { return List(currentRow()); }
+QString ListBox::textAt(int i) const { return item(i)->text(); }
+void ListBox::insertAt(int i, const QString& text) { insertItem(i, text); }
+void ListBox::removeAt(int i) { delete takeItem(i); }
+void ListBox::clearAll() { clear(); }
+void ListBox::setTextAt(int i, const QString& text) { item(i)->setText(text); }
+QVariant ListBox::dataAt(int i) const { return item(i)->data(Qt::UserRole); }
+void ListBox::setDataAt(int i, const QVariant& v) { item(i)->setData(Qt::UserRole, v); }
+
+void ListBox::setCurrent(int i)
+{
+    if (i < 0) {
+        setCurrentRow(-1);
+        clearSelection();
+    } else {
+        setCurrentRow(i);
+    }
+}
+
+Control* ListBox::CloneInto(QWidget* parent) const
+{
+    auto* l = new ListBox(parent);
+    CopyCommonTo(*l);
+    l->Sorted = Sorted;
+    return l;
+}
+
+// =============================================================== ComboBox
+
+ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), Control(this), style_(style)
+{
+    setEditable(style == 0);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!quiet_)
+            RaiseClick();
+    });
+    if (style == 0)
+        connect(this, &QComboBox::editTextChanged, this, [this](const QString&) { RaiseChange(); });
+}
+
+QString ComboBox::Text() const { return currentText(); }
+
+void ComboBox::SetText(const QString& t)
+{
+    if (isEditable()) {
+        setEditText(t);
+        return;
+    }
+    const int i = findText(t);
+    if (i >= 0)
+        setCurrentIndex(i);
+}
+
+Control* ComboBox::CloneInto(QWidget* parent) const
+{
+    auto* c = new ComboBox(parent, style_);
+    CopyCommonTo(*c);
+    c->Sorted = Sorted;
+    return c;
+}
+
+} // namespace kv

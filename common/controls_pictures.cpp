@@ -1,0 +1,152 @@
+#include "common/controls_pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kv {
+
+// ================================================================== Frame
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent), Control(this)
+{
+}
+
+void Frame::SetBackColor(OleColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+Control* Frame::CloneInto(QWidget* parent) const
+{
+    auto* f = new Frame(parent);
+    CopyCommonTo(*f);
+    f->setTitle(title());
+    return f;
+}
+
+// ============================================================= PictureBox
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent), Control(this)
+{
+    SetBorderStyle(1);
+    SetBackColor(back_);
+}
+
+void PictureBox::SetBackColor(OleColor c)
+{
+    back_ = c;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::SetBorderStyle(int b)
+{
+    setFrameShape(b ? QFrame::Panel : QFrame::NoFrame);
+    setFrameShadow(QFrame::Sunken);
+}
+
+void PictureBox::SetPicture(const QPixmap& p)
+{
+    picture_ = p;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect().topLeft(), picture_);
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) { RaiseMouse(MouseDown, e); }
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { RaiseMouse(MouseMove, e); }
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPointer<PictureBox> self(this);
+    RaiseMouse(MouseUp, e);
+    if (self && e->button() == Qt::LeftButton)
+        RaiseClick();
+}
+
+Control* PictureBox::CloneInto(QWidget* parent) const
+{
+    auto* p = new PictureBox(parent);
+    CopyCommonTo(*p);
+    p->SetBackColor(back_);
+    p->SetPicture(picture_);
+    p->setFrameShape(frameShape());
+    return p;
+}
+
+// ================================================================== Image
+
+Image::Image(QWidget* parent) : QLabel(parent), Control(this)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Image::SetStretch(bool on)
+{
+    stretch_ = on;
+    refresh();
+}
+
+bool Image::LoadPicture(const QString& path)
+{
+    QPixmap p;
+    const bool ok = p.load(path);
+    SetPicture(ok ? p : QPixmap());
+    return ok;
+}
+
+void Image::SetPicture(const QPixmap& p)
+{
+    picture_ = p;
+    if (!stretch_ && !p.isNull())
+        resize(p.size());
+    refresh();
+}
+
+void Image::refresh()
+{
+    if (picture_.isNull())
+        setPixmap(QPixmap());
+    else if (stretch_)
+        setPixmap(picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        setPixmap(picture_);
+}
+
+void Image::resizeEvent(QResizeEvent*)
+{
+    if (stretch_)
+        refresh();
+}
+
+void Image::mousePressEvent(QMouseEvent* e) { RaiseMouse(MouseDown, e); }
+void Image::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPointer<Image> self(this);
+    RaiseMouse(MouseUp, e);
+    if (self && e->button() == Qt::LeftButton)
+        RaiseClick();
+}
+
+Control* Image::CloneInto(QWidget* parent) const
+{
+    auto* i = new Image(parent);
+    CopyCommonTo(*i);
+    i->stretch_ = stretch_;
+    i->SetPicture(picture_);
+    i->setGeometry(geometry());
+    return i;
+}
+
+} // namespace kv

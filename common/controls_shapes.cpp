@@ -1,0 +1,121 @@
+#include "common/controls_shapes.h"
+
+#include <QPainter>
+
+namespace kv {
+
+// =================================================================== Line
+
+Line::Line(QWidget* parent) : QWidget(parent), Control(this)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Line::SetPoints(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    place();
+}
+
+void Line::SetBorderColor(OleColor c)
+{
+    color_ = c;
+    update();
+}
+
+void Line::SetBorderWidth(int pixels)
+{
+    width_ = std::max(1, pixels);
+    place();
+}
+
+void Line::place()
+{
+    const int m = width_;
+    const int left = std::min(Px(x1_), Px(x2_)) - m;
+    const int top = std::min(Px(y1_), Px(y2_)) - m;
+    setGeometry(left, top, std::abs(Px(x2_) - Px(x1_)) + 2 * m + 1, std::abs(Px(y2_) - Px(y1_)) + 2 * m + 1);
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(ToQColor(color_), width_));
+    const QPoint origin = pos();
+    p.drawLine(QPoint(Px(x1_), Px(y1_)) - origin, QPoint(Px(x2_), Px(y2_)) - origin);
+}
+
+Control* Line::CloneInto(QWidget* parent) const
+{
+    auto* l = new Line(parent);
+    CopyCommonTo(*l);
+    l->color_ = color_;
+    l->width_ = width_;
+    l->SetPoints(x1_, y1_, x2_, y2_);
+    return l;
+}
+
+// ================================================================== Shape
+
+Shape::Shape(QWidget* parent) : QWidget(parent), Control(this)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::SetShape(int kind) { kind_ = kind; update(); }
+void Shape::SetBackStyle(int s) { backStyle_ = s; update(); }
+void Shape::SetBackColor(OleColor c) { back_ = c; update(); }
+void Shape::SetFillStyle(int s) { fillStyle_ = s; update(); }
+void Shape::SetFillColor(OleColor c) { fill_ = c; update(); }
+void Shape::SetBorderColor(OleColor c) { border_ = c; update(); }
+void Shape::SetBorderWidth(int pixels) { borderWidth_ = std::max(1, pixels); update(); }
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF r = QRectF(rect()).adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0, -borderWidth_ / 2.0 - 0.5,
+                                       -borderWidth_ / 2.0 - 0.5);
+    if (kind_ == Square || kind_ == Circle || kind_ == RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    p.setPen(QPen(ToQColor(border_), borderWidth_));
+    auto draw = [&] {
+        switch (kind_) {
+        case Oval:
+        case Circle: p.drawEllipse(r); break;
+        case RoundedRectangle:
+        case RoundedSquare: p.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
+        default: p.drawRect(r); break;
+        }
+    };
+    if (backStyle_ != 0) {
+        p.setBrush(ToQColor(back_));
+        draw();
+    }
+    p.setBrush(fillStyle_ == 0 ? QBrush(ToQColor(fill_)) : QBrush(Qt::NoBrush));
+    draw();
+}
+
+Control* Shape::CloneInto(QWidget* parent) const
+{
+    auto* s = new Shape(parent);
+    CopyCommonTo(*s);
+    s->kind_ = kind_;
+    s->backStyle_ = backStyle_;
+    s->fillStyle_ = fillStyle_;
+    s->borderWidth_ = borderWidth_;
+    s->back_ = back_;
+    s->fill_ = fill_;
+    s->border_ = border_;
+    return s;
+}
+
+} // namespace kv

@@ -1,0 +1,419 @@
+#include "common/controls_text.h"
+
+#include "common/keys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QTextBlock>
+
+namespace kv {
+namespace {
+
+// A line edit that keeps its selection: Qt drops the selection of a line
+// edit when it loses the focus, and that of an unfocused one, through a
+// queued call, whenever its window becomes active (after a show and after
+// every message box).
+class LineEditor : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            return QWidget::event(e);
+        return QLineEdit::event(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        const int start = selectionStart();
+        const int length = int(selectedText().size());
+        const int cursor = cursorPosition();
+        QLineEdit::focusOutEvent(e);
+        if (start >= 0 && length > 0 && !hasSelectedText()) {
+            // Restore with the caret where it was.
+            if (cursor == start)
+                setSelection(start + length, -length);
+            else
+                setSelection(start, length);
+        }
+    }
+};
+
+} // namespace
+
+// ================================================================ TextBox
+
+TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(this), multiLine_(multiLine)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    QWidget* inner;
+    if (multiLine_) {
+        plain_ = new QPlainTextEdit(this);
+        plain_->setTabChangesFocus(true);
+        plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain_->document()->setDocumentMargin(1);
+        connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::onEdited);
+        inner = plain_;
+    } else {
+        line_ = new LineEditor(this);
+        line_->setTextMargins(1, 0, 1, 0);
+        connect(line_, &QLineEdit::textChanged, this, &TextBox::onEdited);
+        inner = line_;
+    }
+    inner->setContextMenuPolicy(Qt::NoContextMenu);
+    inner->setAcceptDrops(false);
+    inner->installEventFilter(this);
+    // Only the inner editor stands in the tab order.
+    setFocusPolicy(Qt::NoFocus);
+    inner->setFocusPolicy(Qt::StrongFocus);
+    applyColors();
+    SetText(QStringLiteral(""));
+}
+
+QWidget* TextBox::focusWidget() const
+{
+    return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(plain_);
+}
+
+void TextBox::resizeEvent(QResizeEvent*)
+{
+    focusWidget()->setGeometry(rect());
+}
+
+QString TextBox::Text() const
+{
+    if (line_)
+        return line_->text();
+    QString t = plain_->toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
+void TextBox::SetText(const QString& text)
+{
+    if (line_) {
+        QString t = text;
+        if (maxLength_ > 0 && t.size() > maxLength_)
+            t.truncate(maxLength_);
+        if (t == line_->text()) {
+            line_->setCursorPosition(0);
+            return;
+        }
+        line_->setText(t);
+        line_->setCursorPosition(0);
+    } else {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(u'\r', u'\n');
+        if (t == plain_->toPlainText())
+            return;
+        plain_->setPlainText(t);
+        QTextCursor c = plain_->textCursor();
+        c.setPosition(0);
+        plain_->setTextCursor(c);
+        if (alignment_ != AlignLeft)
+            SetAlignment(alignment_);
+    }
+}
+
+int TextBox::toVb(int qtPos) const
+{
+    if (line_)
+        return qtPos;
+    const QString t = plain_->toPlainText();
+    return qtPos + int(t.left(qtPos).count(u'\n'));
+}
+
+int TextBox::toQt(int vbPos) const
+{
+    if (line_)
+        return std::clamp(vbPos, 0, int(line_->text().size()));
+    const QString t = plain_->toPlainText();
+    int vb = 0, qt = 0;
+    while (qt < t.size() && vb < vbPos) {
+        vb += t.at(qt) == u'\n' ? 2 : 1;
+        ++qt;
+    }
+    return qt;
+}
+
+int TextBox::SelStart() const
+{
+    if (line_)
+        return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+    const QTextCursor c = plain_->textCursor();
+    return toVb(c.selectionStart());
+}
+
+void TextBox::SetSelStart(int pos)
+{
+    pos = std::max(0, pos);
+    if (line_) {
+        line_->setCursorPosition(toQt(pos));
+    } else {
+        QTextCursor c = plain_->textCursor();
+        c.setPosition(toQt(pos));
+        plain_->setTextCursor(c);
+    }
+}
+
+int TextBox::SelLength() const
+{
+    if (line_)
+        return int(line_->selectedText().size());
+    const QTextCursor c = plain_->textCursor();
+    return toVb(c.selectionEnd()) - toVb(c.selectionStart());
+}
+
+void TextBox::SetSelLength(int length)
+{
+    const int start = SelStart();
+    length = std::max(0, length);
+    if (line_) {
+        const int end = std::min(int(line_->text().size()), start + length);
+        line_->setSelection(start, end - start);
+    } else {
+        QTextCursor c = plain_->textCursor();
+        c.setPosition(toQt(start));
+        c.setPosition(toQt(start + length), QTextCursor::KeepAnchor);
+        plain_->setTextCursor(c);
+    }
+}
+
+QString TextBox::SelText() const
+{
+    if (line_)
+        return line_->selectedText();
+    QString t = plain_->textCursor().selectedText();
+    t.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return t;
+}
+
+void TextBox::SetSelText(const QString& text)
+{
+    if (line_) {
+        line_->insert(text);
+    } else {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        plain_->textCursor().insertText(t);
+    }
+}
+
+void TextBox::Highlight()
+{
+    SetHideSelection(false);
+    SetSelStart(0);
+    SetSelLength(int(Text().size()));
+}
+
+void TextBox::SetHideSelection(bool on)
+{
+    hideSelection_ = on;
+    applyColors();
+}
+
+void TextBox::SetLocked(bool on)
+{
+    locked_ = on;
+    if (line_)
+        line_->setReadOnly(on);
+    else
+        plain_->setReadOnly(on);
+    // A read-only box still shows its caret and takes the focus.
+    focusWidget()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    if (plain_)
+        plain_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse
+                                        | (on ? Qt::NoTextInteraction : Qt::TextEditable));
+}
+
+void TextBox::SetMaxLength(int n)
+{
+    maxLength_ = std::max(0, n);
+    if (line_)
+        line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+
+void TextBox::SetAlignment(int a)
+{
+    alignment_ = a;
+    const Qt::Alignment h = a == AlignRight ? Qt::AlignRight : a == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (line_) {
+        line_->setAlignment(h | Qt::AlignVCenter);
+    } else {
+        QTextOption opt = plain_->document()->defaultTextOption();
+        opt.setAlignment(h);
+        plain_->document()->setDefaultTextOption(opt);
+    }
+}
+
+void TextBox::SetBorderStyle(int b)
+{
+    border_ = b;
+    if (line_)
+        line_->setFrame(b != 0);
+    else
+        plain_->setFrameShape(b != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextBox::SetBackColor(OleColor c)
+{
+    back_ = c;
+    applyColors();
+}
+
+void TextBox::SetForeColor(OleColor c)
+{
+    fore_ = c;
+    applyColors();
+}
+
+void TextBox::applyColors()
+{
+    QWidget* w = focusWidget();
+    QPalette pal = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, ToQColor(back_));
+        pal.setColor(group, QPalette::Window, ToQColor(back_));
+        pal.setColor(group, QPalette::Text, ToQColor(fore_));
+    }
+    // The selection looks the same with and without the focus, or, with
+    // HideSelection, does not show while the box has no focus.
+    const QPalette app = QApplication::palette();
+    const bool hidden = hideSelection_ && !w->hasFocus();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Highlight, hidden ? ToQColor(back_) : app.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(group, QPalette::HighlightedText,
+                     hidden ? ToQColor(fore_) : app.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void TextBox::SetScrollBars(int bars)
+{
+    if (!plain_)
+        return;
+    plain_->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    plain_->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    plain_->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
+void TextBox::onEdited()
+{
+    const QString now = Text();
+    if (now == lastText_)
+        return;
+    lastText_ = now;
+    RaiseChange();
+}
+
+void TextBox::DefaultKeyPress(int keyAscii)
+{
+    if (keyAscii == 8) {
+        if (locked_)
+            return;
+        if (line_)
+            line_->backspace();
+        else
+            plain_->textCursor().deletePreviousChar();
+        return;
+    }
+    if (keyAscii == 3) { // Ctrl+C
+        if (!SelText().isEmpty())
+            QApplication::clipboard()->setText(SelText());
+        return;
+    }
+    if (keyAscii == 22) { // Ctrl+V
+        if (!locked_)
+            PasteText(QApplication::clipboard()->text());
+        return;
+    }
+    if (keyAscii == 24) { // Ctrl+X
+        if (!locked_ && !SelText().isEmpty()) {
+            QApplication::clipboard()->setText(SelText());
+            SetSelText(QString());
+        }
+        return;
+    }
+    if (locked_)
+        return;
+    if (keyAscii == 13) {
+        if (plain_)
+            plain_->textCursor().insertText(QStringLiteral("\n"));
+        return;
+    }
+    if (keyAscii < 32)
+        return;
+    const QChar ch = CharOfAscii(keyAscii);
+    if (ch.isNull())
+        return;
+    if (line_) {
+        line_->insert(QString(ch)); // respects the maximum length
+    } else {
+        if (maxLength_ > 0 && Text().size() - SelLength() >= maxLength_)
+            return;
+        plain_->textCursor().insertText(QString(ch));
+    }
+}
+
+bool TextBox::HandleKeyAscii(int keyAscii, bool)
+{
+    if (keyAscii != 0)
+        DefaultKeyPress(keyAscii);
+    return true;
+}
+
+void TextBox::PasteText(const QString& text)
+{
+    QPointer<TextBox> self(this);
+    for (QChar ch : text) {
+        if (!self)
+            return;
+        if (ch == u'\r')
+            continue;
+        int k = ch == u'\n' ? 13 : AsciiOfChar(ch);
+        if (k == 13 && !plain_)
+            continue;
+        Fire(KeyPress, k);
+        if (self && k != 0)
+            DefaultKeyPress(k);
+    }
+}
+
+bool TextBox::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (obj == focusWidget() && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
+        applyColors();
+    // Pasting through the keyboard shortcut goes through the key handlers.
+    if (obj == focusWidget() && ev->type() == QEvent::ShortcutOverride) {
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        if (ke->matches(QKeySequence::Paste) || ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo)) {
+            ke->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+Control* TextBox::CloneInto(QWidget* parent) const
+{
+    auto* t = new TextBox(parent, multiLine_);
+    CopyCommonTo(*t);
+    t->SetLocked(locked_);
+    t->SetMaxLength(maxLength_);
+    t->SetAlignment(alignment_);
+    t->SetBorderStyle(border_);
+    t->hideSelection_ = hideSelection_;
+    t->back_ = back_;
+    t->fore_ = fore_;
+    t->applyColors();
+    t->SetText(Text());
+    return t;
+}
+
+} // namespace kv

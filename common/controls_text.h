@@ -1,0 +1,90 @@
+#pragma once
+// Text boxes: single-line and multi-line, with the key and selection rules of the windows.
+
+#include "common/control.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kv {
+
+// ---------------------------------------------------------------- TextBox
+// A text box, single-line or multi-line (chosen when it is created).
+// Typed characters are inserted by the box itself after the KeyPress
+// handlers have seen them, so that a handler can drop (KeyAscii = 0) or
+// replace any character; pasted text goes through the same handlers. Locked
+// boxes are read-only but still take the focus and raise key events.
+// Multi-line text uses CR LF between lines, and SelStart counts both.
+// The selection stays as the code or the pupil left it when the box loses
+// the focus, when its window is shown, activated or deactivated, and while
+// a message box is open; HideSelection only decides whether it shows while
+// the box has no focus.
+class TextBox : public QWidget, public Control {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent, bool multiLine = false);
+
+    QString Text() const;
+    void SetText(const QString& text);
+    int SelStart() const;
+    void SetSelStart(int pos);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const;
+    void SetSelText(const QString& text);
+    // Selects the whole text (caret at 0, length of the text) so that it
+    // stands out: from then on the box shows its selection without the
+    // focus too.
+    void Highlight();
+
+    bool MultiLine() const { return multiLine_; }
+    bool Locked() const { return locked_; }
+    void SetLocked(bool on);
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n); // 0 = no limit
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int a);
+    int BorderStyle() const { return border_; }
+    void SetBorderStyle(int b); // 0 none, 1 fixed single
+    OleColor BackColor() const { return back_; }
+    void SetBackColor(OleColor c);
+    OleColor ForeColor() const { return fore_; }
+    void SetForeColor(OleColor c);
+    // False: the selection stays visible while the box has no focus.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool on);
+    void SetScrollBars(int bars); // 0 none, 1 horizontal, 2 vertical, 3 both
+
+    QWidget* focusWidget() const override;
+    Control* CloneInto(QWidget* parent) const override;
+
+    // The box's own processing of a character that no handler dropped.
+    void DefaultKeyPress(int keyAscii);
+    bool HandleKeyAscii(int keyAscii, bool) override;
+    // Pastes text as if each character had been typed.
+    void PasteText(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void applyColors();
+    void onEdited();
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    int toVb(int qtPos) const;
+    int toQt(int vbPos) const;
+
+    bool multiLine_;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* plain_ = nullptr;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    int alignment_ = AlignLeft;
+    int border_ = 1;
+    OleColor back_ = colors::WindowBackground;
+    OleColor fore_ = colors::WindowText;
+    bool hideSelection_ = true;
+    QString lastText_;
+};
+
+} // namespace kv

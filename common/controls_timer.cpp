@@ -1,0 +1,41 @@
+#include "common/controls_timer.h"
+
+#include "common/form.h"
+#include "common/program.h"
+
+namespace kv {
+
+// ================================================================== Timer
+
+Timer::Timer(QObject* parent) : QObject(parent)
+{
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!Tick || !HandlerMayRun(this))
+            return;
+        HandlerScope scope;
+        const std::function<void()> run = Tick; // the timer may go while it runs
+        run();
+    });
+}
+
+void Timer::SetInterval(int ms)
+{
+    interval_ = std::max(0, ms);
+    sync();
+}
+
+void Timer::SetEnabled(bool on)
+{
+    enabled_ = on;
+    sync();
+}
+
+void Timer::sync()
+{
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+} // namespace kv
