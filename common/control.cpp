@@ -25,6 +25,13 @@ void Control::Move(int left, int top, int width, int height)
 
 bool Control::Visible() const { return !self_->isHidden(); }
 void Control::SetVisible(bool visible) { self_->setVisible(visible); }
+void Control::SetToolTipText(const QString& text)
+{
+    self_->setToolTip(text);
+    if (QWidget* w = focusWidget(); w && w != self_)
+        w->setToolTip(text);
+}
+
 bool Control::Enabled() const { return self_->isEnabled(); }
 void Control::SetEnabled(bool enabled) { self_->setEnabled(enabled); }
 

@@ -48,6 +48,9 @@ public:
 
     bool Visible() const;
     void SetVisible(bool visible);
+    // The tip shown while the mouse rests on the control.
+    QString ToolTipText() const { return self_->toolTip(); }
+    void SetToolTipText(const QString& text);
     bool Enabled() const;
     void SetEnabled(bool enabled);
     // Brings the control in front of its siblings (0) or sends it behind

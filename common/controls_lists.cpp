@@ -1,5 +1,7 @@
 #include "common/controls_lists.h"
 
+#include "common/core/orden.h"
+
 #include <QScrollBar>
 #include <algorithm>
 
@@ -14,7 +16,7 @@ void ListModel::AddItem(const QString& text, int index)
         at = count();
         if (Sorted) {
             at = 0;
-            while (at < count() && QString::compare(textAt(at), text, Qt::CaseInsensitive) <= 0)
+            while (at < count() && ComparaEspanol(textAt(at), text) <= 0)
                 ++at;
         }
     }
@@ -84,6 +86,16 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
             RaiseClick();
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Fire(Scroll); });
+}
+
+void ListBox::focusInEvent(QFocusEvent* e)
+{
+    const bool ninguna = currentRow() < 0;
+    quiet_ = true;
+    QListWidget::focusInEvent(e);
+    if (ninguna && currentRow() >= 0)
+        setCurrentRow(-1);
+    quiet_ = false;
 }
 
 int ListBox::TopIndex() const

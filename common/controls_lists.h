@@ -57,6 +57,9 @@ public:
     Control* CloneInto(QWidget* parent) const override;
 
 protected:
+    // A list with no line selected keeps none when it gets the focus (Qt
+    // would make its first line current, and run Click).
+    void focusInEvent(QFocusEvent* e) override;
     // A list of single choice never loses its selection: a click, or a
     // Ctrl+click, on the selected item keeps it selected.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

@@ -1,9 +1,16 @@
 #include "kalvori3/menuprincipal.h"
 
 #include "kalvori3/carrera.h"
+#include "kalvori3/completaelhueco.h"
 #include "kalvori3/divisiones.h"
+#include "kalvori3/lluviadenumeros.h"
 #include "kalvori3/multiplicaciones.h"
+#include "kalvori3/multiplosydivisores.h"
+#include "kalvori3/operacionescombinadas.h"
 #include "kalvori3/problemas.h"
+#include "kalvori3/sumarepetida.h"
+#include "kalvori3/tablasdemultiplicar.h"
+#include "kalvori3/tablasrapidas.h"
 
 namespace kalvori3 {
 
@@ -24,16 +31,16 @@ const kv::TablaMenu& Form1::Tabla()
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Suma repetida"), Pendiente("Form4"), Modal},
-                {QStringLiteral("&Tablas de multiplicar"), Pendiente("Form2"), Modal},
-                {QStringLiteral("T&ablas rápidas"), Pendiente("Form8"), Modal},
-                {QStringLiteral("&Completa el hueco"), Pendiente("FrmMultHuecos"), Modal},
-                {QStringLiteral("&Múltiplos y divisores"), Pendiente("FrmMultidivi"), Modal},
+                {QStringLiteral("&Suma repetida"), Abre<Form4>(), Modal},
+                {QStringLiteral("&Tablas de multiplicar"), Abre<Form2>(), Modal},
+                {QStringLiteral("T&ablas rápidas"), Abre<Form8>(), Modal},
+                {QStringLiteral("&Completa el hueco"), Abre<FrmMultHuecos>(), Modal},
+                {QStringLiteral("&Múltiplos y divisores"), Abre<FrmMultidivi>(), Modal},
                 {QStringLiteral("&Multiplicaciones"), Abre<Form3, Dialog>(), Modal},
                 {QStringLiteral("&Divisiones"), Abre<Form6>(), Modal},
                 {QStringLiteral("&Problemas"), Abre<FormProblemas, DLGProblemas, DLGSelProb>(), Modeless},
-                {QStringLiteral("&Operaciones combinadas"), Pendiente("FRMCombi"), Modal},
-                {QStringLiteral("&Lluvia de números"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Operaciones combinadas"), Abre<FRMCombi>(), Modal},
+                {QStringLiteral("&Lluvia de números"), Abre<Form5>(), Modal},
                 {QStringLiteral("&La gran carrera"), Abre<FrmCarrera, DlgCarrera>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },

@@ -1,5 +1,8 @@
 #include "kalvori5/menuprincipal.h"
 
+#include "kalvori5/lacompra.h"
+#include "kalvori5/productos.h"
+
 namespace kalvori5 {
 
 namespace {
@@ -16,7 +19,7 @@ constexpr int OuterHeight = 8700;
 // and kvshot and the smoke test declare it.
 const kv::TablaMenu& Form1::Tabla()
 {
-    using kv::Pendiente, kv::Modal;
+    using kv::Abre, kv::Pendiente, kv::Modal;
     static const kv::TablaMenu tabla{
         .botones =
             {
@@ -27,7 +30,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Mayor y menor"), Pendiente("Form6"), Modal},
                 {QStringLiteral("&10, 100, 1000"), Pendiente("FrmUnidad"), Modal},
                 {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
-                {QStringLiteral("&La compra"), Pendiente("Form7"), Modal},
+                {QStringLiteral("&La compra"), Abre<Form7, DLGProductos>(), Modal},
                 kv::BotonSalir(QStringLiteral("S&alir")),
             },
         // "S&alir" ends the program at once: every window disappears and no

@@ -5,14 +5,11 @@
 
 namespace kv {
 
-namespace {
-// A 16-bit count grows by one and stays at the top of its range.
 void Incrementa(std::int16_t& counter)
 {
     if (counter < std::numeric_limits<std::int16_t>::max())
         ++counter;
 }
-} // namespace
 
 void ContadorEjercicios::Acierto()
 {
@@ -61,6 +58,26 @@ QString ContadorDobleBlanco(int NumEjercicios, int NumErrores)
 QString ContadorAciertos(int Aciertos, int Errores)
 {
     return QStringLiteral("Aciertos: %1;   Errores: %2.").arg(Aciertos).arg(Errores);
+}
+
+QString ContadorDosBlancos(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios:  %1; Errores:  %2").arg(NumEjercicios).arg(NumErrores);
+}
+
+QString ContadorDosBlancosMinuscula(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios:  %1; errores:  %2").arg(NumEjercicios).arg(NumErrores);
+}
+
+QString ContadorTresBlancos(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios: %1   Errores: %2").arg(NumEjercicios).arg(NumErrores);
+}
+
+QString ContadorFallos(int Aciertos, int Fallos)
+{
+    return QStringLiteral("Aciertos: %1  fallos: %2").arg(Aciertos).arg(Fallos);
 }
 
 } // namespace kv

@@ -9,6 +9,10 @@
 
 namespace kv {
 
+// A 16-bit count grows by one and stays at the top of its range (the
+// counters below, and the other counts the windows keep).
+void Incrementa(std::int16_t& counter);
+
 // How a wrong answer counts.
 enum class ReglaCuenta {
     // The first right answer: a wrong answer counts an exercise and an error
@@ -69,9 +73,30 @@ QString ContadorBlanco(int NumEjercicios, int NumErrores);
 QString ContadorDobleBlanco(int NumEjercicios, int NumErrores);
 // "Aciertos: A;   Errores: E."
 QString ContadorAciertos(int Aciertos, int Errores);
+// "Ejercicios:  N; Errores:  M", two blanks after each colon whatever the
+// digits (ContadorRelleno pads to three places instead).
+QString ContadorDosBlancos(int NumEjercicios, int NumErrores);
+// "Ejercicios:  N; errores:  M"
+QString ContadorDosBlancosMinuscula(int NumEjercicios, int NumErrores);
+// "Ejercicios: N   Errores: M"
+QString ContadorTresBlancos(int NumEjercicios, int NumErrores);
+// "Aciertos: A  fallos: F"
+QString ContadorFallos(int Aciertos, int Fallos);
 
 inline QString ContadorRelleno(const ContadorEjercicios& c) { return ContadorRelleno(c.NumEjercicios(), c.NumErrores()); }
 inline QString ContadorBlanco(const ContadorEjercicios& c) { return ContadorBlanco(c.NumEjercicios(), c.NumErrores()); }
+inline QString ContadorDosBlancos(const ContadorEjercicios& c)
+{
+    return ContadorDosBlancos(c.NumEjercicios(), c.NumErrores());
+}
+inline QString ContadorDosBlancosMinuscula(const ContadorEjercicios& c)
+{
+    return ContadorDosBlancosMinuscula(c.NumEjercicios(), c.NumErrores());
+}
+inline QString ContadorTresBlancos(const ContadorEjercicios& c)
+{
+    return ContadorTresBlancos(c.NumEjercicios(), c.NumErrores());
+}
 inline QString ContadorDobleBlanco(const ContadorEjercicios& c)
 {
     return ContadorDobleBlanco(c.NumEjercicios(), c.NumErrores());

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -349,6 +350,11 @@ QString FormateaNumero(double wholeValue)
     return AgrupaMiles(text);
 }
 
+QString FormateaNumero(std::uint64_t wholeValue)
+{
+    return AgrupaMiles(QString::number(wholeValue));
+}
+
 double LeeNumero(QStringView text, bool* overflow)
 {
     QString kept;
@@ -409,6 +415,37 @@ QString AgrupaMiles(QStringView digits)
         out += body[k];
     }
     return out;
+}
+
+QString FormatoColumna(double value)
+{
+    if (!std::isfinite(value))
+        return Str(value).rightJustified(6, QLatin1Char(' '));
+    const double cents = std::round(value * 100.0);
+    QString text = QString::number(cents / 100.0, 'f', 2);
+    if (text.startsWith(QLatin1Char('-')) && cents == 0.0)
+        text.remove(0, 1);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text.rightJustified(6, QLatin1Char(' '));
+}
+
+QString FormatoEurosEnteros(double value)
+{
+    if (!std::isfinite(value))
+        return Str(value) + QStringLiteral("€");
+    const double whole = std::round(value);
+    QString digits = QString::number(std::fabs(whole), 'f', 0);
+    if (digits.size() < 2)
+        digits.prepend(QLatin1Char('0'));
+    if (whole < 0)
+        digits.prepend(QLatin1Char('-'));
+    return AgrupaMiles(digits) + QStringLiteral("€");
+}
+
+QString FormatoMinutos(std::int32_t seconds)
+{
+    return QString::number(seconds / 60) + QStringLiteral(" : ")
+         + QString::number(std::abs(seconds % 60)).rightJustified(2, QLatin1Char('0'));
 }
 
 } // namespace kv

@@ -15,6 +15,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace kv {
 
@@ -65,6 +66,19 @@ double PowerOfTen(int n);
 // fraction is rounded first, halves to even. LeeNumero drops every "." and
 // returns the leading number; *overflow as for Val.
 QString FormateaNumero(double wholeValue);
+// Every digit of an exact whole number, grouped ("9.999.999.999.999.999.999").
+QString FormateaNumero(std::uint64_t wholeValue);
+// Other whole types: exact when not negative.
+template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, std::uint64_t> && !std::is_same_v<T, bool>)
+QString FormateaNumero(T wholeValue)
+{
+    if constexpr (std::is_signed_v<T>) {
+        if (wholeValue < 0)
+            return FormateaNumero(static_cast<double>(wholeValue));
+    }
+    return FormateaNumero(static_cast<std::uint64_t>(wholeValue));
+}
 double LeeNumero(QStringView text, bool* overflow = nullptr);
 
 // The decimal twin: the system number text with its whole part grouped
@@ -87,5 +101,18 @@ double ValorConComa(QStringView text);
 // leading "-" or "+" stays in front, ungrouped. Every character after the sign
 // is counted as a digit.
 QString AgrupaMiles(QStringView digits);
+
+// Amount texts of the shop.
+// FormatoColumna: "##0.00" padded with blanks to 6 characters, the value
+// rounded to cents with halves away from zero ("  0,50", " 12,00"; 1,125
+// gives "1,13", the single 2,675 gives "2,67"); longer amounts are written in
+// full. Not-a-number and the infinities get the system text.
+// FormatoEurosEnteros: "#####,00€": whole euros (halves away from zero), at
+// least two digits, grouped in thousands ("05€", "20€", "1.005€").
+// FormatoMinutos: whole minutes, " : ", the seconds in two digits
+// (1500 -> "25 : 00", 75 -> "1 : 15").
+QString FormatoColumna(double value);
+QString FormatoEurosEnteros(double value);
+QString FormatoMinutos(std::int32_t seconds);
 
 } // namespace kv

@@ -2,6 +2,7 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori5/app.h"
+#include "kalvori5/lacompra.h"
 #include "kalvori5/menuprincipal.h"
 
 #include <QTemporaryDir>
@@ -101,12 +102,21 @@ private slots:
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 7; ++i)
             f.Command1[i]->Press();
         QVERIFY(seams->modalShown.isEmpty());
         QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
         QCOMPARE(seams->quits, 0);
+    }
+
+    void laCompraOpensModally()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[7]->Press();
+        QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Form7")});
+        QVERIFY(App().Get<kalvori5::Form7>().IsLoaded());
     }
 
     void aboutBox()

@@ -94,6 +94,33 @@ private slots:
         QCOMPARE(ContadorDobleBlanco(0, 0), QStringLiteral("Ejercicios: 0  Errores: 0"));
         QCOMPARE(ContadorAciertos(3, 1), QStringLiteral("Aciertos: 3;   Errores: 1."));
     }
+
+    // The fixed-blank wordings keep their blanks whatever the digits.
+    void fixedBlankWordings_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("0/0") << 0 << 0
+                             << QStringList{"Ejercicios:  0; Errores:  0", "Ejercicios:  0; errores:  0",
+                                            "Ejercicios: 0   Errores: 0", "Aciertos: 0  fallos: 0"};
+        QTest::newRow("9/10") << 9 << 10
+                              << QStringList{"Ejercicios:  9; Errores:  10", "Ejercicios:  9; errores:  10",
+                                             "Ejercicios: 9   Errores: 10", "Aciertos: 9  fallos: 10"};
+        QTest::newRow("10/123") << 10 << 123
+                                << QStringList{"Ejercicios:  10; Errores:  123", "Ejercicios:  10; errores:  123",
+                                               "Ejercicios: 10   Errores: 123", "Aciertos: 10  fallos: 123"};
+    }
+    void fixedBlankWordings()
+    {
+        QFETCH(int, n);
+        QFETCH(int, m);
+        QFETCH(QStringList, texts);
+        QCOMPARE(ContadorDosBlancos(n, m), texts[0]);
+        QCOMPARE(ContadorDosBlancosMinuscula(n, m), texts[1]);
+        QCOMPARE(ContadorTresBlancos(n, m), texts[2]);
+        QCOMPARE(ContadorFallos(n, m), texts[3]);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestContadores)

@@ -44,6 +44,7 @@ private slots:
     void agrupaMiles();
     void formateaNumero_data();
     void formateaNumero();
+    void formateaNumeroExacto();
     void leeNumero_data();
     void leeNumero();
     void groupedTextReadsBack();
@@ -411,6 +412,14 @@ void TestNumbers::formateaNumero()
     QFETCH(QString, expected);
 
     QCOMPARE(FormateaNumero(value), expected);
+}
+
+void TestNumbers::formateaNumeroExacto()
+{
+    QCOMPARE(FormateaNumero(std::uint64_t{7}), QStringLiteral("7"));
+    QCOMPARE(FormateaNumero(std::uint64_t{1234}), QStringLiteral("1.234"));
+    QCOMPARE(FormateaNumero(std::uint64_t{9999999999999999999ULL}), QStringLiteral("9.999.999.999.999.999.999"));
+    QCOMPARE(FormateaNumero(-1234), QStringLiteral("-1.234"));
 }
 
 void TestNumbers::leeNumero_data()

@@ -1,0 +1,120 @@
+#include "common/exercise.h"
+#include "common/mainmenu.h"
+#include "common/testing/testkit.h"
+#include "kalvori1/app.h"
+#include "kalvori1/menuprincipal.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using kalvori1::App;
+using kalvori1::Form1;
+
+namespace {
+
+const QStringList kCaptions = {
+    QStringLiteral("&Lectura y escritura de números"),
+    QStringLiteral("&Aproximación de números"),
+    QStringLiteral("&Descomposición de números"),
+    QStringLiteral("&Comparaciones"),
+    QStringLiteral("&Números romanos"),
+    QStringLiteral("&Ordenar números"),
+    QStringLiteral("&Tiro al número"),
+    QStringLiteral("&Salir"),
+};
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
+    QTemporaryDir dir;
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
+    }
+    void cleanup()
+    {
+        seams.reset();
+    }
+
+    void everyCaptionShowsWhole()
+    {
+        kalvori1::DeclareWindows();
+        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
+    }
+
+    void menuIsLaidOutInOneColumn()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        QCOMPARE(f.Caption(), QStringLiteral("KALVORI 1"));
+        QCOMPARE(f.MnuAce->Caption(), QStringLiteral("Acerca de..."));
+        QCOMPARE(f.Height(), 8700);
+        QVERIFY(std::abs(f.ScaleWidth() - 4875) < kv::TwipsPerPixel);
+        QCOMPARE(f.Command1.Count(), 8);
+        const int top0 = 953, h = 453;
+        for (int i = 0; i <= f.Command1.UBound(); ++i) {
+            kv::CommandButton* b = f.Command1[i];
+            QCOMPARE(b->Caption(), kCaptions[i]);
+            QCOMPARE(b->Style(), 1);
+            QCOMPARE(b->TabIndex, i);
+            QCOMPARE(b->font().pointSizeF(), 12.0);
+            // Controls sit on whole pixels: compare with the twips rounded there.
+            QCOMPARE(b->Top(), kv::Tw(kv::Px(top0 + 2 * i * h)));
+            QCOMPARE(b->Height(), kv::Tw(kv::Px(h)));
+            QCOMPARE(b->Left(), kv::Tw(kv::Px(1000)));
+            QCOMPARE(b->BackColor(), i == f.Command1.UBound() ? kv::colors::Red : kv::colors::Green);
+        }
+        QCOMPARE(f.Command1[7]->Top(), kv::Tw(kv::Px(7295)));
+    }
+
+    void activityButtonsOpenNothingYet()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        for (int i = 0; i < 7; ++i)
+            f.Command1[i]->Press();
+        QVERIFY(seams->modalShown.isEmpty());
+        QVERIFY(seams->dialogs.messages.isEmpty());
+        QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
+        QCOMPARE(seams->quits, 0);
+    }
+
+    void salirEndsTheProgramOnce()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[7]->Press();
+        QVERIFY(!f.IsLoaded());
+        QVERIFY(App().LoadedForms().isEmpty());
+        QCOMPARE(seams->quits, 1);
+    }
+
+    void closeBoxEndsTheProgramToo()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.window()->close();
+        QVERIFY(!f.IsLoaded());
+        QCOMPARE(seams->quits, 1);
+    }
+
+    void aboutBox()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.MnuAce->Press();
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        const kv::testing::Shown& m = seams->dialogs.messages.first();
+        QCOMPARE(m.prompt, kv::TextoAcercaDe());
+        QCOMPARE(m.buttons, int(kv::mb::OKOnly));
+        QCOMPARE(m.title, QStringLiteral("kalvori1"));
+        QVERIFY(f.IsLoaded());
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_menuprincipal.moc"

@@ -1,0 +1,103 @@
+// "Productos": the editor opened from the shop, its list, saving with
+// "Aceptar" and the way back to the shop.
+
+#include "common/testing/testkit.h"
+#include "kalvori5/app.h"
+#include "kalvori5/lacompra.h"
+#include "kalvori5/productos.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using kalvori5::App;
+using kalvori5::DLGProductos;
+using kalvori5::Form7;
+
+namespace {
+
+kalvori5::Producto Hace(const QString& nombre, float precio, const QString& tienda)
+{
+    kalvori5::Producto p;
+    p.AsignaNombre(nombre);
+    p.Precio = precio;
+    p.AsignaTienda(tienda);
+    return p;
+}
+
+} // namespace
+
+class TestProductos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString Ruta() const { return QDir(dir->path()).filePath(QStringLiteral("productos.dat")); }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir->path());
+        QVERIFY(kalvori5::GuardaProductos(Ruta(), {Hace("Manzanas", 1.25f, "Frutería"), Hace("Pollo", 4, "Carnicería"),
+                                                   Hace("Peras", 2, "Frutería")})
+                    .Guardado);
+    }
+    void cleanup()
+    {
+        seams.reset();
+        dir.reset();
+    }
+
+    void abreDesdeLaTiendaYGuarda()
+    {
+        auto& tienda = App().Get<Form7>();
+        tienda.Show(kv::Modal);
+        tienda.MnuOpcPro->Click();
+        QVERIFY(!tienda.IsLoaded());
+        auto& d = App().Get<DLGProductos>();
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(d.Ruta, Ruta());
+        QCOMPARE(d.List1->ListCount(), 3);
+        QCOMPARE(d.List1->ItemData(0), 1);
+        QCOMPARE(d.List1->ListIndex(), -1);
+
+        d.List1->SetListIndex(1); // Manzanas
+        QCOMPARE(d.TBDatos[2]->Text(), QStringLiteral("1,25"));
+        d.TBDatos[2]->SetText(QStringLiteral("1,5"));
+        d.OKButton->RaiseClick();
+        QVERIFY(!d.IsLoaded());
+        QVERIFY(tienda.IsLoaded());
+        QCOMPARE(seams->modalShown.last(), QStringLiteral("Form7"));
+        QCOMPARE(tienda.Juego.Productos[0].Precio, 1.5f);
+    }
+
+    void laListaConElFocoNoEligeLinea()
+    {
+        auto& d = App().Get<DLGProductos>();
+        d.Ruta = Ruta();
+        QVERIFY(kv::testing::ShowAndActivate(d, kv::Modal));
+        d.List1->SetFocus();
+        QVERIFY(d.List1->HasFocus());
+        QCOMPARE(d.List1->ListIndex(), -1);
+        QVERIFY(!d.Editor.Editando);
+        QCOMPARE(d.TBDatos[0]->Text(), QString());
+    }
+
+    void cancelarNoGuarda()
+    {
+        auto& tienda = App().Get<Form7>();
+        tienda.Show(kv::Modal);
+        tienda.MnuOpcPro->Click();
+        auto& d = App().Get<DLGProductos>();
+        d.List1->SetListIndex(0);
+        d.CBElim->RaiseClick();
+        QCOMPARE(d.List1->ListCount(), 2);
+        d.CancelButton->RaiseClick();
+        QVERIFY(tienda.IsLoaded());
+        QCOMPARE(tienda.Juego.Productos.size(), 3);
+    }
+};
+
+QTEST_MAIN(TestProductos)
+#include "test_productos.moc"
