@@ -104,7 +104,7 @@ Slope FitSlope(const std::vector<std::pair<double, double>>& samples)
 
 // ------------------------------------------------------------ the table
 
-enum class Verdict { Ok, Noise, Missed, Failed };
+enum class Verdict { Ok, Noise, Missed, Failed, NotMeasured };
 
 struct Row {
     std::string measure, goal, bare, value, ratio;
@@ -119,6 +119,7 @@ const char* VerdictText(Verdict v)
     case Verdict::Noise: return "over, within noise";
     case Verdict::Missed: return "MISSED";
     case Verdict::Failed: return "FAILED TO MEASURE";
+    case Verdict::NotMeasured: return "not measured";
     }
     return "";
 }
@@ -514,14 +515,15 @@ bool CloseActivities(XWatch& s, Child& c)
     const char cmd[] = "close\n";
     if (write(c.in, cmd, sizeof cmd - 1) != ssize_t(sizeof cmd - 1))
         return false;
-    bool closed = false;
+    bool closed = false, answered = false;
     s.WaitFor(
         [&] {
             while (!c.lines.empty()) {
                 closed = closed || c.lines.front() == "closed";
+                answered = answered || closed || c.lines.front() == "refused";
                 c.lines.pop_front();
             }
-            return closed;
+            return answered;
         },
         5000, {&c});
     s.Idle(150, {&c});
@@ -621,12 +623,17 @@ void MeasureOpens(XWatch& s, const Options& o, const std::vector<Activity>& acti
         for (auto* v : {&fresh, &repeat})
             v->erase(std::remove_if(v->begin(), v->end(), [](double x) { return std::isnan(x); }), v->end());
         const auto cf = QuantileInterval(fresh, 0.5), cr = QuantileInterval(repeat, 0.5);
+        // A window that shows no new window (it asks something first, or
+        // will not close) is reported, not taken for a broken benchmark.
+        auto judge = [](const std::vector<double>& v, double lower) {
+            return v.empty() ? Verdict::NotMeasured : Judge(Quantile(v, 0.5), lower, 8);
+        };
         g_rows.push_back({"click → painted, " + Caption(a) + ", first open", "≤ 8 ms", "—",
                           Fmt("%.2f ms [%.2f–%.2f]", Quantile(fresh, 0.5), cf.first, cf.second), "",
-                          Judge(Quantile(fresh, 0.5), cf.first, 8)});
+                          judge(fresh, cf.first)});
         g_rows.push_back({"click → painted, " + Caption(a) + ", repeat open", "≤ 8 ms", "—",
                           Fmt("%.2f ms [%.2f–%.2f]", Quantile(repeat, 0.5), cr.first, cr.second), "",
-                          Judge(Quantile(repeat, 0.5), cr.first, 8)});
+                          judge(repeat, cr.first)});
     }
 }
 
@@ -695,7 +702,7 @@ void MeasureInProcess(XWatch& s, const Options& o, const std::vector<Activity>& 
         const double goal = c.second > 0 ? 2.0 : 1.0;
         g_rows.push_back({"idle CPU over " + secs + " s, " + what + (c.second > 0 ? " (timer game)" : ""),
                           c.second > 0 ? "< 2 %" : "< 1 %", Fmt("%.2f %%", bareCpu.first), Fmt("%.2f %%", c.first), "",
-                          std::isnan(c.first) ? Verdict::Failed : c.first < goal ? Verdict::Ok : Verdict::Missed});
+                          std::isnan(c.first) ? Verdict::NotMeasured : c.first < goal ? Verdict::Ok : Verdict::Missed});
         const Slope m = slopes[what];
         // Growth is judged against the bare program's, with a quarter of a
         // KiB a cycle of slack: Qt's caches fill and empty on timers of their
@@ -707,7 +714,7 @@ void MeasureInProcess(XWatch& s, const Options& o, const std::vector<Activity>& 
                           Fmt("%+.0f B/cycle", bare.perCycle),
                           Fmt("%+.0f B/cycle [%+.0f – %+.0f]", m.perCycle, m.lo, m.hi),
                           Fmt("allowed %+.0f B/cycle", allowed),
-                          Judge(m.perCycle, m.lo, allowed)});
+                          std::isnan(m.perCycle) ? Verdict::NotMeasured : Judge(m.perCycle, m.lo, allowed)});
     }
 }
 

@@ -116,7 +116,9 @@ int main(int argc, char** argv)
             line[n] = 0;
             if (std::strncmp(line, "close", 5) == 0) {
                 CloseActivities(*program, *menu);
-                std::printf("closed\n");
+                // A window that refused to close is still loaded: the
+                // benchmark then takes no repeat opens of it.
+                std::printf(program->LoadedForms().size() == 1 ? "closed\n" : "refused\n");
                 std::fflush(stdout);
             }
         });
