@@ -35,6 +35,11 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent), Control(this)
     SetBackColor(back_);
 }
 
+void PictureBox::SetTakesFocus(bool on)
+{
+    setFocusPolicy(on ? (TabStop() ? Qt::StrongFocus : Qt::ClickFocus) : Qt::NoFocus);
+}
+
 void PictureBox::SetBackColor(OleColor c)
 {
     back_ = c;
@@ -82,6 +87,7 @@ Control* PictureBox::CloneInto(QWidget* parent) const
     p->SetBackColor(back_);
     p->SetPicture(picture_);
     p->setFrameShape(frameShape());
+    p->setFocusPolicy(focusPolicy());
     return p;
 }
 

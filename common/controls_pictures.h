@@ -25,11 +25,15 @@ public:
 };
 
 // ------------------------------------------------------------- PictureBox
-// A container with a background colour and an optional picture.
+// A container with a background colour and an optional picture. As a
+// container it takes no focus; one that works as a keyboard target takes it
+// by Tab and by a click and raises the key events (SetTakesFocus).
 class PictureBox : public QFrame, public Control {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent);
+    bool TakesFocus() const { return focusPolicy() != Qt::NoFocus; }
+    void SetTakesFocus(bool on);
     void SetBackColor(OleColor c);
     OleColor BackColor() const { return back_; }
     void SetBorderStyle(int b);

@@ -1,9 +1,14 @@
 #include "kalvori2/menuprincipal.h"
 
+#include "kalvori2/aprendoarestar.h"
+#include "kalvori2/aprendoasumar.h"
 #include "kalvori2/carrera.h"
 #include "kalvori2/masomenos.h"
+#include "kalvori2/operacionesconparentesis.h"
 #include "kalvori2/problemas.h"
+#include "kalvori2/rellenaelhueco.h"
 #include "kalvori2/restas.h"
+#include "kalvori2/series.h"
 #include "kalvori2/sumas.h"
 
 namespace kalvori2 {
@@ -24,15 +29,15 @@ const kv::TablaMenu& Form1::Tabla()
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Aprendo a sumar"), Pendiente("FormSumar"), Modal},
+                {QStringLiteral("&Aprendo a sumar"), Abre<FormSumar>(), Modal},
                 {QStringLiteral("&Sumas"), Abre<Form2>(), Modal},
-                {QStringLiteral("&Aprendo a restar"), Pendiente("FormRestar"), Modal},
+                {QStringLiteral("&Aprendo a restar"), Abre<FormRestar>(), Modal},
                 {QStringLiteral("&Restas"), Abre<Form3>(), Modal},
-                {QStringLiteral("&Rellena el hueco"), Pendiente("Form8"), Modal},
-                {QStringLiteral("&Series"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Rellena el hueco"), Abre<Form8>(), Modal},
+                {QStringLiteral("&Series"), Abre<Form4>(), Modal},
                 {QStringLiteral("&Más o menos"), Abre<Form5>(), Modal},
                 {QStringLiteral("&Problemas"), Abre<Form7, DLGProblemas>(), Modeless},
-                {QStringLiteral("&Operaciones con paréntesiss"), Pendiente("Form9"), Modal},
+                {QStringLiteral("&Operaciones con paréntesiss"), Abre<Form9>(), Modal},
                 {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
                 {QStringLiteral("&La gran carrera"), Abre<Form6, Dialog>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),

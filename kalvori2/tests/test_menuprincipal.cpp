@@ -4,6 +4,8 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori2/app.h"
+#include "kalvori2/aprendoarestar.h"
+#include "kalvori2/aprendoasumar.h"
 #include "kalvori2/menuprincipal.h"
 #include "kalvori2/sumas.h"
 #include "kalvori2/problemas.h"
@@ -69,11 +71,14 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("&Sumas") << 1 << QStringList{QStringLiteral("Form2")};
         QTest::newRow("&Restas") << 3 << QStringList{QStringLiteral("Form3")};
+        QTest::newRow("&Rellena el hueco") << 4 << QStringList{QStringLiteral("Form8")};
+        QTest::newRow("&Series") << 5 << QStringList{QStringLiteral("Form4")};
         QTest::newRow("&Más o menos") << 6 << QStringList{QStringLiteral("Form5")};
+        QTest::newRow("&Aprendo a sumar") << 0 << QStringList{QStringLiteral("FormSumar")};
+        QTest::newRow("&Aprendo a restar") << 2 << QStringList{QStringLiteral("FormRestar")};
+        QTest::newRow("&Operaciones con paréntesiss") << 8 << QStringList{QStringLiteral("Form9")};
         // A modeless window is not recorded as a modal show.
         QTest::newRow("&Problemas") << 7 << QStringList{};
-        // A row that is Pendiente: the button is there and opens nothing.
-        QTest::newRow("&Aprendo a sumar") << 0 << QStringList{};
     }
     void buttonsOpenTheirActivities()
     {
@@ -91,7 +96,9 @@ private slots:
         if (index == 7)
             QVERIFY(App().Get<kalvori2::Form7>().Visible());
         if (index == 0)
-            QCOMPARE(App().LoadedForms().size(), 1);
+            QVERIFY(App().Get<kalvori2::FormSumar>().IsLoaded());
+        if (index == 2)
+            QVERIFY(App().Get<kalvori2::FormRestar>().IsLoaded());
         QVERIFY(f.IsLoaded());
         QCOMPARE(seams->quits, 0);
     }
