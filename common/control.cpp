@@ -11,12 +11,12 @@ int Control::Left() const { return Tw(self_->x()); }
 int Control::Top() const { return Tw(self_->y()); }
 int Control::Width() const { return Tw(self_->width()); }
 int Control::Height() const { return Tw(self_->height()); }
-void Control::SetLeft(int t) { self_->move(Px(t), self_->y()); }
-void Control::SetTop(int t) { self_->move(self_->x(), Px(t)); }
-void Control::SetWidth(int t) { self_->resize(std::max(0, Px(t)), self_->height()); }
-void Control::SetHeight(int t) { self_->resize(self_->width(), std::max(0, Px(t))); }
+void Control::SetLeft(double t) { self_->move(Px(t), self_->y()); }
+void Control::SetTop(double t) { self_->move(self_->x(), Px(t)); }
+void Control::SetWidth(double t) { self_->resize(std::max(0, Px(t)), self_->height()); }
+void Control::SetHeight(double t) { self_->resize(self_->width(), std::max(0, Px(t))); }
 
-void Control::Move(int left, int top, int width, int height)
+void Control::Move(double left, double top, double width, double height)
 {
     const int w = width < 0 ? self_->width() : std::max(0, Px(width));
     const int h = height < 0 ? self_->height() : std::max(0, Px(height));

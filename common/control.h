@@ -35,16 +35,17 @@ public:
     int Index = -1; // index in its control array, -1 when not in one
     QVariant Tag;
 
-    // Geometry in twips, relative to the container.
+    // Geometry in twips, relative to the container. Positions and sizes may
+    // hold fractions of a twip; they are rounded only to whole pixels.
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
-    void SetLeft(int twips);
-    void SetTop(int twips);
-    void SetWidth(int twips);
-    void SetHeight(int twips);
-    void Move(int left, int top, int width = -1, int height = -1);
+    void SetLeft(double twips);
+    void SetTop(double twips);
+    void SetWidth(double twips);
+    void SetHeight(double twips);
+    void Move(double left, double top, double width = -1, double height = -1);
 
     bool Visible() const;
     void SetVisible(bool visible);

@@ -12,7 +12,7 @@ Line::Line(QWidget* parent) : QWidget(parent), Control(this)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Line::SetPoints(int x1, int y1, int x2, int y2)
+void Line::SetPoints(double x1, double y1, double x2, double y2)
 {
     x1_ = x1;
     y1_ = y1;

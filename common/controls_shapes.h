@@ -6,20 +6,21 @@
 namespace kv {
 
 // ------------------------------------------------------------------- Line
-// A line between two points given in the container's twips.
+// A line between two points given in the container's twips (fractions of
+// a twip are kept and rounded only to whole pixels).
 class Line : public QWidget, public Control {
     Q_OBJECT
 public:
     explicit Line(QWidget* parent);
-    int X1() const { return x1_; }
-    int Y1() const { return y1_; }
-    int X2() const { return x2_; }
-    int Y2() const { return y2_; }
-    void SetPoints(int x1, int y1, int x2, int y2);
-    void SetX1(int v) { SetPoints(v, y1_, x2_, y2_); }
-    void SetY1(int v) { SetPoints(x1_, v, x2_, y2_); }
-    void SetX2(int v) { SetPoints(x1_, y1_, v, y2_); }
-    void SetY2(int v) { SetPoints(x1_, y1_, x2_, v); }
+    double X1() const { return x1_; }
+    double Y1() const { return y1_; }
+    double X2() const { return x2_; }
+    double Y2() const { return y2_; }
+    void SetPoints(double x1, double y1, double x2, double y2);
+    void SetX1(double v) { SetPoints(v, y1_, x2_, y2_); }
+    void SetY1(double v) { SetPoints(x1_, v, x2_, y2_); }
+    void SetX2(double v) { SetPoints(x1_, y1_, v, y2_); }
+    void SetY2(double v) { SetPoints(x1_, y1_, x2_, v); }
     void SetBorderColor(OleColor c);
     OleColor BorderColor() const { return color_; }
     void SetBorderWidth(int pixels);
@@ -31,7 +32,7 @@ protected:
 
 private:
     void place();
-    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     OleColor color_ = colors::WindowText;
     int width_ = 1;
 };

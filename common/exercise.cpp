@@ -7,9 +7,9 @@ namespace kv {
 
 namespace {
 CommandButton* CreaBoton(Form& form, const QString& name, const SitioBoton& s, const QString& caption,
-                         const std::optional<QFont>& fuente)
+                         const std::optional<QFont>& fuente, QWidget* contenedor)
 {
-    auto* b = form.New<CommandButton>(name, s.Left, s.Top, s.Width, s.Height);
+    auto* b = form.NewIn<CommandButton>(contenedor, name, s.Left, s.Top, s.Width, s.Height);
     b->SetCaption(caption);
     b->SetStyle(1);
     if (fuente)
@@ -19,18 +19,19 @@ CommandButton* CreaBoton(Form& form, const QString& name, const SitioBoton& s, c
 }
 } // namespace
 
-CommandButton* CreaBotonHecho(Form& form, const SitioBoton& sitio, const std::optional<QFont>& fuente)
+CommandButton* CreaBotonHecho(Form& form, const SitioBoton& sitio, const std::optional<QFont>& fuente,
+                              QWidget* contenedor)
 {
-    return CreaBoton(form, QStringLiteral("Command1"), sitio, CaptionHecho, fuente);
+    return CreaBoton(form, QStringLiteral("Command1"), sitio, CaptionHecho, fuente, contenedor);
 }
 
 void CreaBotonesEjercicio(Form& form, ControlArray<CommandButton>& Command2, std::initializer_list<BotonEjercicio> botones,
-                          const std::optional<QFont>& fuente)
+                          const std::optional<QFont>& fuente, QWidget* contenedor)
 {
     const QString estandar[3] = {CaptionContinuar, CaptionBorrar, CaptionVerSolucion};
     for (const BotonEjercicio& b : botones) {
         const QString caption = !b.caption.isEmpty() || b.index < 0 || b.index > 2 ? b.caption : estandar[b.index];
-        Command2.Add(b.index, CreaBoton(form, Command2.Name(), b.sitio, caption, fuente));
+        Command2.Add(b.index, CreaBoton(form, Command2.Name(), b.sitio, caption, fuente, contenedor));
     }
 }
 

@@ -40,10 +40,12 @@ struct BotonEjercicio {
 // The standard buttons as a window's Design creates them, of the graphical
 // style so that their colours show, in the design's font when it gives one:
 // "&Hecho" (`Command1`), and the elements of `Command2` that the window has,
-// in the order given.
-CommandButton* CreaBotonHecho(Form& form, const SitioBoton& sitio, const std::optional<QFont>& fuente = {});
+// in the order given. They stand in the window, or in `contenedor` (a
+// frame) when one is given, placed relative to it.
+CommandButton* CreaBotonHecho(Form& form, const SitioBoton& sitio, const std::optional<QFont>& fuente = {},
+                              QWidget* contenedor = nullptr);
 void CreaBotonesEjercicio(Form& form, ControlArray<CommandButton>& Command2, std::initializer_list<BotonEjercicio> botones,
-                          const std::optional<QFont>& fuente = {});
+                          const std::optional<QFont>& fuente = {}, QWidget* contenedor = nullptr);
 // Colours "&Hecho" and "&Continuar", "&Borrar", "&Ver solución" (the
 // elements of the array that exist) as the load handlers do.
 void ColoreaBotones(CommandButton* hecho, const ControlArray<CommandButton>& otros);

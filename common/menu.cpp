@@ -162,4 +162,11 @@ int MenuArray::LBound() const { return items_.empty() ? 0 : items_.begin()->firs
 int MenuArray::UBound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
 int MenuArray::Count() const { return int(items_.size()); }
 
+void MenuArray::CheckOnly(int index) const
+{
+    for (const auto& [i, item] : items_)
+        if (item)
+            item->SetChecked(i == index);
+}
+
 } // namespace kv

@@ -74,6 +74,8 @@ public:
     int LBound() const;
     int UBound() const;
     int Count() const;
+    // Checks the item `index` and unchecks every other item of the list.
+    void CheckOnly(int index) const;
     void Clear() { items_.clear(); }
     std::function<void(int Index)> Click;
     QString Name;

@@ -3,6 +3,7 @@
 #include "kalvori2/aprendoarestar.h"
 #include "kalvori2/aprendoasumar.h"
 #include "kalvori2/carrera.h"
+#include "kalvori2/colocaysuma.h"
 #include "kalvori2/masomenos.h"
 #include "kalvori2/operacionesconparentesis.h"
 #include "kalvori2/problemas.h"
@@ -38,7 +39,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Más o menos"), Abre<Form5>(), Modal},
                 {QStringLiteral("&Problemas"), Abre<Form7, DLGProblemas>(), Modeless},
                 {QStringLiteral("&Operaciones con paréntesiss"), Abre<Form9>(), Modal},
-                {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
+                {QStringLiteral("&Coloca y suma"), Abre<FormColoSuma>(), Modal},
                 {QStringLiteral("&La gran carrera"), Abre<Form6, Dialog>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },

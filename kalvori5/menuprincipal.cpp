@@ -1,5 +1,7 @@
 #include "kalvori5/menuprincipal.h"
 
+#include "kalvori5/colocaysuma.h"
+#include "kalvori5/divisiones.h"
 #include "kalvori5/lacompra.h"
 #include "kalvori5/productos.h"
 
@@ -26,10 +28,10 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Sumas"), Pendiente("Form2"), Modal},
                 {QStringLiteral("&Restas"), Pendiente("Form3"), Modal},
                 {QStringLiteral("&Multiplicaciones"), Pendiente("Form4"), Modal},
-                {QStringLiteral("&Divisiones"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Divisiones"), Abre<Form5>(), Modal},
                 {QStringLiteral("&Mayor y menor"), Pendiente("Form6"), Modal},
                 {QStringLiteral("&10, 100, 1000"), Pendiente("FrmUnidad"), Modal},
-                {QStringLiteral("&Coloca y suma"), Pendiente("FormColoSuma"), Modal},
+                {QStringLiteral("&Coloca y suma"), Abre<FormColoSuma>(), Modal},
                 {QStringLiteral("&La compra"), Abre<Form7, DLGProductos>(), Modal},
                 kv::BotonSalir(QStringLiteral("S&alir")),
             },

@@ -58,6 +58,12 @@ public:
 
     bool Any() const { return any_; }
 
+    // The digits exactly as collected: value = digits * 10^scale, and
+    // whether non-zero digits were left out beyond the ones kept.
+    const std::string& Digits() const { return digits_; }
+    long long Scale() const { return scale_; }
+    bool Sticky() const { return sticky_; }
+
     // The value times 10^exponent, with the sign applied. A result beyond the
     // range of a double sets *overflow and gives infinity; one too small for
     // a double gives 0.
@@ -178,12 +184,16 @@ QString SystemText(Float value, int digits, int expLimit)
     return out;
 }
 
-} // namespace
+// The leading number of a text as Val reads it: sign, digits, exponent.
+struct Leading {
+    bool negative = false;
+    DecimalDigits digits;
+    long long exponent = 0;
+};
 
-double Val(QStringView text, bool* overflow)
+Leading ScanLeading(QStringView text)
 {
-    if (overflow)
-        *overflow = false;
+    Leading r;
     const qsizetype n = text.size();
     qsizetype i = 0;
     // The next character that is not a blank, tab or line feed (0 at the end).
@@ -193,29 +203,26 @@ double Val(QStringView text, bool* overflow)
         return i < n ? text[i].unicode() : u'\0';
     };
 
-    bool negative = false;
     char16_t c = peek();
     if (c == u'+' || c == u'-') {
-        negative = c == u'-';
+        r.negative = c == u'-';
         ++i;
     }
 
-    DecimalDigits digits;
     bool seenPoint = false;
     for (c = peek(); IsDigit(c) || (c == u'.' && !seenPoint); c = peek()) {
         if (c == u'.')
             seenPoint = true;
         else if (seenPoint)
-            digits.AddFraction(c);
+            r.digits.AddFraction(c);
         else
-            digits.AddWhole(c);
+            r.digits.AddWhole(c);
         ++i;
     }
-    if (!digits.Any())
-        return 0.0;
+    if (!r.digits.Any())
+        return r;
 
     // An exponent counts only when digits follow the "E" and its sign.
-    long long exponent = 0;
     if (c == u'E' || c == u'e') {
         ++i;
         bool negativeExponent = false;
@@ -225,13 +232,45 @@ double Val(QStringView text, bool* overflow)
             ++i;
         }
         for (c = peek(); IsDigit(c); c = peek()) {
-            AddExponentDigit(exponent, c);
+            AddExponentDigit(r.exponent, c);
             ++i;
         }
         if (negativeExponent)
-            exponent = -exponent;
+            r.exponent = -r.exponent;
     }
-    return digits.Value(negative, exponent, overflow);
+    return r;
+}
+
+} // namespace
+
+double Val(QStringView text, bool* overflow)
+{
+    const Leading l = ScanLeading(text);
+    if (!l.digits.Any()) {
+        if (overflow)
+            *overflow = false;
+        return 0.0;
+    }
+    return l.digits.Value(l.negative, l.exponent, overflow);
+}
+
+NumeroExacto ValExacto(QStringView text)
+{
+    const Leading l = ScanLeading(text);
+    NumeroExacto r;
+    r.Hay = l.digits.Any();
+    r.Digits = l.digits.Digits();
+    r.Exponent = l.digits.Scale() + l.exponent;
+    r.Completo = !l.digits.Sticky();
+    while (!r.Digits.empty() && r.Digits.back() == '0') {
+        r.Digits.pop_back();
+        ++r.Exponent;
+    }
+    if (r.Digits.empty())
+        r.Exponent = 0;
+    else
+        r.Negativo = l.negative;
+    return r;
 }
 
 std::optional<double> ParseSystemNumber(QStringView text)
@@ -379,11 +418,23 @@ QString FormateaNumeroDecimal(double value)
     return out;
 }
 
-double ValorConComa(QStringView text)
+namespace {
+QString ComaComoPunto(QStringView text)
 {
     QString converted = text.toString();
     converted.replace(u',', u'.');
-    return Val(converted);
+    return converted;
+}
+} // namespace
+
+double ValorConComa(QStringView text)
+{
+    return Val(ComaComoPunto(text));
+}
+
+NumeroExacto ValorConComaExacto(QStringView text)
+{
+    return ValExacto(ComaComoPunto(text));
 }
 
 double ConvierteNumero(QStringView text, bool* overflow)

@@ -15,6 +15,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 namespace kv {
@@ -27,6 +28,22 @@ namespace kv {
 // reads as 0. Texts of any length are read in linear time.
 // Examples: " 1 2" -> 12, "12,5" -> 12, "1e" -> 1, ".5" -> 0.5, "-" -> 0.
 double Val(QStringView text, bool* overflow = nullptr);
+
+// The leading number that Val reads, exactly as written, for checks that
+// must not round: Val(text) is this number rounded to a double. Digits are
+// its significant digits without leading or trailing zeros (empty for 0),
+// so the value is (Negativo ? -1 : 1) * Digits * 10^Exponent. Completo is
+// false when the text has more significant digits than the reader keeps
+// (800): the value then has more digits still, none of them known here.
+// Hay is false when the text does not start with a number (Val reads 0).
+struct NumeroExacto {
+    bool Hay = false;
+    bool Negativo = false;
+    std::string Digits;
+    long long Exponent = 0;
+    bool Completo = true;
+};
+NumeroExacto ValExacto(QStringView text);
 
 // The system's reading of a number typed by a person: optional blanks, an
 // optional sign, digits with "." group marks, an optional "," and decimals,
@@ -96,6 +113,8 @@ double ConvierteNumero(QStringView text, bool* overflow = nullptr);
 // pupil may use either mark. The two meanings differ on "2.5" and both are
 // kept.
 double ValorConComa(QStringView text);
+// The same number exactly as written (see ValExacto).
+NumeroExacto ValorConComaExacto(QStringView text);
 
 // Groups a plain digit text (optionally signed) from the right in threes; a
 // leading "-" or "+" stays in front, ungrouped. Every character after the sign

@@ -77,6 +77,7 @@ private slots:
         QTest::newRow("&Aprendo a sumar") << 0 << QStringList{QStringLiteral("FormSumar")};
         QTest::newRow("&Aprendo a restar") << 2 << QStringList{QStringLiteral("FormRestar")};
         QTest::newRow("&Operaciones con paréntesiss") << 8 << QStringList{QStringLiteral("Form9")};
+        QTest::newRow("&Coloca y suma") << 9 << QStringList{QStringLiteral("FormColoSuma")};
         // A modeless window is not recorded as a modal show.
         QTest::newRow("&Problemas") << 7 << QStringList{};
     }

@@ -98,13 +98,21 @@ private slots:
         QCOMPARE(seams->quits, 1);
     }
 
-    void activityButtonsOpenNothingYet()
+    void activityButtonsOpenTheirWindows()
     {
+        // The activities built so far open modally; the others open nothing yet.
+        const QStringList abre = {{}, {}, {}, QStringLiteral("Form5"), {}, {}, QStringLiteral("FormColoSuma")};
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i = 0; i < 7; ++i)
+        // "&La compra" has its own tests.
+        for (int i = 0; i < 7; ++i) {
+            seams->modalShown.clear();
             f.Command1[i]->Press();
-        QVERIFY(seams->modalShown.isEmpty());
+            QCOMPARE(seams->modalShown, abre[i].isEmpty() ? QStringList{} : QStringList{abre[i]});
+            for (kv::Form* g : App().LoadedForms())
+                if (g != &f)
+                    g->Unload();
+        }
         QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
         QCOMPARE(seams->quits, 0);

@@ -25,6 +25,8 @@ private slots:
     void val();
     void valKeepsPrecisionOfLongTexts();
     void valReadsHugeTextsInLinearTime();
+    void valExacto_data();
+    void valExacto();
 
     void parseSystemNumber_data();
     void parseSystemNumber();
@@ -151,6 +153,46 @@ void TestNumbers::valReadsHugeTextsInLinearTime()
     QCOMPARE(Val(text), 100.0);
     QCOMPARE(ConvierteNumero(QString(text).replace(u'.', u',')), 100.0);
     QCOMPARE(LeeNumero(QString(2'000'000, u'.') + u'7'), 7.0);
+}
+
+void TestNumbers::valExacto_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("negativo");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<bool>("completo");
+
+    QTest::newRow("decimals, blanks inside") << " 2 .46 80" << false << "2468" << -3 << true;
+    QTest::newRow("leading zeros") << "007" << false << "7" << 0 << true;
+    QTest::newRow("trailing zeros") << "1200.500" << false << "12005" << -1 << true;
+    QTest::newRow("exponent") << "-1.5e3" << true << "15" << 2 << true;
+    QTest::newRow("zero has no sign") << "-0.000" << false << "" << 0 << true;
+    QTest::newRow("no number") << "abc" << false << "" << 0 << true;
+    QTest::newRow("zero") << " 0" << false << "" << 0 << true;
+    QTest::newRow("stops at a comma") << "12,5" << false << "12" << 0 << true;
+    QTest::newRow("too many digits") << "1" + QString(900, u'0') + "1" << false << "1" << 901 << false;
+    QTest::newRow("zeros beyond the kept digits") << "1" + QString(900, u'0') << false << "1" << 900 << true;
+}
+
+void TestNumbers::valExacto()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, negativo);
+    QFETCH(QString, digits);
+    QFETCH(int, exponent);
+    QFETCH(bool, completo);
+    const NumeroExacto n = ValExacto(text);
+    QCOMPARE(n.Negativo, negativo);
+    QCOMPARE(QString::fromStdString(n.Digits), digits);
+    QCOMPARE(n.Exponent, exponent);
+    QCOMPARE(n.Completo, completo);
+    QCOMPARE(n.Hay, !text.startsWith(u"abc"));
+    // Val is this number rounded.
+    if (!n.Digits.empty() && std::abs(n.Exponent) < 300) {
+        const double v = std::stod(n.Digits + "e" + std::to_string(n.Exponent));
+        QCOMPARE(Val(text), n.Negativo ? -v : v);
+    }
 }
 
 void TestNumbers::parseSystemNumber_data()
@@ -586,6 +628,9 @@ void TestNumbers::valorConComa()
     QCOMPARE(ConvierteNumero(u"2.5"), 25.0);
     QCOMPARE(ValorConComa(u"1,2,3"), 1.2);
     QCOMPARE(ValorConComa(u"1.234,5"), 1.234);
+    const NumeroExacto n = ValorConComaExacto(u" 2,4681,9");
+    QCOMPARE(n.Digits, std::string("24681"));
+    QCOMPARE(n.Exponent, -4);
 }
 
 void TestNumbers::powerOfTen()

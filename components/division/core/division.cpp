@@ -86,9 +86,9 @@ int CifrasDe(std::int64_t valor)
     return n;
 }
 
-QString TextoOperacion(std::int64_t dividendo, std::int64_t divisor)
+QString TextoOperacion(double dividendo, double divisor)
 {
-    return QString::number(dividendo) + QStringLiteral(" ÷ ") + QString::number(divisor);
+    return Str(dividendo) + QStringLiteral(" ÷ ") + Str(divisor);
 }
 
 QString ResuelveDivision(QString& rejilla, const FormaDivision& forma, std::int64_t divisor, bool restasIntermedias,
@@ -96,6 +96,9 @@ QString ResuelveDivision(QString& rejilla, const FormaDivision& forma, std::int6
 {
     if (divisor < 1)
         return {};
+    // Every solution starts afresh: its first text right of the comma moves
+    // past it, whatever an earlier division left.
+    coma.DesplazaComa = true;
     const int ancho = forma.AnchoFila();
     const int pasos = forma.Pasos();
     const int cifrasDividendo = forma.CifrasDividendo + forma.DecimalesDividendo;
@@ -125,7 +128,10 @@ QString ResuelveDivision(QString& rejilla, const FormaDivision& forma, std::int6
                 escribe(QStringLiteral("-") + QString::number(q * divisor), i, ++fila);
         }
         if (cero) {
-            escribe(caracter(i + 1), i + 1, fila);
+            // Until the first work row exists the digit brought down already
+            // stands in the dividend, which is never written over.
+            if (fila > 0)
+                escribe(caracter(i + 1), i + 1, fila);
         } else if (q >= 1) {
             const QString resto = QString::number(r % divisor);
             if (i < cifrasDividendo)
@@ -182,6 +188,97 @@ Veredicto CompruebaDivision(QStringView rejilla, int ancho, QStringView cociente
 QString MensajeFaltanDecimales(int decimales)
 {
     return QStringLiteral("Debe sacar al menos %1 decimales.").arg(decimales);
+}
+
+OperandosDecimales SorteaDivisionDecimal(RandomSource& rnd, int cifrasDividendo, int decimales, int cifrasDivisor)
+{
+    cifrasDividendo = std::clamp(cifrasDividendo, 1, 9);
+    decimales = std::clamp(decimales, 0, 5);
+    cifrasDivisor = std::clamp(cifrasDivisor, 1, 9);
+    const int n = cifrasDividendo + decimales;
+    const double minimo = PowerOfTen(n - 1);
+    double x = DrawDigits(rnd, n, [&](double v) { return v > minimo; });
+    // 10^n would give the dividend one more whole digit than chosen.
+    if (x == PowerOfTen(n))
+        --x;
+    if (decimales >= 1 && std::fmod(x, 10.0) == 0)
+        x += Draw(rnd, 8, 1);
+    OperandosDecimales o;
+    o.Dividendo = x / PowerOfTen(decimales);
+    const double minimoDivisor = PowerOfTen(cifrasDivisor - 1);
+    o.Divisor = std::int64_t(DrawDigits(rnd, cifrasDivisor, [&](double v) { return v > minimoDivisor; }));
+    if (o.Divisor == std::int64_t(PowerOfTen(cifrasDivisor)))
+        --o.Divisor;
+    return o;
+}
+
+namespace {
+
+// A number as a whole number of 10^-decimales: n * 10^decimales, when that
+// is whole and fits.
+std::optional<Entero> Escalado(const NumeroExacto& n, int decimales)
+{
+    if (!n.Completo)
+        return std::nullopt;
+    const long long potencia = n.Exponent + decimales;
+    if (potencia < 0 || n.Digits.size() + potencia > 36)
+        return std::nullopt;
+    Entero v = 0;
+    for (char c : n.Digits)
+        v = v * 10 + (c - '0');
+    for (long long i = 0; i < potencia; ++i)
+        v *= 10;
+    return n.Negativo ? -v : v;
+}
+
+// The decimals a number needs to be whole (0 for whole numbers).
+int DecimalesDe(const NumeroExacto& n)
+{
+    return n.Exponent < 0 ? int(std::min<long long>(-n.Exponent, 1000)) : 0;
+}
+
+} // namespace
+
+bool CompruebaDivisionDecimal(QStringView rejilla, int ancho, QStringView cociente, double dividendo, int decimales,
+                              std::int64_t divisor)
+{
+    if (ancho < 1 || divisor < 1 || !std::isfinite(dividendo))
+        return false;
+    // The dividend's digits: a whole number of 10^-decimales.
+    const double unidades = std::nearbyint(dividendo * PowerOfTen(decimales));
+    if (!(std::fabs(unidades) < 1e18))
+        return false;
+    NumeroExacto d;
+    if (unidades != 0) {
+        d.Digits = std::to_string(std::llabs(std::llround(unidades)));
+        d.Negativo = unidades < 0;
+        d.Exponent = -decimales;
+    }
+
+    // R: the last work row before the first blank one, or the dividend.
+    NumeroExacto r = d;
+    for (qsizetype inicio = ancho; inicio < rejilla.size(); inicio += ancho) {
+        const QStringView fila = rejilla.sliced(inicio, std::min<qsizetype>(ancho, rejilla.size() - inicio));
+        if (Trim(fila).isEmpty())
+            break;
+        r = ValExacto(fila);
+        r.Exponent -= decimales;
+    }
+    const NumeroExacto q = ValorConComaExacto(cociente);
+    if (!q.Hay)
+        return false;
+
+    const int escala = std::max({DecimalesDe(d), DecimalesDe(r), DecimalesDe(q)});
+    const std::optional<Entero> dd = Escalado(d, escala), rr = Escalado(r, escala), qq = Escalado(q, escala);
+    if (!dd || !rr || !qq)
+        return false;
+    Entero producto = 0;
+    if (__builtin_mul_overflow(*qq, Entero(divisor), &producto))
+        return false;
+    Entero suma = 0;
+    if (__builtin_add_overflow(producto, *rr, &suma))
+        return false;
+    return suma == *dd;
 }
 
 } // namespace kv::division

@@ -50,8 +50,9 @@ Operandos SorteaDivision(RandomSource& rnd, int cifrasDividendo, int cifrasDivis
 // The number of digits of a positive whole number.
 int CifrasDe(std::int64_t valor);
 
-// "85 ÷ 4", written in the message box when a division is shown.
-QString TextoOperacion(std::int64_t dividendo, std::int64_t divisor);
+// "85 ÷ 4" or "12,34 ÷ 5", written in the message box when a division is
+// shown.
+QString TextoOperacion(double dividendo, double divisor);
 
 // Writes the whole work of the division under the dividend of `rejilla` and
 // returns the quotient's text. The dividend's digits are read from row 0
@@ -63,6 +64,9 @@ QString TextoOperacion(std::int64_t dividendo, std::int64_t divisor);
 //    subtracted on a new row, and on a new row the remainder followed by the
 //    next digit of the dividend (the remainder alone once the dividend's
 //    digits are used up, one column further right each step).
+// A digit brought down while no work row exists is already in the dividend:
+// row 0 is never written. With a comma column the writes keep it blank
+// (EscribeEnPosicion), starting with coma.DesplazaComa true.
 // The quotient is "0" when the dividend is smaller than the divisor, and
 // gets its comma after the whole-number steps when there are decimals. The
 // grid is not emptied first: characters left of the first written text of
@@ -95,5 +99,33 @@ Veredicto CompruebaDivision(QStringView rejilla, int ancho, QStringView cociente
 
 // "Debe sacar al menos N decimales."
 QString MensajeFaltanDecimales(int decimales);
+
+// A dividend written with decimals (kalvori5).
+struct OperandosDecimales {
+    double Dividendo = 0; // x / 10^decimales, x a whole number
+    std::int64_t Divisor = 0;
+};
+
+// The draw of a dividend with `decimales` decimals (0 to 5) after
+// `cifrasDividendo` whole digits (1 to 9), and a divisor of `cifrasDivisor`
+// digits (1 to 9): x = Int(10^n * Rnd) + 1 with n = cifrasDividendo +
+// decimales, drawn again while not above 10^(n - 1); 10^n becomes 10^n - 1;
+// with decimals, a last digit 0 becomes 1 to 8 (Int(Rnd * 8) + 1 added);
+// the dividend is x / 10^decimales. The divisor is drawn as for whole
+// dividends (one digit: 2 to 9).
+OperandosDecimales SorteaDivisionDecimal(RandomSource& rnd, int cifrasDividendo, int decimales, int cifrasDivisor);
+
+// The exact check of a dividend with decimals: right when
+// q * divisor + R equals the dividend, computed on the digits. q is the
+// quotient's leading number with "," as its decimal mark (ValorConComa); a
+// quotient that does not start with a number is wrong.
+// R is the last written work row (the rows read from row 1 down to the
+// first blank one; Val of the row, blanks inside skipped) times 10^-m, m
+// being `decimales`; with no work row written R is the dividend itself.
+// The dividend is `dividendo` (a whole number of 10^-decimales). Numbers
+// that the exact arithmetic cannot hold (more than about 30 digits) are
+// wrong.
+bool CompruebaDivisionDecimal(QStringView rejilla, int ancho, QStringView cociente, double dividendo, int decimales,
+                              std::int64_t divisor);
 
 } // namespace kv::division

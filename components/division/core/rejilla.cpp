@@ -25,18 +25,22 @@ void EscribeEnPosicion(QString& rejilla, int ancho, QStringView texto, int colum
         k = 0;
     }
     const qsizetype k0 = k;
-    const int M = coma.Columna;
-    if (k % ancho < M)
-        coma.DesplazaComa = false;
-    else if (coma.DesplazaComa)
-        ++k;
+    // Without a comma column (M = -1) nothing ever moves, whatever an earlier
+    // division with decimals left in DesplazaComa.
+    const int M = coma.Columna < ancho ? coma.Columna : -1;
+    if (M >= 0) {
+        if (k % ancho < M)
+            coma.DesplazaComa = false;
+        else if (coma.DesplazaComa)
+            ++k;
+    }
 
     if (rejilla.size() < k)
         rejilla.append(QString(k - rejilla.size(), u' '));
     rejilla.truncate(k);
     rejilla.append(texto);
     rejilla.append(QString(kBlancosFinales, u' '));
-    if (M < 0 || M >= ancho)
+    if (M < 0)
         return;
 
     // The first character written into the comma column, from the text's
@@ -87,6 +91,12 @@ std::optional<double> ValorUltimaFila(QStringView rejilla, int ancho)
         ultimo = v;
     }
     return ultimo;
+}
+
+int ColumnaDeLaComa(QStringView rejilla, int ancho)
+{
+    const qsizetype c = rejilla.first(std::min<qsizetype>(std::max(ancho, 0), rejilla.size())).indexOf(u',');
+    return int(c);
 }
 
 bool SobrescribeCelda(QString& rejilla, int posicion, QChar c)

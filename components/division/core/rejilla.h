@@ -24,6 +24,10 @@ struct ColumnaComa {
     bool DesplazaComa = false;
 };
 
+// The column of the comma in row 0 of a grid of `ancho` characters a row,
+// or -1 when the dividend has none.
+int ColumnaDeLaComa(QStringView rejilla, int ancho);
+
 // A new grid: one blank, the dividend's text (its digits, and its comma
 // when it has decimals), then kBlancosFinales blanks.
 QString RejillaInicial(QStringView dividendo);
@@ -34,8 +38,10 @@ QString RejillaInicial(QStringView dividendo);
 // kBlancosFinales blanks again.
 // With a comma column the column is kept blank in every row: a text that
 // reaches across it is split there, its part from that column on moved one
-// column right, and the texts written after it that start at or right of
-// that column are placed one column right as a whole.
+// column right (DesplazaComa becomes true), a text that starts left of it
+// sets DesplazaComa false, and while DesplazaComa is true the texts that
+// start at or right of the column are placed one column right as a whole.
+// Without a comma column (-1) DesplazaComa changes nothing.
 void EscribeEnPosicion(QString& rejilla, int ancho, QStringView texto, int columna, int fila, ColumnaComa& coma);
 // The same in a grid without a comma column.
 void EscribeEnPosicion(QString& rejilla, int ancho, QStringView texto, int columna, int fila);

@@ -1,6 +1,7 @@
 #include "components/division/windows/formdivision.h"
 
 #include "common/core/contadores.h"
+#include "common/core/numbers.h"
 #include "common/exercise.h"
 #include "common/keys.h"
 #include "components/division/core/entrada.h"
@@ -27,50 +28,54 @@ QFont FuenteNumeros()
 
 } // namespace
 
-FormDivision::FormDivision(Program& program) : Form(program) {}
+FormDivision::FormDivision(Program& program, DisenoDivision diseno) : Form(program), diseno_(std::move(diseno)) {}
 
 // ------------------------------------------------------------------ design
 
-void FormDivision::Design()
+void FormDivision::NuevaLista(QPointer<MenuItem>& item, MenuArray& lista, const QString& nombre,
+                              const QString& caption, const QString& primero, std::function<void(int)> click)
 {
-    SetCaption(kTitulo);
+    item = NewItem(MnuOpc, nombre, caption);
+    lista.Name = nombre + QStringLiteral("Lis");
+    lista.Add(0, item, primero);
+    lista.Click = std::move(click);
+}
 
-    MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
-    const struct {
-        QPointer<MenuItem>& item;
-        MenuArray& lista;
-        const char* name;
-        QString caption;
-        QString primero;
-        void (FormDivision::*click)(int);
-    } listas[3] = {
-        {MnuOpcDiv, MnuOpcDivLis, "MnuOpcDiv", QStringLiteral("&Cifras del dividendo"), QStringLiteral("&1"),
-         &FormDivision::MnuOpcDivLis_Click},
-        {MnuOpcDis, MnuOpcDisLis, "MnuOpcDis", QStringLiteral("C&ifras del divisor"), QStringLiteral("&1"),
-         &FormDivision::MnuOpcDisLis_Click},
-        {MnuOpcDec, MnuOpcDecLis, "MnuOpcDec", QStringLiteral("&Decimales del cociente"), QStringLiteral("&0"),
-         &FormDivision::MnuOpcDecLis_Click},
-    };
-    for (const auto& l : listas) {
-        l.item = NewItem(MnuOpc, QString::fromLatin1(l.name), l.caption);
-        l.lista.Name = QString::fromLatin1(l.name) + QStringLiteral("Lis");
-        l.lista.Add(0, l.item, l.primero);
-        l.lista.Click = [this, click = l.click](int i) { (this->*click)(i); };
-    }
-    MnuOpcRes = NewItem(MnuOpc, QStringLiteral("MnuOpcRes"), QStringLiteral("&Restas intermedias"));
-    MnuOpcRes->Click = [this] { MnuOpcRes_Click(); };
-    MnuOpcFor = NewItem(MnuOpc, QStringLiteral("MnuOpcFor"), QStringLiteral("&Forzar ceros en el cociente"));
-    MnuOpcFor->Click = [this] { MnuOpcFor_Click(); };
+void FormDivision::ItemsFinales()
+{
     MnuOpcInt = NewItem(MnuOpc, QStringLiteral("MnuOpcInt"), QStringLiteral("I&ntroducir dividendo"), QStringLiteral("F2"));
     MnuOpcInt->Click = [this] { MnuOpcInt_Click(); };
     MnuOpcInd = NewItem(MnuOpc, QStringLiteral("MnuOpcInd"), QStringLiteral("In&troducir divisor"), QStringLiteral("F3"));
     MnuOpcInd->Click = [this] { MnuOpcInd_Click(); };
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("&Salir (Alt - F4)"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
-    SetClientSize(5385, 7305);
+}
+
+void FormDivision::DisenaMenu()
+{
+    NuevaLista(MnuOpcDiv, MnuOpcDivLis, QStringLiteral("MnuOpcDiv"), QStringLiteral("&Cifras del dividendo"),
+               QStringLiteral("&1"), [this](int i) { MnuOpcDivLis_Click(i); });
+    NuevaLista(MnuOpcDis, MnuOpcDisLis, QStringLiteral("MnuOpcDis"), QStringLiteral("C&ifras del divisor"),
+               QStringLiteral("&1"), [this](int i) { MnuOpcDisLis_Click(i); });
+    NuevaLista(MnuOpcDec, MnuOpcDecLis, QStringLiteral("MnuOpcDec"), QStringLiteral("&Decimales del cociente"),
+               QStringLiteral("&0"), [this](int i) { MnuOpcDecLis_Click(i); });
+    MnuOpcRes = NewItem(MnuOpc, QStringLiteral("MnuOpcRes"), QStringLiteral("&Restas intermedias"));
+    MnuOpcRes->Click = [this] { MnuOpcRes_Click(); };
+    MnuOpcFor = NewItem(MnuOpc, QStringLiteral("MnuOpcFor"), QStringLiteral("&Forzar ceros en el cociente"));
+    MnuOpcFor->Click = [this] { MnuOpcFor_Click(); };
+    ItemsFinales();
+}
+
+void FormDivision::Design()
+{
+    SetCaption(kTitulo);
+
+    MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
+    DisenaMenu();
+    SetClientSize(5385, diseno_.altoCliente);
 
     // The grid's width and left edge follow the division (ColocaRejilla).
-    Text1 = New<RejillaTexto>(QStringLiteral("Text1"), 0, kDivisorTop, 0, 6675);
+    Text1 = New<RejillaTexto>(QStringLiteral("Text1"), 0, kDivisorTop, 0, diseno_.altoRejilla);
     Text1->TabIndex = 0;
     Text1->GotFocus = [this] { Text1_GotFocus(); };
     Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
@@ -82,7 +87,8 @@ void FormDivision::Design()
     Text2->TabIndex = 1;
     Text2->GotFocus = [this] { Text2_GotFocus(); };
 
-    Text3 = New<TextBox>(QStringLiteral("Text3"), kDivisorLeft, kCocienteTop, kCajaWidth, kCajaHeight);
+    Text3 = New<TextBox>(QStringLiteral("Text3"), kDivisorLeft, kCocienteTop, kCajaWidth, kCajaHeight,
+                         diseno_.cocienteMultilinea);
     Text3->SetFont(FuenteNumeros());
     Text3->TabIndex = 2;
     Text3->GotFocus = [this] { Text3_GotFocus(); };
@@ -98,6 +104,7 @@ void FormDivision::Design()
 
     Text4 = New<TextBox>(QStringLiteral("Text4"), 3000, 2500, 2000, 495);
     EstiloRespuesta(Text4);
+    Text4->SetLocked(diseno_.mensajeBloqueado);
     Text4->TabIndex = 4;
     Text4->SetTabStop(false);
 
@@ -107,11 +114,12 @@ void FormDivision::Design()
                           {2, {3000, 4000, 2000, 495, 7}, kVerSolucion}});
     Command2.Click = [this](int i) { Command2_Click(i); };
 
-    TbResultados = New<TextBox>(QStringLiteral("TbResultados"), 3000, 6700, 2000, 500);
+    const SitioBoton& c = diseno_.contador;
+    TbResultados = New<TextBox>(diseno_.nombreContador, c.Left, c.Top, c.Width, c.Height);
     TbResultados->SetLocked(true);
     TbResultados->SetAlignment(AlignCenter);
     TbResultados->SetText(ContadorRelleno(0, 0));
-    TbResultados->TabIndex = 8;
+    TbResultados->TabIndex = c.TabIndex;
     TbResultados->SetTabStop(false);
 
     // The corner lines lie beneath the boxes they touch.
@@ -125,7 +133,7 @@ void FormDivision::Form_Load()
 {
     Contador.PonACero();
     Contador.NuevoEjercicio();
-    for (int i = 1; i < MaxCifras; ++i) {
+    for (int i = 1; i < diseno_.maxCifras; ++i) {
         if (MenuItem* m = MnuOpcDivLis.Load(i))
             m->SetCaption(QStringLiteral("&%1").arg(i + 1));
         if (MenuItem* m = MnuOpcDisLis.Load(i))
@@ -134,9 +142,9 @@ void FormDivision::Form_Load()
     for (int i = 1; i <= 5; ++i)
         if (MenuItem* m = MnuOpcDecLis.Load(i))
             m->SetCaption(QStringLiteral("&%1").arg(i));
-    MarcaSolo(MnuOpcDivLis, 1);
-    MarcaSolo(MnuOpcDisLis, 0);
-    MarcaSolo(MnuOpcDecLis, 0);
+    MnuOpcDivLis.CheckOnly(1);
+    MnuOpcDisLis.CheckOnly(0);
+    MnuOpcDecLis.CheckOnly(0);
     CifrasDividendo = 2;
     CifrasDivisor = 1;
     DecimalesCociente = 0;
@@ -145,7 +153,8 @@ void FormDivision::Form_Load()
     MnuOpcRes->SetChecked(false);
     MnuOpcFor->SetChecked(false);
     Randomize(ClockSeed(Time()));
-    ColoreaBotones(Command1, Command2);
+    if (diseno_.colores)
+        ColoreaBotones(Command1, Command2);
     GeneraDivision();
 }
 
@@ -156,7 +165,7 @@ FormaDivision FormDivision::Forma() const
 
 QString FormDivision::RejillaNueva() const
 {
-    return RejillaInicial(QString::number(Dividendo));
+    return RejillaInicial(Str(Dividendo));
 }
 
 void FormDivision::ColocaRejilla()
@@ -165,7 +174,26 @@ void FormDivision::ColocaRejilla()
     const int ancho = AnchoFila * RejillaTexto::kAnchoCeldaTwips;
     Text1->SetAncho(AnchoFila);
     Text1->SetWidth(ancho);
-    Text1->SetLeft(kDivisorLeft - ancho - 5);
+    // The widest grids (nine digits and five decimals) would start left of
+    // the window: they start at its edge, and the divisor's corner moves
+    // right so that it hides none of the dividend.
+    const int esquina = std::max(kDivisorLeft, ancho + 5);
+    const int cajas = esquina == kDivisorLeft ? kCajaWidth : std::max(kCajaWidth, ScaleWidth() - esquina);
+    Text1->SetLeft(esquina - ancho - 5);
+    Text2->Move(esquina, kDivisorTop, cajas, kCajaHeight);
+    Text3->Move(esquina, kCocienteTop, cajas, kCajaHeight);
+    Line1->SetPoints(esquina, kDivisorTop, esquina, kCocienteTop);
+    Line2->SetPoints(esquina, kCocienteTop, esquina + cajas, kCocienteTop);
+    Coma.Columna = ColumnaDeLaComa(Text1->Text(), AnchoFila);
+}
+
+void FormDivision::MuestraDivision()
+{
+    Text1->SetText(RejillaNueva());
+    ColocaRejilla();
+    Text2->SetText(Str(Divisor));
+    Text3->SetText(QString());
+    Text4->SetText(TextoOperacion(Dividendo, Divisor));
 }
 
 void FormDivision::GeneraDivision()
@@ -173,17 +201,14 @@ void FormDivision::GeneraDivision()
     const Operandos o = SorteaDivision(CurrentRandom(), CifrasDividendo, CifrasDivisor, ForzarCeros);
     Dividendo = o.Dividendo;
     Divisor = o.Divisor;
-    Text1->SetText(RejillaNueva());
-    ColocaRejilla();
-    Text2->SetText(QString::number(Divisor));
-    Text3->SetText(QString());
-    Text4->SetText(TextoOperacion(Dividendo, Divisor));
+    MuestraDivision();
 }
 
 void FormDivision::ResuelveDivision()
 {
     QString rejilla = Text1->Text();
-    const QString cociente = division::ResuelveDivision(rejilla, Forma(), Divisor, RestasIntermedias, Coma);
+    const QString cociente =
+        division::ResuelveDivision(rejilla, Forma(), std::int64_t(Divisor), RestasIntermedias, Coma);
     Text1->SetText(rejilla);
     Text3->SetText(Text3->Text() + cociente);
 }
@@ -197,12 +222,17 @@ void FormDivision::EscribeEnPosicion(const QString& texto, int columna, int fila
 
 // ------------------------------------------------------------ typed numbers
 
+std::int32_t FormDivision::MayorIntroducido() const
+{
+    return std::int32_t(PowerOfTen(diseno_.maxCifras) - 1);
+}
+
 void FormDivision::IntroduceDividendo()
 {
-    const QString respuesta = InputBox(QString(), QStringLiteral("Introducir dividendo"), QString::number(Dividendo));
+    const QString respuesta = InputBox(QString(), QStringLiteral("Introducir dividendo"), Str(Dividendo));
     if (!IsLoaded())
         return;
-    const NumeroIntroducido n = LeeNumeroIntroducido(respuesta);
+    const NumeroIntroducido n = LeeNumeroIntroducido(respuesta, MayorIntroducido());
     if (n.Resultado == NumeroIntroducido::Estado::DemasiadoGrande)
         MsgBox(MensajeDemasiadoGrande(), mb::OKOnly);
     if (n.Resultado != NumeroIntroducido::Estado::Aceptado)
@@ -210,25 +240,25 @@ void FormDivision::IntroduceDividendo()
     Dividendo = n.Valor;
     Text1->SetText(RejillaNueva());
     CifrasDividendo = std::int16_t(n.Cifras);
-    MarcaSolo(MnuOpcDivLis, CifrasDividendo - 1);
+    MnuOpcDivLis.CheckOnly(CifrasDividendo - 1);
     ColocaRejilla();
     Text4->SetText(TextoOperacion(Dividendo, Divisor));
 }
 
 void FormDivision::IntroduceDivisor()
 {
-    const QString respuesta = InputBox(QString(), QStringLiteral("Introducir divisor"), QString::number(Divisor));
+    const QString respuesta = InputBox(QString(), QStringLiteral("Introducir divisor"), Str(Divisor));
     if (!IsLoaded())
         return;
-    const NumeroIntroducido n = LeeNumeroIntroducido(respuesta);
+    const NumeroIntroducido n = LeeNumeroIntroducido(respuesta, MayorIntroducido());
     if (n.Resultado == NumeroIntroducido::Estado::DemasiadoGrande)
         MsgBox(MensajeDemasiadoGrande(), mb::OKOnly);
     if (n.Resultado != NumeroIntroducido::Estado::Aceptado)
         return;
     Divisor = n.Valor;
-    Text2->SetText(QString::number(Divisor));
+    Text2->SetText(Str(Divisor));
     CifrasDivisor = std::int16_t(n.Cifras);
-    MarcaSolo(MnuOpcDisLis, CifrasDivisor - 1);
+    MnuOpcDisLis.CheckOnly(CifrasDivisor - 1);
     Text4->SetText(TextoOperacion(Dividendo, Divisor));
 }
 
@@ -236,13 +266,18 @@ void FormDivision::IntroduceDivisor()
 
 void FormDivision::Command1_Click()
 {
-    const Veredicto v =
-        CompruebaDivision(Text1->Text(), AnchoFila, Text3->Text(), Dividendo, Divisor, DecimalesCociente);
+    const Veredicto v = CompruebaDivision(Text1->Text(), AnchoFila, Text3->Text(), std::int64_t(Dividendo),
+                                          std::int64_t(Divisor), DecimalesCociente);
     if (v == Veredicto::FaltanDecimales) {
         MsgBox(MensajeFaltanDecimales(DecimalesCociente), mb::OKOnly | mb::Information, QStringLiteral("Atención"));
         return;
     }
-    if (v == Veredicto::Correcto) {
+    MuestraVeredicto(v == Veredicto::Correcto);
+}
+
+void FormDivision::MuestraVeredicto(bool correcto)
+{
+    if (correcto) {
         Text4->SetText(QStringLiteral("resultado correcto"));
         Command2[0]->SetFocus();
         Contador.Acierto();
@@ -279,30 +314,23 @@ void FormDivision::Command2_Click(int Index)
 
 // ----------------------------------------------------------------- menus
 
-void FormDivision::MarcaSolo(const MenuArray& lista, int indice)
-{
-    for (int i = lista.LBound(); i <= lista.UBound(); ++i)
-        if (MenuItem* m = lista[i])
-            m->SetChecked(i == indice);
-}
-
 void FormDivision::MnuOpcDivLis_Click(int Index)
 {
-    MarcaSolo(MnuOpcDivLis, Index);
+    MnuOpcDivLis.CheckOnly(Index);
     CifrasDividendo = std::int16_t(Index + 1);
     GeneraDivision();
 }
 
 void FormDivision::MnuOpcDisLis_Click(int Index)
 {
-    MarcaSolo(MnuOpcDisLis, Index);
+    MnuOpcDisLis.CheckOnly(Index);
     CifrasDivisor = std::int16_t(Index + 1);
     GeneraDivision();
 }
 
 void FormDivision::MnuOpcDecLis_Click(int Index)
 {
-    MarcaSolo(MnuOpcDecLis, Index);
+    MnuOpcDecLis.CheckOnly(Index);
     DecimalesCociente = std::int16_t(Index);
     GeneraDivision();
 }

@@ -8,11 +8,13 @@
 // of the solution, quotients with zeros, and typed numbers (F2, F3).
 //
 // A program derives its own window from FormDivision. A variant whose
-// dividend has decimals gives the grid a comma column (Coma) and a shape of
-// its own (Forma), and overrides the design, the handlers and the check it
-// does differently.
+// dividend has decimals gives the design its own measures (DisenoDivision)
+// and menu (DisenaMenu), the grid a shape of its own (Forma; the comma
+// column follows row 0), and overrides the handlers and the check it does
+// differently.
 
 #include "common/core/contadores.h"
+#include "common/exercise.h"
 #include "common/form.h"
 #include "components/division/core/division.h"
 #include "components/division/windows/rejillatexto.h"
@@ -21,6 +23,20 @@
 #include <cstdint>
 
 namespace kv::division {
+
+// What the design of a variant changes; the defaults are kalvori3's.
+struct DisenoDivision {
+    int altoCliente = 7305;
+    int altoRejilla = 6675;
+    bool cocienteMultilinea = false;
+    bool mensajeBloqueado = true; // Text4 read-only
+    QString nombreContador = QStringLiteral("TbResultados");
+    SitioBoton contador{3000, 6700, 2000, 500, 8};
+    // The load handler colours the standard buttons.
+    bool colores = true;
+    // Items of the "digits" lists, and digits of a typed number.
+    int maxCifras = 6;
+};
 
 class FormDivision : public Form {
     Q_OBJECT
@@ -45,8 +61,9 @@ public:
     std::int16_t DecimalesCociente = 0;
     bool RestasIntermedias = false;
     bool ForzarCeros = false;
-    std::int32_t Dividendo = 0;
-    std::int32_t Divisor = 0;
+    // Whole numbers here; a dividend with decimals in a variant.
+    double Dividendo = 0;
+    double Divisor = 0;
     std::int16_t AnchoFila = 0;
     ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo
 
@@ -67,7 +84,7 @@ public:
     void MnuOpcDivLis_Click(int Index);
     void MnuOpcDisLis_Click(int Index);
     void MnuOpcDecLis_Click(int Index);
-    void MnuOpcRes_Click();
+    virtual void MnuOpcRes_Click();
     void MnuOpcFor_Click();
     void MnuOpcInt_Click() { IntroduceDividendo(); }
     void MnuOpcInd_Click() { IntroduceDivisor(); }
@@ -80,24 +97,44 @@ public:
     void Text3_KeyPress(int& KeyAscii);
 
 protected:
-    explicit FormDivision(Program& program);
+    explicit FormDivision(Program& program, DisenoDivision diseno = {});
 
     void Design() override;
+    // The options menu (kalvori3's: digits of both numbers, quotient
+    // decimals, the two toggles, typed numbers, "&Salir").
+    virtual void DisenaMenu();
+    // One list of the options menu: its submenu item and the design's item
+    // 0, whose clicks go to `click`.
+    void NuevaLista(QPointer<MenuItem>& item, MenuArray& lista, const QString& nombre, const QString& caption,
+                    const QString& primero, std::function<void(int)> click);
+    // The items that follow the lists: typed dividend (F2), typed divisor
+    // (F3), "&Salir (Alt - F4)".
+    void ItemsFinales();
     // The shape of the grid for the current settings.
     virtual FormaDivision Forma() const;
-    // Sets AnchoFila from the settings and sizes the grid so that its right
-    // edge stands 5 twips left of the divisor.
+    // Sets AnchoFila from the settings, sizes the grid so that its right
+    // edge stands 5 twips left of the divisor (a grid too wide for that
+    // starts at the window's left edge and the divisor's corner moves right
+    // of it), and finds the comma column in row 0.
     void ColocaRejilla();
     // The grid with the dividend in row 0 and empty work rows.
     virtual QString RejillaNueva() const;
+    // Shows the division drawn: the grid, the divisor, an empty quotient and
+    // the operation in the message box.
+    void MuestraDivision();
+    // The verdict of "&Hecho": the message, the focus, the counts.
+    void MuestraVeredicto(bool correcto);
+    const DisenoDivision& Diseno() const { return diseno_; }
 
     // The comma column of the grid (none for a whole dividend).
     ColumnaComa Coma;
-    // Items in each "digits" list.
-    int MaxCifras = 6;
 
 private:
-    static void MarcaSolo(const MenuArray& lista, int indice);
+    // The largest number that can be typed in: as many nines as the lists
+    // have digits.
+    std::int32_t MayorIntroducido() const;
+
+    DisenoDivision diseno_;
 };
 
 } // namespace kv::division

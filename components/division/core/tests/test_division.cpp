@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(kv::division::Veredicto)
 namespace {
 
 // The Rnd value that Int(Rnd * 10^cifras) + 1 turns into x.
-double RndPara(int x, int cifras)
+double RndPara(double x, int cifras)
 {
     return (x - 0.5) / std::pow(10.0, cifras);
 }
@@ -37,6 +37,13 @@ private slots:
     void sorteo_data();
     void sorteo();
     void sorteoRangos();
+    void solucionDecimal_data();
+    void solucionDecimal();
+    void sinComaTrasUnaConComa();
+    void comprobacionDecimal_data();
+    void comprobacionDecimal();
+    void sorteoDecimal_data();
+    void sorteoDecimal();
 };
 
 void TestDivision::solucion_data()
@@ -58,7 +65,8 @@ void TestDivision::solucion_data()
     QTest::newRow("6125 / 6") << 6125 << 6 << 0 << false << "1020" << QStringList{" 6125", " 012", "   05"};
     QTest::newRow("7 / 4, 2 decimals") << 7 << 4 << 2 << false << "1,75" << QStringList{" 7", " 3", "  2", "   0"};
     QTest::newRow("3 / 7, 1 decimal") << 3 << 7 << 1 << false << "0,4" << QStringList{" 3", "  2"};
-    // The first write is a blank brought down into row 0, which stays as it was.
+    // The blank brought down before any work row exists is not written:
+    // row 0 stays as it was.
     QTest::newRow("3 / 70, 2 decimals") << 3 << 70 << 2 << false << "0,04" << QStringList{" 3", "  20"};
     QTest::newRow("3 / 7, no decimals") << 3 << 7 << 0 << false << "0" << QStringList{" 3"};
     QTest::newRow("999999 / 999999") << 999999 << 999999 << 5 << true << "1,00000"
@@ -222,6 +230,149 @@ void TestDivision::sorteoRangos()
     QCOMPARE(divisores.size(), std::size_t(8));
     QCOMPARE(divisores.begin()->first, 2);
     QVERIFY(divisores[9] > 1.6 * divisores[5]);
+}
+
+void TestDivision::solucionDecimal_data()
+{
+    QTest::addColumn<QString>("dividendo");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<bool>("restas");
+    QTest::addColumn<QString>("cociente");
+    QTest::addColumn<QStringList>("filas");
+
+    // The comma column stays blank: what comes after it moves one column right.
+    QTest::newRow("12,34 / 5") << "12,34" << 5 << false << "2,46" << QStringList{" 12,34", "  2 3", "    34", "     4"};
+    QTest::newRow("12,34 / 5 with products")
+        << "12,34" << 5 << true << "2,46"
+        << QStringList{" 12,34", "-10", "  2 3", " -2 0", "    34", "  - 30", "     4"};
+    // The quotient starts "0,0": the digit brought down is already in row 0,
+    // which stays whole.
+    QTest::newRow("1,234 / 50") << "1,234" << 50 << false << "0,024" << QStringList{" 1,234", "   234", "    34"};
+    QTest::newRow("1,005 / 50") << "1,005" << 50 << false << "0,020" << QStringList{" 1,005", "    05"};
+    // Nine-digit divisor: the products need 64 bits.
+    QTest::newRow("9 digits by 9 digits")
+        << "999999999,5" << 999999999 << true << "1,0"
+        << QStringList{" 999999999,5", "-999999999", "         0 5"};
+}
+
+void TestDivision::solucionDecimal()
+{
+    QFETCH(QString, dividendo);
+    QFETCH(int, divisor);
+    QFETCH(bool, restas);
+    QFETCH(QString, cociente);
+    QFETCH(QStringList, filas);
+
+    const int coma = int(dividendo.indexOf(u','));
+    const FormaDivision forma{coma, int(dividendo.size()) - coma - 1, 0};
+    QString rejilla = RejillaInicial(dividendo);
+    // Whatever an earlier division left in DesplazaComa.
+    for (bool antes : {false, true}) {
+        ColumnaComa c{ColumnaDeLaComa(rejilla, forma.AnchoFila()), antes};
+        QCOMPARE(c.Columna, coma + 1);
+        QString r = rejilla;
+        QCOMPARE(ResuelveDivision(r, forma, divisor, restas, c), cociente);
+        QCOMPARE(Filas(r, forma.AnchoFila()), filas);
+        // The solution passes the check.
+        QVERIFY(CompruebaDivisionDecimal(r, forma.AnchoFila(), cociente, ValorConComa(dividendo),
+                                         forma.DecimalesDividendo, divisor));
+    }
+}
+
+void TestDivision::sinComaTrasUnaConComa()
+{
+    // After a solution with a comma the same ColumnaComa serves a division
+    // without one: nothing moves.
+    QString decimal = RejillaInicial(u"12,34");
+    ColumnaComa coma{3, false};
+    ResuelveDivision(decimal, FormaDivision{2, 2, 0}, 5, false, coma);
+    QVERIFY(coma.DesplazaComa);
+    coma.Columna = -1;
+    const FormaDivision forma{4, 0, 0};
+    QString rejilla = RejillaInicial(u"7425");
+    QCOMPARE(ResuelveDivision(rejilla, forma, 6, false, coma), QStringLiteral("1237"));
+    QCOMPARE(Filas(rejilla, forma.AnchoFila()), (QStringList{" 7425", " 14", "  22", "   45", "    3"}));
+    // A single write with DesplazaComa left on does not move either.
+    coma.DesplazaComa = true;
+    EscribeEnPosicion(rejilla, 8, u"9", 5, 1, coma);
+    QCOMPARE(Filas(rejilla, 8).at(1), QStringLiteral(" 14  9"));
+}
+
+void TestDivision::comprobacionDecimal_data()
+{
+    QTest::addColumn<QStringList>("filas");
+    QTest::addColumn<QString>("cociente");
+    QTest::addColumn<bool>("correcto");
+
+    // 12,34 / 5, W = 8; the rows' values are tenths of hundredths (m = 2).
+    const QStringList obra{" 12,34", "  2 3", "    34", "     4"};
+    QTest::newRow("2,46 rest 4") << obra << "2,46" << true;
+    QTest::newRow("2,46 rest 40") << QStringList{" 12,34", "    40"} << "2,46" << false;
+    QTest::newRow("2 rest 234") << QStringList{" 12,34", "  2 34"} << "2" << true;
+    QTest::newRow("2,468 rest 0") << QStringList{" 12,34", "     0"} << "2,468" << true;
+    QTest::newRow("2,4681 rest 0") << QStringList{" 12,34", "     0"} << "2,4681" << false;
+    QTest::newRow("2,444 empty grid") << QStringList{" 12,34"} << "2,444" << false;
+    // Quotient 0 and nothing written is the division's own statement (3 / 7
+    // is worked so); a quotient box without a number is no answer.
+    QTest::newRow("0, empty grid") << QStringList{" 12,34"} << "0" << true;
+    QTest::newRow("no quotient, empty grid") << QStringList{" 12,34"} << "" << false;
+    QTest::newRow("letters, empty grid") << QStringList{" 12,34"} << "dos" << false;
+    QTest::newRow("blanks and a point") << obra << " 2. 46" << true;
+    QTest::newRow("only the first number") << obra << "2,46,9" << true;
+    QTest::newRow("gap hides the rows below") << QStringList{" 12,34", "  2 3", "", "     4"} << "2,46" << false;
+    QTest::newRow("letters") << obra << "dos" << false;
+    QTest::newRow("huge quotient") << obra << QString(400, u'9') << false;
+    QTest::newRow("tiny quotient") << obra << "1e-400" << false;
+    QTest::newRow("row beyond a double") << QStringList{" 12,34", "1e999"} << "2,46" << false;
+}
+
+void TestDivision::comprobacionDecimal()
+{
+    QFETCH(QStringList, filas);
+    QFETCH(QString, cociente);
+    QFETCH(bool, correcto);
+    QCOMPARE(CompruebaDivisionDecimal(Rejilla(filas, 8), 8, cociente, 12.34, 2, 5), correcto);
+}
+
+void TestDivision::sorteoDecimal_data()
+{
+    QTest::addColumn<int>("cifras");
+    QTest::addColumn<int>("decimales");
+    QTest::addColumn<int>("cifrasDivisor");
+    QTest::addColumn<QList<double>>("rnd");
+    QTest::addColumn<double>("dividendo");
+    QTest::addColumn<int>("divisor");
+
+    QTest::newRow("12,34 / 5") << 2 << 2 << 1 << QList<double>{RndPara(1234, 4), RndPara(5, 1)} << 12.34 << 5;
+    // Not above 10^(n - 1): drawn again.
+    QTest::newRow("drawn again") << 2 << 2 << 1 << QList<double>{RndPara(1000, 4), RndPara(1234, 4), RndPara(5, 1)}
+                                 << 12.34 << 5;
+    // A last 0 becomes 1 to 8.
+    QTest::newRow("last 0") << 2 << 2 << 1 << QList<double>{RndPara(1230, 4), 0.3, RndPara(5, 1)} << 12.33 << 5;
+    QTest::newRow("last 0 becomes 8") << 1 << 1 << 1 << QList<double>{RndPara(50, 2), 0.99, RndPara(5, 1)} << 5.8 << 5;
+    // 10^n becomes 10^n - 1, with no draw for the last digit.
+    QTest::newRow("top") << 2 << 2 << 1 << QList<double>{0.99999, RndPara(5, 1)} << 99.99 << 5;
+    QTest::newRow("no decimals, top") << 3 << 0 << 2 << QList<double>{0.9999, 0.999} << 999.0 << 99;
+    QTest::newRow("nine and five") << 9 << 5 << 9 << QList<double>{RndPara(12345678912345, 14), RndPara(987654321, 9)}
+                                   << 123456789.12345 << 987654321;
+}
+
+void TestDivision::sorteoDecimal()
+{
+    QFETCH(int, cifras);
+    QFETCH(int, decimales);
+    QFETCH(int, cifrasDivisor);
+    QFETCH(QList<double>, rnd);
+    QFETCH(double, dividendo);
+    QFETCH(int, divisor);
+
+    ScriptedRandom r;
+    for (double v : rnd)
+        r.Push(v);
+    const OperandosDecimales o = SorteaDivisionDecimal(r, cifras, decimales, cifrasDivisor);
+    QCOMPARE(o.Dividendo, dividendo);
+    QCOMPARE(o.Divisor, std::int64_t(divisor));
+    QCOMPARE(r.Remaining(), std::size_t(0));
 }
 
 QTEST_APPLESS_MAIN(TestDivision)
