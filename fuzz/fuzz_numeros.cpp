@@ -4,8 +4,9 @@
 // Properties of the readers: the leading number skips blanks anywhere and
 // stops at the first other character; the grouped reader is the leading
 // number without "."; the decimal converter is it with "," as the mark; the
-// comma reader is it with both marks; what the system reader accepts, the
-// converter reads to the same value.
+// comma reader is it with both marks; the exact reading is the number the
+// leading number rounds; what the system reader accepts, the converter reads
+// to the same value.
 // Properties of the writers: the system text reads back to a value that is
 // written the same (15 significant digits; 7 for singles, read back within
 // half a unit of the seventh); a whole number grouped in thousands reads
@@ -64,6 +65,20 @@ void Readers(const QString& text)
     QString commas = text;
     commas.replace(u',', u'.');
     kvfuzz::Check(Same(kv::ValorConComa(text), kv::Val(commas)), "the comma reader reads , and . as marks", text);
+
+    // The exact reading is the number Val rounds.
+    const kv::NumeroExacto exacto = kv::ValExacto(text);
+    const std::string& d = exacto.Digits;
+    kvfuzz::Check(d.empty() || (d.front() != '0' && d.back() != '0'), "exact digits without outer zeros", text);
+    if (exacto.Completo && !overflow) {
+        const QString written = QString::fromStdString((exacto.Negativo ? "-" : "") + (d.empty() ? std::string("0") : d))
+            + QStringLiteral("e%1").arg(exacto.Exponent);
+        kvfuzz::Check(kv::Val(written) == v, "Val is the exact number rounded", text + QStringLiteral(" / ") + written);
+    }
+    const kv::NumeroExacto conComa = kv::ValorConComaExacto(text), deComas = kv::ValExacto(commas);
+    kvfuzz::Check(conComa.Digits == deComas.Digits && conComa.Exponent == deComas.Exponent
+                      && conComa.Negativo == deComas.Negativo && conComa.Hay == deComas.Hay,
+                  "the exact comma reader reads , and . as marks", text);
 
     if (const std::optional<double> s = kv::ParseSystemNumber(text)) {
         kvfuzz::Check(std::isfinite(*s), "the system reader gives finite values", text);
