@@ -1,7 +1,8 @@
 #include "common/application.h"
 
+#include "common/estilo.h"
+
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace kv {
 
@@ -9,7 +10,7 @@ int RunProgram(int argc, char** argv, Program& program, const std::function<void
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(program.Title());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new EstiloCurso);
     // The program's own rule ends it, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     program.MakeCurrent();

@@ -11,6 +11,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <dlfcn.h>
+#include <type_traits>
 #include <vector>
 
 namespace kv {
@@ -34,6 +36,68 @@ bool MediaPlayer::SetVolume(std::int32_t volume)
 }
 
 namespace {
+
+// SDL2_mixer is loaded the first time a sound plays, not with the program:
+// linked to it, every start would load some forty libraries (codecs, sound
+// servers, display back-ends) that most runs never use. These are the
+// functions the runtime calls; null when the library is missing.
+struct Sdl {
+    decltype(&::SDL_InitSubSystem) InitSubSystem;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&::SDL_SetHint) SetHint;
+    decltype(&::SDL_SetHintWithPriority) SetHintWithPriority;
+    decltype(&::SDL_RWFromConstMem) RWFromConstMem;
+    decltype(&::SDL_RWFromFile) RWFromFile;
+    decltype(&::Mix_OpenAudio) OpenAudio;
+    decltype(&::Mix_CloseAudio) CloseAudio;
+    decltype(&::Mix_AllocateChannels) AllocateChannels;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&::Mix_FreeChunk) FreeChunk;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&::Mix_HaltChannel) HaltChannel;
+    decltype(&::Mix_SetPanning) SetPanning;
+    decltype(&::Mix_Volume) Volume;
+
+    static const Sdl* Get()
+    {
+        static const Sdl* sdl = Load();
+        return sdl;
+    }
+
+private:
+    static const Sdl* Load()
+    {
+        void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        auto* s = new Sdl;
+        bool all = true;
+        // The SDL functions are found through the mixer's own dependency.
+        auto bind = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn;
+        };
+        bind(s->InitSubSystem, "SDL_InitSubSystem");
+        bind(s->QuitSubSystem, "SDL_QuitSubSystem");
+        bind(s->SetHint, "SDL_SetHint");
+        bind(s->SetHintWithPriority, "SDL_SetHintWithPriority");
+        bind(s->RWFromConstMem, "SDL_RWFromConstMem");
+        bind(s->RWFromFile, "SDL_RWFromFile");
+        bind(s->OpenAudio, "Mix_OpenAudio");
+        bind(s->CloseAudio, "Mix_CloseAudio");
+        bind(s->AllocateChannels, "Mix_AllocateChannels");
+        bind(s->LoadWAV_RW, "Mix_LoadWAV_RW");
+        bind(s->FreeChunk, "Mix_FreeChunk");
+        bind(s->PlayChannelTimed, "Mix_PlayChannelTimed");
+        bind(s->HaltChannel, "Mix_HaltChannel");
+        bind(s->SetPanning, "Mix_SetPanning");
+        bind(s->Volume, "Mix_Volume");
+        if (all)
+            return s;
+        delete s;
+        return nullptr;
+    }
+};
 
 constexpr int kSampleRate = 44100;
 constexpr int kChunkFrames = 1024; // about 23 ms of latency
@@ -67,8 +131,8 @@ public:
             used_.push_back(true);
         else
             *free = true;
-        if (opened_ && channel >= Mix_AllocateChannels(-1))
-            Mix_AllocateChannels(channel + 1);
+        if (opened_ && channel >= Sdl::Get()->AllocateChannels(-1))
+            Sdl::Get()->AllocateChannels(channel + 1);
         return channel;
     }
 
@@ -81,37 +145,40 @@ public:
     void Beep()
     {
         if (Ready() && beep_)
-            Mix_PlayChannel(sdl::BeepChannel, beep_, 0);
+            Sdl::Get()->PlayChannelTimed(sdl::BeepChannel, beep_, 0, -1);
     }
 
 private:
     Audio() : used_(1, true) {}
 
-    static bool openOutput()
+    static bool openOutput(const Sdl& sdl)
     {
-        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0
-               && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) == 0;
+        return sdl.InitSubSystem(SDL_INIT_AUDIO) == 0
+               && sdl.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) == 0;
     }
 
     void open()
     {
         tried_ = true;
+        const Sdl* sdl = Sdl::Get();
+        if (!sdl)
+            return;
         // SDL must leave the program's signals alone.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (!openOutput()) {
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (!openOutput(*sdl)) {
             // No usable sound card: the dummy driver accepts everything, so
             // players behave the same with nothing heard.
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-            if (!openOutput()) {
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl->QuitSubSystem(SDL_INIT_AUDIO);
+            sdl->SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            if (!openOutput(*sdl)) {
+                sdl->QuitSubSystem(SDL_INIT_AUDIO);
                 return;
             }
         }
         opened_ = true;
-        Mix_AllocateChannels(std::max<int>(8, int(used_.size())));
+        sdl->AllocateChannels(std::max<int>(8, int(used_.size())));
         const std::vector<unsigned char> tone = ToneWav(880.0, 100);
-        beep_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(tone.data(), int(tone.size())), 1);
+        beep_ = sdl->LoadWAV_RW(sdl->RWFromConstMem(tone.data(), int(tone.size())), 1);
         if (QCoreApplication::instance())
             qAddPostRoutine(&Audio::CloseAtExit);
     }
@@ -122,11 +189,12 @@ private:
     {
         if (!opened_)
             return;
-        Mix_HaltChannel(-1);
-        Mix_FreeChunk(beep_);
+        const Sdl& sdl = *Sdl::Get();
+        sdl.HaltChannel(-1);
+        sdl.FreeChunk(beep_);
         beep_ = nullptr;
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.CloseAudio();
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         opened_ = false;
         tried_ = false;
     }
@@ -153,9 +221,10 @@ public:
     {
         if (!chunk_)
             return;
+        // A chunk exists only once the library is loaded.
         if (Audio::Get().Opened())
-            Mix_HaltChannel(channel_);
-        Mix_FreeChunk(chunk_);
+            Sdl::Get()->HaltChannel(channel_);
+        Sdl::Get()->FreeChunk(chunk_);
         chunk_ = nullptr;
     }
 
@@ -167,14 +236,15 @@ public:
         const QString file = QString(path).replace(u'\\', u'/');
         if (!QFileInfo(file).isFile() || !Audio::Get().Ready())
             return;
-        chunk_ = Mix_LoadWAV(QFile::encodeName(file).constData());
+        const Sdl& sdl = *Sdl::Get();
+        chunk_ = sdl.LoadWAV_RW(sdl.RWFromFile(QFile::encodeName(file).constData(), "rb"), 1);
         if (!chunk_)
             return;
         // A halted or finished channel has lost its panning: set it again
         // before the sound starts.
         applyBalance();
         applyVolume();
-        if (Mix_PlayChannel(channel_, chunk_, 0) < 0)
+        if (sdl.PlayChannelTimed(channel_, chunk_, 0, -1) < 0)
             Stop();
     }
 
@@ -193,9 +263,9 @@ private:
     void applyBalance()
     {
         const Panning p = PanningFor(Balance());
-        Mix_SetPanning(channel_, Uint8(p.left), Uint8(p.right));
+        Sdl::Get()->SetPanning(channel_, Uint8(p.left), Uint8(p.right));
     }
-    void applyVolume() { Mix_Volume(channel_, ChannelVolumeFor(Volume(), MIX_MAX_VOLUME)); }
+    void applyVolume() { Sdl::Get()->Volume(channel_, ChannelVolumeFor(Volume(), MIX_MAX_VOLUME)); }
 
     int channel_;
     Mix_Chunk* chunk_ = nullptr;

@@ -3,13 +3,13 @@
 // of it, so that layouts can be looked at without a display. Message and
 // modal boxes are answered at once; nothing blocks.
 
+#include "common/estilo.h"
 #include "common/form.h"
 #include "common/program.h"
 #include "common/services.h"
 #include "tools/programs.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <cstdio>
 
 namespace {
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new kv::EstiloCurso);
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc < 4) {
         std::fprintf(stderr, "usage: kvshot PROGRAM WINDOW OUT.png [DATAFOLDER]\n");

@@ -465,6 +465,30 @@ private slots:
         QCOMPARE(quits, 1);
     }
 
+    // The handler that runs is kept alive to its end even when its window is
+    // unloaded and deleted under it, behind a modal box: what it captured is
+    // still there when the box returns.
+    void handlerOutlivesItsControl()
+    {
+        static std::weak_ptr<int> captured;
+        static bool alive = false;
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        auto kept = std::make_shared<int>(1);
+        captured = kept;
+        p.Command1->Click = [&p, kept] {
+            p.Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Only statics from here: without the copy the closure is gone.
+            alive = !captured.expired();
+        };
+        kept.reset();
+        p.Command1->Press();
+        QVERIFY(!p.IsLoaded());
+        QVERIFY(alive);
+        QVERIFY(captured.expired()); // and released afterwards
+    }
+
     void keyCodes_data()
     {
         QTest::addColumn<int>("key");

@@ -1,5 +1,6 @@
 #include "kalvori5/core/catalogo.h"
 #include "common/testing/childprocess.h"
+#include "common/testing/timebudget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -356,7 +357,7 @@ void TestCatalogo::catalogoDemasiadoGrande()
     QElapsedTimer reloj;
     reloj.start();
     const auto lectura = kalvori5::CargaProductos(ruta);
-    QVERIFY(reloj.elapsed() < 500);
+    QVERIFY(reloj.elapsed() < kv::testing::TimeBudgetMs(500));
     if (leido) {
         QVERIFY(lectura.Completa());
         QCOMPARE(lectura.Productos.size(), qsizetype(registros));

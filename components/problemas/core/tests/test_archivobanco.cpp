@@ -1,5 +1,6 @@
 #include "components/problemas/core/archivobanco.h"
 #include "common/testing/childprocess.h"
+#include "common/testing/timebudget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -342,7 +343,7 @@ void TestArchivoBanco::bancoDemasiadoGrande()
     QElapsedTimer reloj;
     reloj.start();
     const kv::problemas::Banco b = kv::problemas::LeeBanco(dir_->path(), Archivo);
-    QVERIFY(reloj.elapsed() < 500);
+    QVERIFY(reloj.elapsed() < kv::testing::TimeBudgetMs(500));
     if (leido) {
         QCOMPARE(b.estado, EstadoBanco::Leido);
         return;

@@ -1,4 +1,5 @@
 #include "components/problemas/core/plantilla.h"
+#include "common/testing/timebudget.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -264,7 +265,7 @@ void TestPlantilla::expansionLineal()
     QElapsedTimer reloj;
     reloj.start();
     const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePlantilla(plantilla, datos, rnd);
-    QVERIFY2(reloj.elapsed() < 1000, qPrintable(QString::number(reloj.elapsed())));
+    QVERIFY2(reloj.elapsed() < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(reloj.elapsed())));
     QVERIFY2(r.Valido(), qPrintable(r.motivo));
     QCOMPARE(r.texto, texto);
 }

@@ -1,5 +1,6 @@
 #include "components/problemas/core/sorteo.h"
 #include "common/core/numbers.h"
+#include "common/testing/timebudget.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -212,7 +213,7 @@ void TestSorteo::muchasLineasFallidasEnTiempoLineal()
     QElapsedTimer reloj;
     reloj.start();
     const ResultadoSorteo r = s.GeneraProblema();
-    QVERIFY2(reloj.elapsed() < 1000, qPrintable(QString::number(reloj.elapsed())));
+    QVERIFY2(reloj.elapsed() < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(reloj.elapsed())));
     if (buena < 0) {
         QCOMPARE(r.estado, Estado::NingunoDisponible);
         QCOMPARE(r.numeroDescartes, lineas);
@@ -233,7 +234,7 @@ void TestSorteo::muchasLineasFallidasEnTiempoLineal()
         else
             QCOMPARE(otra.indice, buena);
     }
-    QVERIFY(reloj.elapsed() < 1000);
+    QVERIFY(reloj.elapsed() < kv::testing::TimeBudgetMs(1000));
 }
 
 void TestSorteo::seleccionSinCoincidencias()

@@ -1,0 +1,38 @@
+#pragma once
+// The look of every window: Qt's Fusion style with two changes.
+//  - Standard icons are made only when something paints them. Building a
+//    menu bar asks for the icon of its overflow button, which is nearly
+//    always hidden; made at once, it would load every image format plug-in.
+//  - Fusion caches the pixmaps it draws under keys that include the identity
+//    of the palette; every window loaded again has new palette objects with
+//    the same colours, so the cache would fill with copies. Drawing uses one
+//    kept palette per set of colours instead.
+
+#include <QProxyStyle>
+
+namespace kv {
+
+class EstiloCurso : public QProxyStyle {
+    Q_OBJECT
+public:
+    EstiloCurso();
+    ~EstiloCurso() override;
+
+    QIcon standardIcon(StandardPixmap icono, const QStyleOption* opcion = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* opcion, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+
+    // The palette kept for these colours (equal to `paleta`).
+    const QPalette& PaletaGuardada(const QPalette& paleta) const;
+
+private:
+    struct Paletas;
+    Paletas* paletas_;
+};
+
+} // namespace kv
