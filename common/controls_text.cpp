@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -396,6 +397,14 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
             ke->accept();
             return true;
         }
+        // A shortcut of the window's menu wins over the box's own use of the
+        // key (Ctrl+A selects all): the box lets it through to the menu.
+        const QKeySequence secuencia(ke->keyCombination());
+        for (const QAction* a : focusWidget()->window()->findChildren<QAction*>())
+            if (a->isEnabled() && a->shortcut() == secuencia) {
+                ke->ignore();
+                return true;
+            }
     }
     return QWidget::eventFilter(obj, ev);
 }

@@ -69,6 +69,8 @@ void MenuPrincipal::Command1_Click(int Index)
         }
         tabla_.Descarga(program(), tabla_.alSalir);
         Unload();
+        if (tabla_.salida == Salida::DescargaYTermina)
+            program().End();
         return;
     }
     if (Index < 0 || Index >= int(tabla_.botones.size()))

@@ -73,6 +73,9 @@ enum class Salida {
     // Unloads the windows of `alSalir` in order, then the menu; the program
     // ends when no window of it is left loaded.
     DescargaVentanas,
+    // Unloads the windows of `alSalir` in order and the menu, then ends at
+    // once: any other window still open ends with the program.
+    DescargaYTermina,
     // Ends at once: every window disappears and no closing handler runs.
     TerminaYa,
 };

@@ -19,7 +19,14 @@ class Form3 : public kv::multiplicacion::FormMultiplicacion {
 public:
     explicit Form3(kv::Program& program);
 
+    QPointer<kv::TextBox> TBResultado; // the result
+    QPointer<kv::TextBox> Text2;       // counters
+
+    void TBResultado_KeyUp(int& KeyCode, int Shift) { Resultado_KeyUp(KeyCode, Shift); }
+    void TBResultado_Change() { Resultado_Change(); }
+
 protected:
+    void Design() override;
     kv::multiplicacion::DialogoTablas& DialogoCifras() override;
 };
 

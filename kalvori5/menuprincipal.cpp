@@ -2,8 +2,13 @@
 
 #include "kalvori5/colocaysuma.h"
 #include "kalvori5/divisiones.h"
+#include "kalvori5/diezcienmil.h"
 #include "kalvori5/lacompra.h"
+#include "kalvori5/mayorymenor.h"
+#include "kalvori5/multiplicaciones.h"
 #include "kalvori5/productos.h"
+#include "kalvori5/restas.h"
+#include "kalvori5/sumas.h"
 
 namespace kalvori5 {
 
@@ -25,12 +30,12 @@ const kv::TablaMenu& Form1::Tabla()
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Sumas"), Pendiente("Form2"), Modal},
-                {QStringLiteral("&Restas"), Pendiente("Form3"), Modal},
-                {QStringLiteral("&Multiplicaciones"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Sumas"), Abre<Form2>(), Modal},
+                {QStringLiteral("&Restas"), Abre<Form3>(), Modal},
+                {QStringLiteral("&Multiplicaciones"), Abre<Form4, Dialog>(), Modal},
                 {QStringLiteral("&Divisiones"), Abre<Form5>(), Modal},
-                {QStringLiteral("&Mayor y menor"), Pendiente("Form6"), Modal},
-                {QStringLiteral("&10, 100, 1000"), Pendiente("FrmUnidad"), Modal},
+                {QStringLiteral("&Mayor y menor"), Abre<Form6>(), Modal},
+                {QStringLiteral("&10, 100, 1000"), Abre<FrmUnidad>(), Modal},
                 {QStringLiteral("&Coloca y suma"), Abre<FormColoSuma>(), Modal},
                 {QStringLiteral("&La compra"), Abre<Form7, DLGProductos>(), Modal},
                 kv::BotonSalir(QStringLiteral("S&alir")),

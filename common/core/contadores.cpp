@@ -55,6 +55,11 @@ QString ContadorDobleBlanco(int NumEjercicios, int NumErrores)
     return QStringLiteral("Ejercicios: %1  Errores: %2").arg(NumEjercicios).arg(NumErrores);
 }
 
+QString ContadorPuntoComa(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios : %1; Errores : %2").arg(NumEjercicios).arg(NumErrores);
+}
+
 QString ContadorAciertos(int Aciertos, int Errores)
 {
     return QStringLiteral("Aciertos: %1;   Errores: %2.").arg(Aciertos).arg(Errores);

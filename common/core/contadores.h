@@ -22,6 +22,10 @@ enum class ReglaCuenta {
     CadaFallo,
 };
 
+// A 16-bit count grows by one and stays at the top of its range, for the
+// windows that keep counts of their own.
+void Incrementa(std::int16_t& counter);
+
 // The counters of one exercise window. The design's fields are read under
 // their names: NumEjercicios(), NumErrores(), EjercicioActivo().
 class ContadorEjercicios {
@@ -71,6 +75,8 @@ QString ContadorRelleno(int NumEjercicios, int NumErrores);
 QString ContadorBlanco(int NumEjercicios, int NumErrores);
 // "Ejercicios: N  Errores: M"
 QString ContadorDobleBlanco(int NumEjercicios, int NumErrores);
+// "Ejercicios : N; Errores : M"
+QString ContadorPuntoComa(int NumEjercicios, int NumErrores);
 // "Aciertos: A;   Errores: E."
 QString ContadorAciertos(int Aciertos, int Errores);
 // "Ejercicios:  N; Errores:  M", two blanks after each colon whatever the
@@ -100,6 +106,11 @@ inline QString ContadorTresBlancos(const ContadorEjercicios& c)
 inline QString ContadorDobleBlanco(const ContadorEjercicios& c)
 {
     return ContadorDobleBlanco(c.NumEjercicios(), c.NumErrores());
+}
+
+inline QString ContadorPuntoComa(const ContadorEjercicios& c)
+{
+    return ContadorPuntoComa(c.NumEjercicios(), c.NumErrores());
 }
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "common/core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -273,8 +274,10 @@ NumeroExacto ValExacto(QStringView text)
     return r;
 }
 
-std::optional<double> ParseSystemNumber(QStringView text)
+std::optional<double> ParseSystemNumber(QStringView text, bool* overflow)
 {
+    if (overflow)
+        *overflow = false;
     const qsizetype n = text.size();
     qsizetype i = 0;
     auto at = [&](qsizetype k) -> char16_t { return k < n ? text[k].unicode() : u'\0'; };
@@ -323,10 +326,13 @@ std::optional<double> ParseSystemNumber(QStringView text)
     if (i != n)
         return std::nullopt;
 
-    bool overflow = false;
-    const double value = digits.Value(negative, exponent, &overflow);
-    if (overflow)
+    bool beyond = false;
+    const double value = digits.Value(negative, exponent, &beyond);
+    if (beyond) {
+        if (overflow)
+            *overflow = true;
         return std::nullopt;
+    }
     return value;
 }
 
@@ -371,6 +377,14 @@ double PowerOfTen(int n)
     for (int i = 0; i < n; ++i)
         p *= 10.0;
     return p;
+}
+
+double Tolerancia(double minimo, double a, double b)
+{
+    // Each term is scaled on its own so that the sum cannot overflow.
+    constexpr double escala = 0x1.0p-48;
+    const double holgura = std::fabs(a) * escala + std::fabs(b) * escala;
+    return std::max(minimo, holgura);
 }
 
 QString FormateaNumero(double wholeValue)

@@ -42,6 +42,12 @@ struct NumeroExacto {
     std::string Digits;
     long long Exponent = 0;
     bool Completo = true;
+    // Equal values: an empty text and "0" both read as zero.
+    friend bool operator==(const NumeroExacto& a, const NumeroExacto& b)
+    {
+        return a.Negativo == b.Negativo && a.Digits == b.Digits && a.Exponent == b.Exponent
+               && a.Completo == b.Completo;
+    }
 };
 NumeroExacto ValExacto(QStringView text);
 
@@ -50,8 +56,8 @@ NumeroExacto ValExacto(QStringView text);
 // an optional exponent, optional blanks. A "." is taken as a group mark only
 // between two digits of the whole part, wherever it stands ("12.5" is 125).
 // Anything else gives nullopt, and so does a value beyond the range of a
-// double.
-std::optional<double> ParseSystemNumber(QStringView text);
+// double, which also sets *overflow (if given; cleared otherwise).
+std::optional<double> ParseSystemNumber(QStringView text, bool* overflow = nullptr);
 
 // The system number text: decimal comma, no group marks, a leading "-" for
 // negatives, 15 significant digits (double) or 7 (single); exponent form
@@ -74,6 +80,15 @@ double Int(double x);
 
 // 10^n, exact in a double for 0 <= n <= 22; 1 for n <= 0.
 double PowerOfTen(int n);
+
+// The largest difference (exclusive) between a typed decimal answer and a
+// result computed in doubles that still counts as equal: `minimo`, widened
+// for large values to 2^-48 of the magnitude of the values the result was
+// computed from (|a| + |b|), so that the rounding of the operands and of
+// the result to binary never turns an exact answer into a wrong one. 2^-48
+// covers several units of the last binary place and stays far below the
+// last decimal place of any number of up to 14 significant digits.
+double Tolerancia(double minimo, double a, double b = 0.0);
 
 // Grouping of digits in thousands with "." and reading it back.
 // FormateaNumero groups the digits of a whole number's text from the right in

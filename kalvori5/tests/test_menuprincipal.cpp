@@ -98,21 +98,18 @@ private slots:
         QCOMPARE(seams->quits, 1);
     }
 
-    void activityButtonsOpenTheirWindows()
+    void activityButtonsOpenTheirWindowsModally()
     {
-        // The activities built so far open modally; the others open nothing yet.
-        const QStringList abre = {{}, {}, {}, QStringLiteral("Form5"), {}, {}, QStringLiteral("FormColoSuma")};
         auto& f = App().Get<Form1>();
         f.Show();
-        // "&La compra" has its own tests.
-        for (int i = 0; i < 7; ++i) {
-            seams->modalShown.clear();
+        // Each window is closed as the pupil would, so that the menu is the
+        // only window left between presses ("&La compra" below).
+        for (const char* nombre : {"Form2", "Form3", "Form4", "Form5", "Form6", "FrmUnidad", "FormColoSuma"})
+            seams->onModal[QString::fromLatin1(nombre)] = [](kv::Form& w) { w.Unload(); };
+        for (int i = 0; i < 7; ++i)
             f.Command1[i]->Press();
-            QCOMPARE(seams->modalShown, abre[i].isEmpty() ? QStringList{} : QStringList{abre[i]});
-            for (kv::Form* g : App().LoadedForms())
-                if (g != &f)
-                    g->Unload();
-        }
+        QCOMPARE(seams->modalShown,
+                 (QStringList{"Form2", "Form3", "Form4", "Form5", "Form6", "FrmUnidad", "FormColoSuma"}));
         QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
         QCOMPARE(seams->quits, 0);

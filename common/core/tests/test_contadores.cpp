@@ -92,6 +92,7 @@ private slots:
         QCOMPARE(ContadorRelleno(n, m), padded);
         QCOMPARE(ContadorBlanco(0, 0), QStringLiteral("Ejercicios: 0 Errores: 0"));
         QCOMPARE(ContadorDobleBlanco(0, 0), QStringLiteral("Ejercicios: 0  Errores: 0"));
+        QCOMPARE(ContadorPuntoComa(12, 3), QStringLiteral("Ejercicios : 12; Errores : 3"));
         QCOMPARE(ContadorAciertos(3, 1), QStringLiteral("Aciertos: 3;   Errores: 1."));
     }
 

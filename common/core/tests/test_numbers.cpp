@@ -57,8 +57,11 @@ private slots:
     void convierteNumero();
     void decimalTextReadsBack();
     void valorConComa();
+    void exactReadingKeepsEveryDigit_data();
+    void exactReadingKeepsEveryDigit();
 
     void powerOfTen();
+    void toleranceWidensWithTheMagnitude();
     void trimStripsBlanksOnly();
     void drawDigitsRedrawsUntilAccepted();
 };
@@ -245,10 +248,14 @@ void TestNumbers::parseSystemNumber()
     QFETCH(bool, valid);
     QFETCH(double, expected);
 
-    const std::optional<double> value = ParseSystemNumber(text);
+    bool overflow = true;
+    const std::optional<double> value = ParseSystemNumber(text, &overflow);
     QCOMPARE(value.has_value(), valid);
     if (valid)
         QCOMPARE(*value, expected);
+    // Only a well-formed number beyond a double's range sets the flag.
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(overflow, tag == u"beyond a double" || tag == u"too many digits for a double");
 }
 
 void TestNumbers::str_data()
@@ -633,6 +640,48 @@ void TestNumbers::valorConComa()
     QCOMPARE(n.Exponent, -4);
 }
 
+void TestNumbers::exactReadingKeepsEveryDigit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("negativo");
+    QTest::addColumn<QString>("cifras");
+    QTest::addColumn<int>("escala");
+
+    QTest::newRow("whole") << "408" << false << "408" << 0;
+    QTest::newRow("comma") << "4,08" << false << "408" << -2;
+    QTest::newRow("point") << "4.08" << false << "408" << -2;
+    QTest::newRow("leading and trailing zeros") << " 004,0800 " << false << "408" << -2;
+    QTest::newRow("trailing whole zeros") << "10,00" << false << "1" << 1;
+    QTest::newRow("blanks inside") << "4 , 0 8" << false << "408" << -2;
+    QTest::newRow("negative") << "-0,5" << true << "5" << -1;
+    QTest::newRow("exponent") << "1,5E3" << false << "15" << 2;
+    QTest::newRow("negative exponent") << "2e-5" << false << "2" << -5;
+    QTest::newRow("zero has no sign") << "-0,000" << false << "" << 0;
+    QTest::newRow("nothing") << "abc" << false << "" << 0;
+    QTest::newRow("stops at the second comma") << "1,2,3" << false << "12" << -1;
+    // Thirty digits: no double holds them.
+    QTest::newRow("thirty digits") << "99999999999999800000,0000000001" << false
+                                   << "999999999999998000000000000001" << -10;
+    QTest::newRow("far beyond a double") << "1" + QString(700, u'0') + ",5" << false
+                                         << "1" + QString(700, u'0') + "5" << -1;
+}
+
+void TestNumbers::exactReadingKeepsEveryDigit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, negativo);
+    QFETCH(QString, cifras);
+    QFETCH(int, escala);
+    const NumeroExacto d = ValorConComaExacto(text);
+    QCOMPARE(d.Negativo, negativo);
+    QCOMPARE(QString::fromStdString(d.Digits), cifras);
+    QCOMPARE(d.Exponent, escala);
+    QVERIFY(d.Completo);
+    // Where ValorConComa reads the same value, the double agrees.
+    if (cifras.size() < 15)
+        QCOMPARE(ValorConComa(text), (negativo ? -1 : 1) * cifras.toDouble() * std::pow(10.0, escala));
+}
+
 void TestNumbers::powerOfTen()
 {
     QCOMPARE(PowerOfTen(0), 1.0);
@@ -641,6 +690,18 @@ void TestNumbers::powerOfTen()
     QCOMPARE(PowerOfTen(15), 1e15);
     QCOMPARE(PowerOfTen(22), 1e22);
     QCOMPARE(PowerOfTen(-1), 1.0);
+}
+
+void TestNumbers::toleranceWidensWithTheMagnitude()
+{
+    // Small values keep the minimum; from about 2^48 * minimum on the
+    // magnitude decides, one term for each value.
+    QCOMPARE(Tolerancia(1e-10, 999.99, 999.99), 1e-10);
+    QCOMPARE(Tolerancia(1e-8, -3.25), 1e-8);
+    QCOMPARE(Tolerancia(1e-10, 0x1.0p20, -0x1.0p20), 0x1.0p-27);
+    QCOMPARE(Tolerancia(1e-8, 0x1.0p30), 0x1.0p-18);
+    // The largest doubles do not overflow it.
+    QVERIFY(std::isfinite(Tolerancia(1e-10, 1.7e308, 1.7e308)));
 }
 
 void TestNumbers::trimStripsBlanksOnly()

@@ -28,4 +28,28 @@ FactorIntroducido LeeFactorIntroducido(QStringView respuesta);
 // "El valor introducido es demasiado grande."
 QString MensajeFactorDemasiadoGrande();
 
+// A factor with decimals typed by the pupil.
+struct FactorDecimalIntroducido {
+    enum class Estado {
+        Ignorado,        // empty, cancelled, not a number or negative: nothing changes
+        DemasiadoGrande, // MensajeFactorDemasiadoGrande(); nothing changes
+        NoValido,        // MensajeDatoNoValido(); nothing changes
+        Aceptado,        // texto, cifras and decimales are set
+    };
+    Estado resultado = Estado::Ignorado;
+    QString texto;     // plain digits with a decimal comma: "3,75", "0,00001", "12"
+    int cifras = 0;    // characters before the comma, 1..10
+    int decimales = 0; // characters after it, 0..5
+};
+
+// Reads the reply in the system's number format (decimal comma, "." as group
+// mark, an exponent allowed) without rounding. A whole part of more than 10
+// digits, or a value beyond a double's range, is too large; more than 5
+// decimals, once trailing zeros are dropped, is not valid. An accepted value
+// is written out in plain digits, never in exponent form.
+FactorDecimalIntroducido LeeFactorDecimal(QStringView respuesta);
+
+// "El dato introducido no es válido"
+QString MensajeDatoNoValido();
+
 } // namespace kv::multiplicacion

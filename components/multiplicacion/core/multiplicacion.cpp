@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kv::multiplicacion {
 
@@ -90,6 +91,26 @@ QString MultiplicaPorCifra(const QString& cifras, int d)
     return r.mid(primera);
 }
 
+// The sum of two texts of decimal digits, in plain digits.
+QString SumaCifras(const QString& a, const QString& b)
+{
+    QString r;
+    int acarreo = 0;
+    for (qsizetype i = a.size() - 1, j = b.size() - 1; i >= 0 || j >= 0 || acarreo > 0; --i, --j) {
+        const int s = (i >= 0 ? a.at(i).unicode() - u'0' : 0) + (j >= 0 ? b.at(j).unicode() - u'0' : 0) + acarreo;
+        r.prepend(QChar(u'0' + s % 10));
+        acarreo = s / 10;
+    }
+    return r.isEmpty() ? QStringLiteral("0") : r;
+}
+
+// The decimals of a factor's text: the characters after its comma.
+int DecimalesDe(const QString& texto)
+{
+    const qsizetype coma = texto.indexOf(u',');
+    return coma < 0 ? 0 : int(texto.size() - coma - 1);
+}
+
 } // namespace
 
 OpcionesMultiplicacion OpcionesMultiplicacion::Enteros()
@@ -134,20 +155,32 @@ double SorteaFactor2(RandomSource& rnd, const OpcionesMultiplicacion& o)
 }
 
 Multiplicacion::Multiplicacion(const OpcionesMultiplicacion& o, double factor1, double factor2)
+    : Multiplicacion(o, factor1, factor2, Str(factor1), Str(factor2))
+{
+}
+
+Multiplicacion::Multiplicacion(const OpcionesMultiplicacion& o, const QString& factor1, const QString& factor2)
+    : Multiplicacion(o, ValorConComa(factor1), ValorConComa(factor2), factor1, factor2)
+{
+}
+
+Multiplicacion::Multiplicacion(const OpcionesMultiplicacion& o, double factor1, double factor2, QString texto1,
+                               QString texto2)
     : tipo_(o.Tipo),
       factor1_(factor1),
       factor2_(factor2),
       producto_(factor1 * factor2),
       posiciones_(o.Posiciones()),
-      decimales_(o.Tipo == TipoMultiplicacion::Decimales ? o.DecimalesFactor1 + o.DecimalesFactor2 : 0),
-      cifras1_(QuitaComa(Str(factor1)))
+      texto1_(std::move(texto1)),
+      texto2_(std::move(texto2)),
+      cifras1_(QuitaComa(texto1_)),
+      cifras2_(QuitaComa(texto2_))
 {
-    const QString cifras2 = QuitaComa(Str(factor2));
     for (int j = 0; j < posiciones_; ++j) {
         // Digits are taken from the right end; a position beyond the text
         // (or a sign) stands for 0.
-        const qsizetype i = cifras2.size() - 1 - j;
-        const QChar c = i >= 0 ? cifras2.at(i) : QChar(u'0');
+        const qsizetype i = cifras2_.size() - 1 - j;
+        const QChar c = i >= 0 ? cifras2_.at(i) : QChar(u'0');
         const int d = c.isDigit() ? c.digitValue() : 0;
         if (d == 0 && o.OcultarCeros)
             continue;
@@ -166,14 +199,38 @@ Multiplicacion Multiplicacion::Sortea(RandomSource& rnd, const OpcionesMultiplic
 
 QString Multiplicacion::TextoFactor1() const
 {
-    return Str(factor1_);
+    return texto1_;
 }
 
 QString Multiplicacion::TextoFactor2() const
 {
     if (tipo_ == TipoMultiplicacion::Decimales)
-        return Str(factor2_);
-    return QStringLiteral("x     ") + Str(factor2_);
+        return texto2_;
+    return QStringLiteral("x     ") + texto2_;
+}
+
+QString Multiplicacion::ProductoExacto() const
+{
+    if (!SoloCifras(cifras1_) || !SoloCifras(cifras2_))
+        return {};
+    // The rows of every digit, zeros included, each shifted to its place.
+    QString suma = QStringLiteral("0");
+    for (qsizetype j = 0; j < cifras2_.size(); ++j) {
+        const int d = cifras2_.at(cifras2_.size() - 1 - j).digitValue();
+        if (d != 0)
+            suma = SumaCifras(suma, MultiplicaPorCifra(cifras1_, d) + QString(j, u'0'));
+    }
+    const int decimales = DecimalesDe(texto1_) + DecimalesDe(texto2_);
+    qsizetype primera = 0;
+    while (primera < suma.size() - 1 && suma.at(primera) == u'0')
+        ++primera;
+    suma = suma.mid(primera);
+    if (decimales == 0)
+        return suma;
+    // A leading zero before the comma at least.
+    if (suma.size() <= decimales)
+        suma = QString(decimales + 1 - suma.size(), u'0') + suma;
+    return suma.insert(suma.size() - decimales, u',');
 }
 
 int Multiplicacion::NumeroFilas() const
@@ -208,7 +265,8 @@ ComprobacionMultiplicacion Multiplicacion::Comprueba(QStringView resultado, cons
 {
     ComprobacionMultiplicacion r;
     if (tipo_ == TipoMultiplicacion::Decimales) {
-        r.correcto = std::fabs(producto_ - ValorConComa(resultado)) < 1e-12;
+        const QString exacto = ProductoExacto();
+        r.correcto = !exacto.isEmpty() && ValorConComaExacto(resultado) == ValorConComaExacto(exacto);
         return r;
     }
     r.correcto = Val(resultado) == producto_;
@@ -225,7 +283,7 @@ ComprobacionMultiplicacion Multiplicacion::Comprueba(QStringView resultado, cons
 QString Multiplicacion::TextoSolucion() const
 {
     if (tipo_ == TipoMultiplicacion::Decimales)
-        return QString::number(producto_, 'f', std::max(0, decimales_)).replace(u'.', u',');
+        return ProductoExacto();
     return Str(producto_);
 }
 

@@ -72,6 +72,9 @@ class Multiplicacion {
 public:
     Multiplicacion() = default;
     Multiplicacion(const OpcionesMultiplicacion& opciones, double factor1, double factor2);
+    // Factors given as the boxes show them: plain digits, with a decimal
+    // comma for decimal factors ("0,00001"), never in exponent form.
+    Multiplicacion(const OpcionesMultiplicacion& opciones, const QString& factor1, const QString& factor2);
 
     // Draws both factors (SorteaFactor1, then SorteaFactor2).
     static Multiplicacion Sortea(RandomSource& rnd, const OpcionesMultiplicacion& opciones);
@@ -85,6 +88,15 @@ public:
     // are written with a decimal comma and the second one stands alone.
     QString TextoFactor1() const;
     QString TextoFactor2() const;
+    // The factors' own texts, without the sign ("12,5", "0,8").
+    const QString& Factor1Texto() const { return texto1_; }
+    const QString& Factor2Texto() const { return texto2_; }
+
+    // The exact product of the factors' texts, as the sum of the rows:
+    // plain digits with as many decimals as both factors together, a decimal
+    // comma, a leading zero and no group marks ("10,00", "0,48"). Empty when
+    // a factor's text holds other than digits and one comma.
+    QString ProductoExacto() const;
 
     // The rows that stand for a digit, top row first. Empty when every digit
     // is hidden (a second factor of 0 with zeros hidden).
@@ -108,23 +120,31 @@ public:
     // The check of "&Hecho". Whole factors: the result's leading number must
     // equal ValorProducto exactly; when it does not, every row whose text,
     // with leading blanks removed, differs from TextoFila is listed.
-    // Decimal factors: the result is read with ValorConComa and compared
-    // within 10^-12; rows are never listed.
+    // Decimal factors: the result is read as ValorConComa reads it, but
+    // exactly, and must equal ProductoExacto in value (leading zeros,
+    // trailing decimal zeros and "." for "," do not matter); rows are never
+    // listed.
     ComprobacionMultiplicacion Comprueba(QStringView resultado, const QStringList& filas) const;
 
     // The result shown by "&Ver solución": for whole factors the system
     // number text (exponent form from 10^15 on, "1,2E+17"); for decimal
-    // factors exactly DecimalesFactor1 + DecimalesFactor2 places ("10,00").
+    // factors ProductoExacto, with exactly DecimalesFactor1 + DecimalesFactor2
+    // places ("10,00").
     QString TextoSolucion() const;
 
 private:
+    Multiplicacion(const OpcionesMultiplicacion& opciones, double factor1, double factor2, QString texto1,
+                   QString texto2);
+
     TipoMultiplicacion tipo_ = TipoMultiplicacion::Enteros;
     double factor1_ = 0;
     double factor2_ = 0;
     double producto_ = 0;
     int posiciones_ = 1;
-    int decimales_ = 0;
+    QString texto1_ = QStringLiteral("0");
+    QString texto2_ = QStringLiteral("0");
     QString cifras1_; // digits of the first factor, comma removed
+    QString cifras2_; // digits of the second factor, comma removed
     QList<FilaMultiplicacion> filas_;
 };
 

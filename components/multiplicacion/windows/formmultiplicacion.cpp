@@ -7,6 +7,7 @@
 #include "components/multiplicacion/core/selector_cifras.h"
 #include "components/multiplicacion/windows/dialogotablas.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kv::multiplicacion {
@@ -15,15 +16,15 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Multiplicaciones");
 
-QFont FuenteNumeros()
+QFont FuenteNumeros(const DisenoMultiplicacion& d)
 {
-    return DesignFont(QStringLiteral("Courier New"), 15.75);
+    return DesignFont(QStringLiteral("Courier New"), d.puntosNumeros);
 }
 
 } // namespace
 
-FormMultiplicacion::FormMultiplicacion(Program& program, OpcionesMultiplicacion inicio)
-    : Form(program), Opciones(inicio), inicio_(std::move(inicio))
+FormMultiplicacion::FormMultiplicacion(Program& program, OpcionesMultiplicacion inicio, DisenoMultiplicacion diseno)
+    : Form(program), Opciones(inicio), inicio_(std::move(inicio)), diseno_(std::move(diseno))
 {
 }
 
@@ -31,11 +32,12 @@ FormMultiplicacion::FormMultiplicacion(Program& program, OpcionesMultiplicacion 
 
 void FormMultiplicacion::Design()
 {
+    const DisenoMultiplicacion& d = diseno_;
     SetCaption(kTitulo);
-    // No control box: the window closes through its menu or Alt+F4, which
-    // it handles itself (it sees every key first).
-    SetControlBox(false);
-    KeyPreview = true;
+    // Without a control box the window closes through its menu or Alt+F4,
+    // which it handles itself (it sees every key first).
+    SetControlBox(!d.cierraConAltF4);
+    KeyPreview = d.cierraConAltF4;
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     DisenaMenusCifras();
@@ -46,9 +48,9 @@ void FormMultiplicacion::Design()
     MnuOpcSelLis.Click = [this](int i) { MnuOpcSelLis_Click(i); };
     MnuOpcOcu = NewItem(MnuOpc, QStringLiteral("MnuOpcOcu"), QStringLiteral("&Ocultar ceros intermedios (No)"));
     MnuOpcOcu->Click = [this] { MnuOpcOcu_Click(); };
-    MnuOpcIn1 = NewItem(MnuOpc, QStringLiteral("MnuOpcIn1"), QStringLiteral("I&ntroducir factor 1"), QStringLiteral("F2"));
+    MnuOpcIn1 = NewItem(MnuOpc, QStringLiteral("MnuOpcIn1"), d.textoEntrada1, QStringLiteral("F2"));
     MnuOpcIn1->Click = [this] { MnuOpcIn1_Click(); };
-    MnuOpcIn2 = NewItem(MnuOpc, QStringLiteral("MnuOpcIn2"), QStringLiteral("In&troducir factor 2"), QStringLiteral("F3"));
+    MnuOpcIn2 = NewItem(MnuOpc, QStringLiteral("MnuOpcIn2"), d.textoEntrada2, QStringLiteral("F3"));
     MnuOpcIn2->Click = [this] { MnuOpcIn2_Click(); };
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("S&alir (Alt-F4)"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
@@ -56,7 +58,7 @@ void FormMultiplicacion::Design()
     SetClientSize(10800, 7800);
     SetWindowState(Maximized);
 
-    TbTítulo = New<TextBox>(QStringLiteral("TbTítulo"), 475, 785, 4050, 400);
+    TbTítulo = New<TextBox>(QStringLiteral("TbTítulo"), 475, d.tituloTop, 4050, 400);
     TbTítulo->SetLocked(true);
     TbTítulo->SetAlignment(AlignCenter);
     TbTítulo->SetFont(DesignFont(QStringLiteral("MS Sans Serif"), 11.25, true));
@@ -64,33 +66,37 @@ void FormMultiplicacion::Design()
     TbTítulo->TabIndex = 0;
 
     for (int i = 0; i < 2; ++i) {
-        TextBox* f = TbFactor.Add(i, New<TextBox>(QStringLiteral("TbFactor"), 1250, 1600 + 500 * i, 3000, 500));
+        TextBox* f = TbFactor.Add(i, New<TextBox>(QStringLiteral("TbFactor"), 1250, d.factoresTop + 500 * i, 3000, 500));
         f->SetLocked(true);
         f->SetAlignment(AlignRight);
-        f->SetFont(FuenteNumeros());
+        f->SetFont(FuenteNumeros(d));
         f->TabIndex = 1 + i;
     }
     TbFactor.KeyPress = [this](int i, int& k) { TbFactor_KeyPress(i, k); };
 
-    // The sign is written in the second factor's box.
-    LabX = New<Label>(QStringLiteral("LabX"), 750, 2100, 500, 500);
+    // Whole factors write the sign in the second factor's box; decimal
+    // factors show it in the label.
+    LabX = New<Label>(QStringLiteral("LabX"), 750, d.factoresTop + 500, 500, 500);
     LabX->SetCaption(QStringLiteral("&X"));
-    LabX->SetVisible(false);
+    LabX->SetVisible(Decimal());
 
+    const int regla = FilasTop();
     Line1 = New<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
     Line1->SetBorderWidth(5);
-    Line1->SetPoints(500, 2600, 4000, 2600);
+    Line1->SetPoints(500, regla, 4000, regla);
 
-    TextBox* fila = TbParcial.Add(0, New<TextBox>(QStringLiteral("TbParcial"), FilasLeft, FilasTop, FilasWidth, 500));
+    TextBox* fila = TbParcial.Add(0, New<TextBox>(QStringLiteral("TbParcial"), d.filasLeft, regla, d.filasWidth, 500));
     fila->SetAlignment(AlignRight);
-    fila->SetFont(FuenteNumeros());
+    fila->SetFont(FuenteNumeros(d));
     fila->TabIndex = 3;
-    TbParcial.KeyDown = [this](int i, int& k, int s) { TbParcial_KeyDown(i, k, s); };
+    // The rows of decimal factors have no key-down handler: no hint.
+    if (!Decimal())
+        TbParcial.KeyDown = [this](int i, int& k, int s) { TbParcial_KeyDown(i, k, s); };
     TbParcial.KeyPress = [this](int i, int& k) { TbParcial_KeyPress(i, k); };
     TbParcial.KeyUp = [this](int i, int& k, int s) { TbParcial_KeyUp(i, k, s); };
     TbParcial.Change = [this](int i) { TbParcial_Change(i); };
 
-    const int y = FilasTop + 500;
+    const int y = regla + 500;
     Line2 = New<Line>(QStringLiteral("Line2"), 0, 0, 0, 0);
     Line2->SetBorderWidth(5);
     Line2->SetPoints(500, y, 3500, y);
@@ -100,28 +106,31 @@ void FormMultiplicacion::Design()
     labIgual->SetForeColor(colors::ButtonFace);
     labIgual->TabIndex = 4;
 
-    TBResultado = New<TextBox>(QStringLiteral("TBResultado"), FilasLeft, y, FilasWidth, 500);
-    TBResultado->SetAlignment(AlignRight);
-    TBResultado->SetFont(FuenteNumeros());
-    TBResultado->TabIndex = 5;
-    TBResultado->KeyUp = [this](int& k, int s) { TBResultado_KeyUp(k, s); };
-    TBResultado->Change = [this] { TBResultado_Change(); };
+    CajaResultado = New<TextBox>(d.nombreResultado, d.filasLeft, y, d.filasWidth, 500);
+    CajaResultado->SetAlignment(AlignRight);
+    CajaResultado->SetFont(FuenteNumeros(d));
+    CajaResultado->TabIndex = 5;
+    CajaResultado->KeyUp = [this](int& k, int s) { Resultado_KeyUp(k, s); };
+    CajaResultado->Change = [this] { Resultado_Change(); };
 
-    Command1 = CreaBotonHecho(*this, {8250, 1100, 1500, 495, 6});
+    const int x = d.botonesLeft;
+    Command1 = CreaBotonHecho(*this, {x + 750, 1100, 1500, 495, 6});
     Command1->Click = [this] { Command1_Click(); };
 
-    Text1 = New<TextBox>(QStringLiteral("Text1"), 7500, 1600, 3000, 500);
+    Text1 = New<TextBox>(QStringLiteral("Text1"), x, 1600, 3000, 500);
     EstiloRespuesta(Text1);
     Text1->TabIndex = 7;
 
     CreaBotonesEjercicio(*this, Command2,
-                         {{0, {8250, 2100, 1500, 500, 8}}, {1, {7500, 2600, 1500, 500, 9}}, {2, {9000, 2600, 1500, 500, 10}}});
+                         {{0, {x + 750, 2100, 1500, 500, 8}}, {1, {x, 2600, 1500, 500, 9}}, {2, {x + 1500, 2600, 1500, 500, 10}}});
     Command2.Click = [this](int i) { Command2_Click(i); };
 
-    Text2 = New<TextBox>(QStringLiteral("Text2"), 5000, 7000, 3000, 495);
-    Text2->SetLocked(true);
-    Text2->SetText(ContadorRelleno(0, 0));
-    Text2->TabIndex = 11;
+    CajaContadores = New<TextBox>(d.nombreContador, 5000, d.contadorTop, 3000, 495);
+    CajaContadores->SetLocked(true);
+    CajaContadores->SetText(ContadorRelleno(0, 0));
+    if (d.contadorCentrado)
+        CajaContadores->SetAlignment(AlignCenter);
+    CajaContadores->TabIndex = 11;
 
     // Lines and labels lie beneath the boxes they touch.
     for (Control* c : std::initializer_list<Control*>{LabX, Line1, Line2, labIgual})
@@ -190,26 +199,30 @@ void FormMultiplicacion::PreparaMultiplicacion()
     if (TbParcial.Count() != n)
         MsgBox(QStringLiteral("desajuste"), mb::OKOnly);
 
+    const DisenoMultiplicacion& d = diseno_;
     for (int i : TbParcial.Indexes()) {
         TextBox* fila = TbParcial[i];
-        fila->Move(FilasLeft, FilasTop + 500 * i, FilasWidth, 500);
+        fila->Move(d.filasLeft, FilasTop() + 500 * i, d.filasWidth, 500);
         fila->SetVisible(true);
         fila->SetEnabled(true);
         fila->SetText(QString());
         fila->SetForeColor(colors::WindowText);
     }
 
-    const int y = FilasTop + 500 * (TbParcial.UBound() + 1);
+    const int y = FilasTop() + 500 * (TbParcial.UBound() + 1);
     Line2->SetY1(y);
     Line2->SetY2(y);
-    TBResultado->SetTop(y);
-    TBResultado->SetLeft(FilasLeft);
-    TBResultado->SetWidth(FilasWidth);
-    TBResultado->SetText(QString());
-    TBResultado->SetForeColor(colors::WindowText);
+    CajaResultado->SetTop(y);
+    CajaResultado->SetLeft(d.filasLeft);
+    CajaResultado->SetWidth(d.filasWidth);
+    CajaResultado->SetText(QString());
+    CajaResultado->SetForeColor(colors::WindowText);
     labIgual->SetTop(y);
 
-    MueveAlFinalDelOrden({labIgual, TBResultado, Command1, Text1, Command2[0], Command2[1], Command2[2], Text2});
+    // Decimal factors leave the counter box where it stands in the tab order.
+    MueveAlFinalDelOrden({labIgual, CajaResultado, Command1, Text1, Command2[0], Command2[1], Command2[2]});
+    if (!Decimal())
+        MueveAlFinalDelOrden({CajaContadores});
 }
 
 void FormMultiplicacion::EscribeFactores()
@@ -249,7 +262,7 @@ void FormMultiplicacion::MarcaSolo(const MenuArray& lista, int indice)
 
 void FormMultiplicacion::Form_KeyDown(int& KeyCode, int Shift)
 {
-    if (EsAltF4(KeyCode, Shift))
+    if (diseno_.cierraConAltF4 && EsAltF4(KeyCode, Shift))
         Unload();
 }
 
@@ -268,7 +281,7 @@ void FormMultiplicacion::TbParcial_KeyPress(int, int& KeyAscii)
 
 void FormMultiplicacion::TbParcial_KeyUp(int Index, int& KeyCode, int Shift)
 {
-    if (EsAltF4(KeyCode, Shift)) {
+    if (diseno_.cierraConAltF4 && EsAltF4(KeyCode, Shift)) {
         Unload();
         return;
     }
@@ -283,24 +296,24 @@ void FormMultiplicacion::TbParcial_KeyUp(int Index, int& KeyCode, int Shift)
 void FormMultiplicacion::TbParcial_Change(int Index)
 {
     // With one digit in the second factor its row is also the result.
-    if (Index == 0 && Ejercicio.CopiaFilaEnResultado() && TbParcial[0] && TBResultado)
-        TBResultado->SetText(TbParcial[0]->Text());
+    if (Index == 0 && Ejercicio.CopiaFilaEnResultado() && TbParcial[0] && CajaResultado)
+        CajaResultado->SetText(TbParcial[0]->Text());
 }
 
-void FormMultiplicacion::TBResultado_KeyUp(int& KeyCode, int Shift)
+void FormMultiplicacion::Resultado_KeyUp(int& KeyCode, int Shift)
 {
-    if (EsAltF4(KeyCode, Shift)) {
+    if (diseno_.cierraConAltF4 && EsAltF4(KeyCode, Shift)) {
         Unload();
         return;
     }
-    const int cursor = CursorTrasTeclaResultado(TBResultado->SelStart(), KeyCode);
-    if (cursor != TBResultado->SelStart())
-        TBResultado->SetSelStart(cursor);
+    const int cursor = CursorTrasTeclaResultado(CajaResultado->SelStart(), KeyCode);
+    if (cursor != CajaResultado->SelStart())
+        CajaResultado->SetSelStart(cursor);
 }
 
-void FormMultiplicacion::TBResultado_Change()
+void FormMultiplicacion::Resultado_Change()
 {
-    TBResultado->SetAlignment(AlignRight);
+    CajaResultado->SetAlignment(AlignRight);
 }
 
 void FormMultiplicacion::TbFactor_KeyPress(int, int&)
@@ -322,30 +335,35 @@ void FormMultiplicacion::MuestraAyuda(int cursor, int fila)
 
 void FormMultiplicacion::Command1_Click()
 {
-    const ComprobacionMultiplicacion r = Ejercicio.Comprueba(TBResultado->Text(), TextosFilas());
+    // Decimal factors never enable or disable a button and paint nothing.
+    const ComprobacionMultiplicacion r = Ejercicio.Comprueba(CajaResultado->Text(), TextosFilas());
     Text1->SetText(VeredictoMultiplicacion(Opciones.Tipo, r.correcto, Text1->Text()));
     if (r.correcto) {
-        Command2[0]->SetEnabled(true);
+        if (!Decimal())
+            Command2[0]->SetEnabled(true);
         Command2[0]->SetFocus();
         if (!Contador.AciertoCabe()) {
             // The count of exercises is full: the check ends here and the
             // pupil is asked for the result again.
             MsgBox(QStringLiteral("el dato introducido  no es válido"), mb::OKOnly);
-            TBResultado->SetText(QString());
-            TBResultado->SetFocus();
+            CajaResultado->SetText(QString());
+            CajaResultado->SetFocus();
             return;
         }
         Contador.Acierto();
+    } else if (Decimal()) {
+        Contador.Fallo();
+        TbParcial[0]->SetFocus();
     } else {
         Command2[2]->SetEnabled(true);
-        TBResultado->SetForeColor(colors::Red);
+        CajaResultado->SetForeColor(colors::Red);
         // Rows that match keep their colour: red from an earlier check stays.
         for (int i : r.filasErroneas)
             if (TextBox* fila = TbParcial[i])
                 fila->SetForeColor(colors::Red);
         Contador.Fallo();
     }
-    Text2->SetText(ContadorRelleno(Contador));
+    CajaContadores->SetText(ContadorRelleno(Contador));
 }
 
 void FormMultiplicacion::Command2_Click(int Index)
@@ -361,12 +379,12 @@ void FormMultiplicacion::Command2_Click(int Index)
             TbParcial[i]->SetText(QString());
             TbParcial[i]->SetForeColor(colors::WindowText);
         }
-        TBResultado->SetText(QString());
-        TBResultado->SetForeColor(colors::WindowText);
+        CajaResultado->SetText(QString());
+        CajaResultado->SetForeColor(colors::WindowText);
         TbParcial[0]->SetFocus();
         break;
     case 2: // "&Ver solución"
-        TBResultado->SetText(Ejercicio.TextoSolucion());
+        CajaResultado->SetText(Ejercicio.TextoSolucion());
         for (int i = 0; i < int(Ejercicio.Filas().size()); ++i)
             if (TextBox* fila = TbParcial[i])
                 fila->SetText(Ejercicio.TextoFila(i));
@@ -463,6 +481,114 @@ void FormMultiplicacion::MnuOpcIn2_Click()
 void FormMultiplicacion::MnuOpcSal_Click()
 {
     Salir(*this);
+}
+
+// ================================================== FormMultiplicacionDecimal
+
+FormMultiplicacionDecimal::FormMultiplicacionDecimal(Program& program, DisenoMultiplicacion diseno)
+    : FormMultiplicacion(program, OpcionesMultiplicacion::Decimales(), std::move(diseno))
+{
+    MnuOpcDe1Lis.Name = QStringLiteral("MnuOpcDe1Lis");
+    MnuOpcDe2Lis.Name = QStringLiteral("MnuOpcDe2Lis");
+}
+
+void FormMultiplicacionDecimal::DisenaMenusCifras()
+{
+    FormMultiplicacion::DisenaMenusCifras();
+    MnuOpcDe1 = NewItem(MnuOpc, QStringLiteral("MnuOpcDe1"), QStringLiteral("&Decimales factor 1"));
+    MnuOpcDe1Lis.Add(0, MnuOpcDe1, QStringLiteral("&0"));
+    MnuOpcDe1Lis.Click = [this](int i) { MnuOpcDe1Lis_Click(i); };
+    MnuOpcDe2 = NewItem(MnuOpc, QStringLiteral("MnuOpcDe2"), QStringLiteral("D&ecimales factor 2"));
+    MnuOpcDe2Lis.Add(0, MnuOpcDe2, QStringLiteral("&0"));
+    MnuOpcDe2Lis.Click = [this](int i) { MnuOpcDe2Lis_Click(i); };
+}
+
+void FormMultiplicacionDecimal::Form_Load()
+{
+    FormMultiplicacion::Form_Load();
+    for (int i = 1; i <= 5; ++i) {
+        const QString caption = QStringLiteral("&") + QString::number(i);
+        if (MenuItem* m = MnuOpcDe1Lis.Load(i))
+            m->SetCaption(caption);
+        if (MenuItem* m = MnuOpcDe2Lis.Load(i))
+            m->SetCaption(caption);
+    }
+    MarcaSolo(MnuOpcDe1Lis, Opciones.DecimalesFactor1);
+    MarcaSolo(MnuOpcDe2Lis, Opciones.DecimalesFactor2);
+}
+
+void FormMultiplicacionDecimal::MnuOpcDe1Lis_Click(int Index)
+{
+    MarcaSolo(MnuOpcDe1Lis, Index);
+    Opciones.DecimalesFactor1 = Index;
+    GeneraMultiplicacion();
+}
+
+void FormMultiplicacionDecimal::MnuOpcDe2Lis_Click(int Index)
+{
+    MarcaSolo(MnuOpcDe2Lis, Index);
+    Opciones.DecimalesFactor2 = Index;
+    GeneraMultiplicacion();
+}
+
+void FormMultiplicacionDecimal::Command2_Click(int Index)
+{
+    if (Index != 2) {
+        FormMultiplicacion::Command2_Click(Index);
+        return;
+    }
+    // "&Ver solución": the exact product and the rows; the focus stays and
+    // the result stands out from its second character on.
+    CajaResultado->SetText(Ejercicio.TextoSolucion());
+    for (int i = 0; i < int(Ejercicio.Filas().size()); ++i)
+        if (TextBox* fila = TbParcial[i])
+            fila->SetText(Ejercicio.TextoFila(i));
+    Contador.TerminaEjercicio();
+    CajaResultado->SetHideSelection(false);
+    CajaResultado->SetSelStart(1);
+    CajaResultado->SetSelLength(std::max(0, int(CajaResultado->Text().size()) - 1));
+}
+
+void FormMultiplicacionDecimal::MnuOpcIn1_Click()
+{
+    IntroduceFactor(true);
+}
+
+void FormMultiplicacionDecimal::MnuOpcIn2_Click()
+{
+    IntroduceFactor(false);
+}
+
+void FormMultiplicacionDecimal::IntroduceFactor(bool primero)
+{
+    const FactorDecimalIntroducido x = LeeFactorDecimal(InputBox(
+        QStringLiteral("Escriba el nuevo valor:"),
+        primero ? QStringLiteral("Introducir primer factor") : QStringLiteral("Introducir segundo factor")));
+    if (!IsLoaded())
+        return;
+    switch (x.resultado) {
+    case FactorDecimalIntroducido::Estado::Ignorado:
+        return;
+    case FactorDecimalIntroducido::Estado::DemasiadoGrande:
+        MsgBox(MensajeFactorDemasiadoGrande(), mb::OKOnly);
+        return;
+    case FactorDecimalIntroducido::Estado::NoValido:
+        MsgBox(MensajeDatoNoValido(), mb::OKOnly);
+        return;
+    case FactorDecimalIntroducido::Estado::Aceptado:
+        break;
+    }
+    // The factor's items follow its text; the digit selection and "&Ver
+    // solución" stay as they are.
+    (primero ? Opciones.CifrasFactor1 : Opciones.CifrasFactor2) = x.cifras;
+    (primero ? Opciones.DecimalesFactor1 : Opciones.DecimalesFactor2) = x.decimales;
+    MarcaSolo(primero ? MnuOpcCi1Lis : MnuOpcCi2Lis, x.cifras - 1);
+    MarcaSolo(primero ? MnuOpcDe1Lis : MnuOpcDe2Lis, x.decimales);
+    Ejercicio = primero ? Multiplicacion(Opciones, x.texto, Ejercicio.Factor2Texto())
+                        : Multiplicacion(Opciones, Ejercicio.Factor1Texto(), x.texto);
+    PreparaMultiplicacion();
+    EscribeFactores();
+    Text1->SetText(QString());
 }
 
 } // namespace kv::multiplicacion

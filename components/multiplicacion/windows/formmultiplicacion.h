@@ -6,12 +6,12 @@
 // (digits of each factor, the digit picker, hiding zero digits, factors typed
 // on F2 and F3).
 //
-// A program derives its own window from FormMultiplicacion, passing the
-// settings its window starts with and naming the digit picker it shows. The
-// kind of number (TipoMultiplicacion) decides the drawing, the rows, the
-// hint, the check and the shown solution; a window whose layout, menus or
-// handlers differ overrides Design, DisenaMenusCifras and the virtual
-// handlers.
+// A program derives its own window from FormMultiplicacion (whole factors)
+// or FormMultiplicacionDecimal (decimal factors), passing the settings its
+// window starts with and a DisenoMultiplicacion with its layout and names,
+// and naming the digit picker it shows. The kind of number
+// (TipoMultiplicacion) decides the drawing, the rows, the hint, the check
+// and the shown solution.
 
 #include "common/core/contadores.h"
 #include "common/form.h"
@@ -24,6 +24,27 @@ namespace kv::multiplicacion {
 
 class DialogoTablas;
 
+// What one window of the family lays out of its own, in twips. The defaults
+// are those of the whole-number window.
+struct DisenoMultiplicacion {
+    int tituloTop = 785;      // TbTítulo
+    int factoresTop = 1600;   // TbFactor(0); TbFactor(1) and LabX 500 below, the rule 1000 below
+    double puntosNumeros = 15.75; // the number boxes, in "Courier New"
+    int filasLeft = 1250;     // the rows and the result
+    int filasWidth = 3000;
+    int botonesLeft = 7500;   // "&Borrar" and Text1; "&Hecho" and "&Continuar" 750 to the right,
+                              // "&Ver solución" 1500
+    int contadorTop = 7000;   // the counter box, Left 5000, 3000 x 495
+    bool contadorCentrado = false;
+    QString nombreResultado = QStringLiteral("TBResultado");
+    QString nombreContador = QStringLiteral("Text2");
+    QString textoEntrada1 = QStringLiteral("I&ntroducir factor 1"); // F2
+    QString textoEntrada2 = QStringLiteral("In&troducir factor 2"); // F3
+    // The window closes itself on Alt+F4 (it sees every key first) and has
+    // no control box; otherwise the system's close does it.
+    bool cierraConAltF4 = true;
+};
+
 class FormMultiplicacion : public Form {
     Q_OBJECT
 public:
@@ -35,11 +56,10 @@ public:
     ControlArray<TextBox> TbParcial{this, QStringLiteral("TbParcial")}; // one per row, top row 0
     QPointer<Line> Line2;
     QPointer<Label> labIgual;
-    QPointer<TextBox> TBResultado;
     QPointer<CommandButton> Command1;                                     // "&Hecho"
     ControlArray<CommandButton> Command2{this, QStringLiteral("Command2")}; // Continuar, Borrar, Ver solución
     QPointer<TextBox> Text1;                                              // verdict and hint
-    QPointer<TextBox> Text2;                                              // counters
+    // The result box and the counter box carry each window's own names.
 
     // Menus.
     QPointer<MenuItem> MnuOpc, MnuOpcCi1, MnuOpcCi2, MnuOpcSel, MnuOpcOcu, MnuOpcIn1, MnuOpcIn2, MnuOpcSal;
@@ -70,8 +90,9 @@ public:
     void TbParcial_KeyPress(int Index, int& KeyAscii);
     void TbParcial_KeyUp(int Index, int& KeyCode, int Shift);
     void TbParcial_Change(int Index);
-    void TBResultado_KeyUp(int& KeyCode, int Shift);
-    void TBResultado_Change();
+    // The result box's handlers.
+    void Resultado_KeyUp(int& KeyCode, int Shift);
+    void Resultado_Change();
     void TbFactor_KeyPress(int Index, int& KeyAscii);
     void MnuOpcCi1Lis_Click(int Index);
     void MnuOpcCi2Lis_Click(int Index);
@@ -84,7 +105,7 @@ public:
 protected:
     // `inicio`: the settings Form_Load starts from (the picked digits carry
     // on from earlier visits instead).
-    FormMultiplicacion(Program& program, OpcionesMultiplicacion inicio);
+    FormMultiplicacion(Program& program, OpcionesMultiplicacion inicio, DisenoMultiplicacion diseno = {});
 
     void Design() override;
     // The two "digits of a factor" lists of the options menu.
@@ -92,10 +113,14 @@ protected:
     // The program's digit picker.
     virtual DialogoTablas& DialogoCifras() = 0;
 
-    // Where the rows stand: row i at Top FilasTop + 500 i.
-    int FilasLeft = 1250;
-    int FilasTop = 2600;
-    int FilasWidth = 3000;
+    const DisenoMultiplicacion& Diseno() const { return diseno_; }
+    bool Decimal() const { return Opciones.Tipo == TipoMultiplicacion::Decimales; }
+    // Row i stands at Top FilasTop() + 500 i, under the rule.
+    int FilasTop() const { return diseno_.factoresTop + 1000; }
+
+    // The result box and the counter box.
+    QPointer<TextBox> CajaResultado;
+    QPointer<TextBox> CajaContadores;
 
     // The factor boxes written from the exercise, each text selected.
     void EscribeFactores();
@@ -104,10 +129,40 @@ protected:
     // Moves `ultimos` to the end of the tab order, in the order given.
     void MueveAlFinalDelOrden(std::initializer_list<Control*> ultimos);
 
-private:
+    // Checks item `indice` of a list and unchecks the others.
     static void MarcaSolo(const MenuArray& lista, int indice);
 
+private:
     OpcionesMultiplicacion inicio_;
+    DisenoMultiplicacion diseno_;
+};
+
+// Decimal factors: two more lists in the options menu for the decimals of
+// each factor, the exact check of the result alone, no hint, no painting and
+// no button enabled or disabled; the factors typed in keep their decimals.
+class FormMultiplicacionDecimal : public FormMultiplicacion {
+    Q_OBJECT
+public:
+    QPointer<MenuItem> MnuOpcDe1, MnuOpcDe2;
+    MenuArray MnuOpcDe1Lis{this}, MnuOpcDe2Lis{this};
+
+    int DecimalesFactor1() const { return Opciones.DecimalesFactor1; }
+    int DecimalesFactor2() const { return Opciones.DecimalesFactor2; }
+
+    void Form_Load() override;
+    void Command2_Click(int Index) override;
+    void MnuOpcDe1Lis_Click(int Index);
+    void MnuOpcDe2Lis_Click(int Index);
+    void MnuOpcIn1_Click() override;
+    void MnuOpcIn2_Click() override;
+
+protected:
+    FormMultiplicacionDecimal(Program& program, DisenoMultiplicacion diseno);
+    void DisenaMenusCifras() override;
+
+private:
+    // Shows the input box for one factor and takes a valid reply.
+    void IntroduceFactor(bool primero);
 };
 
 } // namespace kv::multiplicacion

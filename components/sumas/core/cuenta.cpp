@@ -164,14 +164,7 @@ bool EsResultadoCorrecto(Cuenta cuenta, const OperandosDecimales& o, QStringView
 
 double ToleranciaCuenta(const OperandosDecimales& o)
 {
-    // Each operand, the result and the read answer carry up to half a unit of
-    // the last binary place (2^-53 relative); 2^-48 of the operands'
-    // magnitude covers all of them with room to spare, and stays far below
-    // the last decimal place of any number of up to 14 significant digits.
-    // Each term is scaled on its own so the sum cannot overflow.
-    const double escala = 0x1.0p-48;
-    const double holgura = std::fabs(o.Operando1) * escala + std::fabs(o.Operando2) * escala;
-    return std::max(1e-10, holgura);
+    return Tolerancia(1e-10, o.Operando1, o.Operando2);
 }
 
 QString VeredictoCuenta(bool correcto)

@@ -89,9 +89,9 @@ bool EsResultadoCorrecto(Cuenta cuenta, const OperandosDecimales& operandos,
                          QStringView respuesta);
 
 // The largest difference (exclusive) between a right decimal answer and the
-// computed result: 10^-10, widened for large operands to a few units of the
-// last binary place of their magnitude, so that the rounding of the operands
-// to binary never turns a right answer into a wrong one.
+// computed result: Tolerancia(10^-10, Operando1, Operando2) of common/core,
+// that is 10^-10 widened for large operands to 2^-48 of |Operando1| + |Operando2|,
+// so that binary rounding never turns a right answer into a wrong one.
 double ToleranciaCuenta(const OperandosDecimales& operandos);
 
 // "resultado correcto" or "resultado incorrecto".

@@ -89,11 +89,13 @@ DecisionDecimal DecideEntrada(Cuenta cuenta, CualOperando cual,
 {
     if (respuesta.isEmpty())
         return {AccionEntrada::Nada, {}, {}, actuales};
-    const std::optional<double> leido = ParseSystemNumber(respuesta);
+    // A number beyond a double's range cannot be converted.
+    bool desborde = false;
+    const std::optional<double> leido = ParseSystemNumber(respuesta, &desborde);
+    if (desborde)
+        return Aviso(actuales, QStringLiteral("El dato introducido no es válido"));
     if (!leido)
         return {AccionEntrada::Nada, {}, {}, actuales};
-    if (!std::isfinite(*leido))
-        return Aviso(actuales, QStringLiteral("El dato introducido no es válido"));
 
     // + 0.0 turns a typed "-0" into 0, so that it is not shown as "-0".
     OperandosDecimales nuevos = Sustituye(actuales, cual, *leido + 0.0);

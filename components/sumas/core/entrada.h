@@ -49,8 +49,10 @@ DecisionEntera DecideEntrada(Cuenta cuenta, CualOperando cual,
                              const OperandosEnteros& actuales, QStringView respuesta);
 
 // Decimals. The reply is read in the system's number format and keeps its
-// sign. An empty reply or one that is not a number changes nothing; a sum or
-// difference beyond the range of a double is refused with a message; a
+// sign. An empty reply or one that is not a number changes nothing; a number
+// beyond the range of a double cannot be converted and is refused ("El dato
+// introducido no es válido"); a sum or difference beyond that range is
+// refused with a message; a
 // subtraction whose subtrahend ends up greater than its minuend swaps them.
 DecisionDecimal DecideEntrada(Cuenta cuenta, CualOperando cual,
                               const OperandosDecimales& actuales, QStringView respuesta);

@@ -35,6 +35,7 @@ void VentanaCuenta::Design()
     MnuOpcCif = NewItem(MnuOpc, QStringLiteral("MnuOpcCif"), QStringLiteral("&Cifras"));
     MnuOpcCifLis.Add(0, MnuOpcCif, QStringLiteral("&1"));
     MnuOpcCifLis.Click = [this](int Index) { MnuOpcCifLis_Click(Index); };
+    DisenaMenusNumero();
     entrada1_ = NewItem(MnuOpc, diseno_.nombreEntrada1, diseno_.textoEntrada1, QStringLiteral("F2"));
     entrada1_->Click = [this] { IntroduceOperando(CualOperando::Primero); };
     entrada2_ = NewItem(MnuOpc, diseno_.nombreEntrada2, diseno_.textoEntrada2, QStringLiteral("F3"));
@@ -51,8 +52,10 @@ void VentanaCuenta::Design()
     Text1->SetLocked(true);
     Text1->SetAlignment(AlignCenter);
     Text1->SetBorderStyle(0);
-    Text1->SetBackColor(colors::Highlight);
-    Text1->SetForeColor(colors::HighlightText);
+    if (diseno_.instruccionResaltada) {
+        Text1->SetBackColor(colors::Highlight);
+        Text1->SetForeColor(colors::HighlightText);
+    }
     Text1->SetFont(Arial(14.25));
     Text1->TabIndex = 0;
     Text1->KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
@@ -63,7 +66,7 @@ void VentanaCuenta::Design()
         t->SetLocked(true);
         t->SetTabStop(false);
         t->SetHideSelection(false);
-        t->SetFont(Arial(15.75));
+        t->SetFont(DesignFont(diseno_.fuenteOperandos, diseno_.puntosOperandos));
         t->TabIndex = 1 + i;
     }
     Text2.KeyPress = [this](int Index, int& KeyAscii) { Text2_KeyPress(Index, KeyAscii); };
@@ -97,13 +100,13 @@ void VentanaCuenta::Design()
                          Arial(9.75));
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 
-    Text5 = New<TextBox>(QStringLiteral("Text5"), 1000, 6500, 3000, 495);
-    Text5->SetText(ContadorRelleno(0, 0));
-    Text5->SetLocked(true);
-    Text5->SetAlignment(AlignCenter);
-    Text5->SetBorderStyle(0);
-    Text5->SetFont(Arial(12));
-    Text5->TabIndex = 9;
+    contadores_ = New<TextBox>(diseno_.nombreContador, 1000, 6500, 3000, 495);
+    contadores_->SetText(ContadorRelleno(0, 0));
+    contadores_->SetLocked(true);
+    contadores_->SetAlignment(AlignCenter);
+    contadores_->SetBorderStyle(0);
+    contadores_->SetFont(Arial(12));
+    contadores_->TabIndex = 9;
 }
 
 MenuItem* VentanaCuenta::ItemEntrada(CualOperando cual) const
@@ -123,6 +126,7 @@ void VentanaCuenta::Form_Load()
     MnuOpcCifLis[NumCifras - 1]->SetChecked(true);
     Contador.PonACero();
     Contador.NuevoEjercicio();
+    CargaNumero();
     NuevaCuenta();
 }
 
@@ -164,8 +168,10 @@ void VentanaCuenta::MuestraOperandoIntroducido(CualOperando cual)
 void VentanaCuenta::Command1_Click()
 {
     // The instruction loses its highlight colours at the first check.
-    Text1->SetBackColor(Text5->BackColor());
-    Text1->SetForeColor(Text5->ForeColor());
+    if (diseno_.instruccionResaltada) {
+        Text1->SetBackColor(contadores_->BackColor());
+        Text1->SetForeColor(contadores_->ForeColor());
+    }
 
     const bool correcto = RespuestaCorrecta(Text3->Text());
     Text4->SetText(VeredictoCuenta(correcto));
@@ -175,7 +181,8 @@ void VentanaCuenta::Command1_Click()
         Command2[0]->SetFocus();
         Contador.Acierto();
     } else {
-        Command2[0]->SetEnabled(false);
+        if (diseno_.falloDesactivaContinuar)
+            Command2[0]->SetEnabled(false);
         Contador.Fallo();
         Text3->SetFocus();
     }
@@ -184,7 +191,7 @@ void VentanaCuenta::Command1_Click()
 
 void VentanaCuenta::EscribeContadores()
 {
-    Text5->SetText(ContadorRelleno(Contador));
+    contadores_->SetText(ContadorRelleno(Contador));
 }
 
 void VentanaCuenta::Command2_Click(int Index)
@@ -236,6 +243,12 @@ void VentanaCuenta::Text3_KeyUp(int& KeyCode, int)
 }
 
 // ====================================================== VentanaCuentaEntera
+
+void VentanaCuentaEntera::Design()
+{
+    VentanaCuenta::Design();
+    Text5 = CajaContadores();
+}
 
 void VentanaCuentaEntera::SorteaOperandos()
 {
@@ -311,6 +324,126 @@ void VentanaCuentaEntera::MuestraColumna(int Posicion)
 {
     Text4->SetText(TextoPista(Diseno().cuenta, Text2[0]->Text(), Text2[1]->Text(), Text3->Text(), Posicion));
     Resalta(Text4);
+}
+
+// ===================================================== VentanaCuentaDecimal
+
+namespace {
+
+DisenoCuenta ConNumeroDecimal(DisenoCuenta diseno)
+{
+    diseno.instruccionResaltada = false;
+    diseno.falloDesactivaContinuar = false;
+    return diseno;
+}
+
+} // namespace
+
+VentanaCuentaDecimal::VentanaCuentaDecimal(Program& program, DisenoCuenta diseno)
+    : VentanaCuenta(program, ConNumeroDecimal(std::move(diseno)))
+{
+    MnuOpcDeCLis.Name = QStringLiteral("MnuOpcDeCLis");
+}
+
+void VentanaCuentaDecimal::Design()
+{
+    VentanaCuenta::Design();
+    tbResultados = CajaContadores();
+}
+
+void VentanaCuentaDecimal::DisenaMenusNumero()
+{
+    MnuOpcDec = NewItem(MnuOpc, QStringLiteral("MnuOpcDec"), QStringLiteral("&Decimales"));
+    MnuOpcDeCLis.Add(0, MnuOpcDec, QStringLiteral("&0"));
+    MnuOpcDeCLis.Click = [this](int Index) { MnuOpcDeCLis_Click(Index); };
+}
+
+void VentanaCuentaDecimal::CargaNumero()
+{
+    for (int i = 1; i <= 6; ++i) {
+        if (MenuItem* item = MnuOpcDeCLis.Load(i))
+            item->SetCaption(QStringLiteral("&%1").arg(i));
+    }
+    NumDecimales = 2;
+    MnuOpcDeCLis[NumDecimales]->SetChecked(true);
+}
+
+void VentanaCuentaDecimal::MnuOpcDeCLis_Click(int Index)
+{
+    for (int i = 0; i <= 6; ++i) {
+        if (MenuItem* item = MnuOpcDeCLis[i])
+            item->SetChecked(i == Index);
+    }
+    NumDecimales = std::int16_t(Index);
+    NuevaCuenta();
+}
+
+void VentanaCuentaDecimal::SorteaOperandos()
+{
+    const OperandosDecimales o = SorteaCuentaDecimal(CurrentRandom(), Diseno().cuenta, NumCifras, NumDecimales);
+    Operando1 = o.Operando1;
+    Operando2 = o.Operando2;
+}
+
+QString VentanaCuentaDecimal::TextoOperando(CualOperando cual) const
+{
+    const TextosOperandos t = TextosCuenta(Operandos());
+    return cual == CualOperando::Primero ? t.Operando1 : t.Operando2;
+}
+
+bool VentanaCuentaDecimal::RespuestaCorrecta(const QString& respuesta) const
+{
+    return EsResultadoCorrecto(Diseno().cuenta, Operandos(), respuesta);
+}
+
+QString VentanaCuentaDecimal::TextoSolucion() const
+{
+    return sumas::TextoSolucion(Diseno().cuenta, Operandos());
+}
+
+bool VentanaCuentaDecimal::RetrocedeConTecla(int KeyCode) const
+{
+    return TeclaRetrocedeCursor(KeyCode, true);
+}
+
+void VentanaCuentaDecimal::IntroduceOperando(CualOperando cual)
+{
+    const Cuenta cuenta = Diseno().cuenta;
+    const QString respuesta = InputBox(PeticionEntrada(), TituloEntrada(cuenta, cual, true));
+    if (!IsLoaded())
+        return;
+    const DecisionDecimal d = DecideEntrada(cuenta, cual, Operandos(), respuesta);
+    switch (d.accion) {
+    case AccionEntrada::Aviso:
+        MsgBox(d.texto, mb::OKOnly, d.titulo);
+        return;
+    case AccionEntrada::Guarda:
+        break;
+    case AccionEntrada::Nada:
+    case AccionEntrada::Pitido:
+    case AccionEntrada::Pregunta: // decimal entries neither beep nor ask
+        return;
+    }
+    // A subtraction may have swapped its operands, and the comma alignment
+    // depends on both: both boxes are written again.
+    Operando1 = d.nuevos.Operando1;
+    Operando2 = d.nuevos.Operando2;
+    Text3->SetText(QString());
+    for (CualOperando c : {CualOperando::Primero, CualOperando::Segundo})
+        CajaOperando(c)->SetText(TextoOperando(c));
+    Resalta(Text2[0]);
+    Resalta(Text2[1]);
+    Text4->SetText(QString());
+}
+
+void VentanaCuentaDecimal::Text3_KeyDown(int& KeyCode, int)
+{
+    EnterPulsaHechoAbajo(KeyCode, [this] { Command1_Click(); });
+}
+
+void VentanaCuentaDecimal::Text3_KeyPress(int& KeyAscii)
+{
+    TeclaSinEfecto(KeyAscii);
 }
 
 } // namespace kv::sumas

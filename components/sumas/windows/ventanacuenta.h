@@ -8,8 +8,9 @@
 // controls, the menus, the counters and the flow of the exercise. The number
 // itself (drawing, texts, check, solution, typed operands) and the key-down
 // handler of the answer box are left to a derived class: VentanaCuentaEntera
-// for whole numbers. A program derives its own window class from one of them
-// and passes a DisenoCuenta with its captions.
+// for whole numbers, VentanaCuentaDecimal for numbers with decimals. A
+// program derives its own window class from one of them and passes a
+// DisenoCuenta with its captions.
 
 #include "common/core/contadores.h"
 #include "common/form.h"
@@ -35,6 +36,17 @@ struct DisenoCuenta {
     int clientWidth = 4875;
     int clientHeight = 7890;
     int cifrasIniciales = 4; // digits of each drawn operand at load, 1 to 7
+    // The operand boxes' font.
+    QString fuenteOperandos = QStringLiteral("Arial");
+    double puntosOperandos = 15.75;
+    // The counter box's name.
+    QString nombreContador = QStringLiteral("Text5");
+    // What the kind of number sets (VentanaCuentaEntera keeps these, and
+    // VentanaCuentaDecimal clears them): the instruction in highlight
+    // colours until the first check, which gives it the counter box's; a
+    // wrong check disables "&Continuar".
+    bool instruccionResaltada = true;
+    bool falloDesactivaContinuar = true;
 };
 
 class VentanaCuenta : public Form {
@@ -48,7 +60,6 @@ public:
     QPointer<CommandButton> Command1;                             // "&Hecho"
     QPointer<TextBox> Text4;                                      // verdict and column hint
     ControlArray<CommandButton> Command2{this, QStringLiteral("Command2")};
-    QPointer<TextBox> Text5;                                      // counters
 
     // Menus.
     QPointer<MenuItem> MnuOpc, MnuOpcCif, MnuOpcSal;
@@ -79,6 +90,14 @@ protected:
     VentanaCuenta(Program& program, DisenoCuenta diseno);
     void Design() override;
 
+    // The menu items of the kind of number, after "&Cifras".
+    virtual void DisenaMenusNumero() {}
+    // What the load handler sets for the kind of number, just before the
+    // first exercise is drawn.
+    virtual void CargaNumero() {}
+
+    // The counter box (Text5 or tbResultados).
+    TextBox* CajaContadores() const { return contadores_; }
     // The menu items that type the first and the second operand.
     MenuItem* ItemEntrada(CualOperando cual) const;
     // The operand box of the first or the second operand.
@@ -107,6 +126,7 @@ private:
 
     DisenoCuenta diseno_;
     QPointer<MenuItem> entrada1_, entrada2_;
+    QPointer<TextBox> contadores_;
 };
 
 // Whole numbers: operands of up to seven digits grouped in thousands, the
@@ -114,6 +134,8 @@ private:
 class VentanaCuentaEntera : public VentanaCuenta {
     Q_OBJECT
 public:
+    QPointer<TextBox> Text5; // counters
+
     std::int32_t Operando1 = 0;
     std::int32_t Operando2 = 0;
 
@@ -125,6 +147,7 @@ public:
 protected:
     using VentanaCuenta::VentanaCuenta;
 
+    void Design() override;
     void SorteaOperandos() override;
     QString TextoOperando(CualOperando cual) const override;
     bool RespuestaCorrecta(const QString& respuesta) const override;
@@ -134,6 +157,46 @@ protected:
 
 private:
     OperandosEnteros Operandos() const { return {Operando1, Operando2}; }
+};
+
+// Numbers with decimals: operands with a chosen number of whole digits and
+// of decimals, written with a decimal comma and their commas lined up in
+// fixed-pitch boxes; the check within ToleranciaCuenta; Enter checks from
+// the key-down handler and no column hint. The instruction keeps its
+// ordinary colours and "&Continuar" is never disabled.
+class VentanaCuentaDecimal : public VentanaCuenta {
+    Q_OBJECT
+public:
+    QPointer<TextBox> tbResultados; // counters
+    QPointer<MenuItem> MnuOpcDec;
+    MenuArray MnuOpcDeCLis{this};
+
+    std::int16_t NumDecimales = 2;
+    double Operando1 = 0.0;
+    double Operando2 = 0.0;
+
+    void MnuOpcDeCLis_Click(int Index);
+    // Enter presses "&Hecho"; the key goes on to the box.
+    void Text3_KeyDown(int& KeyCode, int Shift) override;
+    // Does nothing: keys typed elsewhere only move the focus to the answer.
+    void Text3_KeyPress(int& KeyAscii) override;
+
+protected:
+    // Sets what the kind of number decides in `diseno` (see DisenoCuenta).
+    VentanaCuentaDecimal(Program& program, DisenoCuenta diseno);
+
+    void Design() override;
+    void DisenaMenusNumero() override;
+    void CargaNumero() override;
+    void SorteaOperandos() override;
+    QString TextoOperando(CualOperando cual) const override;
+    bool RespuestaCorrecta(const QString& respuesta) const override;
+    QString TextoSolucion() const override;
+    void IntroduceOperando(CualOperando cual) override;
+    bool RetrocedeConTecla(int KeyCode) const override;
+
+private:
+    OperandosDecimales Operandos() const { return {Operando1, Operando2}; }
 };
 
 } // namespace kv::sumas

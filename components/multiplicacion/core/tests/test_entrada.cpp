@@ -11,6 +11,7 @@ using namespace kv;
 using namespace kv::multiplicacion;
 
 Q_DECLARE_METATYPE(kv::multiplicacion::FactorIntroducido::Estado)
+Q_DECLARE_METATYPE(kv::multiplicacion::FactorDecimalIntroducido::Estado)
 
 class TestEntrada : public QObject {
     Q_OBJECT
@@ -19,6 +20,8 @@ private slots:
     void factorIntroducido_data();
     void factorIntroducido();
     void segundoFactorIntroducido();
+    void factorDecimal_data();
+    void factorDecimal();
     void casillas_data();
     void casillas();
     void menuSeleccion();
@@ -63,6 +66,52 @@ void TestEntrada::factorIntroducido()
     QCOMPARE(r.valor, valor);
     QVERIFY(!std::signbit(r.valor));
     QCOMPARE(r.cifras, cifras);
+}
+
+void TestEntrada::factorDecimal_data()
+{
+    QTest::addColumn<QString>("respuesta");
+    QTest::addColumn<FactorDecimalIntroducido::Estado>("estado");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("cifras");
+    QTest::addColumn<int>("decimales");
+
+    using E = FactorDecimalIntroducido::Estado;
+    QTest::newRow("3,75") << "3,75" << E::Aceptado << "3,75" << 1 << 2;
+    QTest::newRow("0,00001 stays plain") << "0,00001" << E::Aceptado << "0,00001" << 1 << 5;
+    QTest::newRow("whole") << "12" << E::Aceptado << "12" << 2 << 0;
+    QTest::newRow("group marks") << "1.234,5" << E::Aceptado << "1234,5" << 4 << 1;
+    QTest::newRow("trailing zeros dropped") << "1,500000" << E::Aceptado << "1,5" << 1 << 1;
+    QTest::newRow("whole zeros kept") << "1200,0" << E::Aceptado << "1200" << 4 << 0;
+    QTest::newRow("zero") << "0" << E::Aceptado << "0" << 1 << 0;
+    QTest::newRow("minus zero") << "-0" << E::Aceptado << "0" << 1 << 0;
+    QTest::newRow("exponent") << "1,5E2" << E::Aceptado << "150" << 3 << 0;
+    QTest::newRow("small exponent") << "2E-5" << E::Aceptado << "0,00002" << 1 << 5;
+    QTest::newRow("largest") << "9999999999,99999" << E::Aceptado << "9999999999,99999" << 10 << 5;
+    QTest::newRow("eleven whole digits") << "12345678901" << E::DemasiadoGrande << "" << 0 << 0;
+    QTest::newRow("beyond a double") << "1E400" << E::DemasiadoGrande << "" << 0 << 0;
+    QTest::newRow("six decimals") << "0,123456" << E::NoValido << "" << 0 << 0;
+    QTest::newRow("below a double") << "1E-400" << E::NoValido << "" << 0 << 0;
+    QTest::newRow("negative") << "-2" << E::Ignorado << "" << 0 << 0;
+    QTest::newRow("not a number") << "abc" << E::Ignorado << "" << 0 << 0;
+    QTest::newRow("point as a decimal mark") << "2.5" << E::Aceptado << "25" << 2 << 0;
+    QTest::newRow("empty") << "" << E::Ignorado << "" << 0 << 0;
+}
+
+void TestEntrada::factorDecimal()
+{
+    QFETCH(QString, respuesta);
+    QFETCH(FactorDecimalIntroducido::Estado, estado);
+    QFETCH(QString, texto);
+    QFETCH(int, cifras);
+    QFETCH(int, decimales);
+
+    const FactorDecimalIntroducido r = LeeFactorDecimal(respuesta);
+    QCOMPARE(r.resultado, estado);
+    QCOMPARE(r.texto, texto);
+    QCOMPARE(r.cifras, cifras);
+    QCOMPARE(r.decimales, decimales);
+    QCOMPARE(MensajeDatoNoValido(), QStringLiteral("El dato introducido no es válido"));
 }
 
 void TestEntrada::segundoFactorIntroducido()

@@ -63,6 +63,9 @@ private slots:
     void productoDeVeinteCifras();
     void comprobacionDecimal_data();
     void comprobacionDecimal();
+    void solucionDecimal_data();
+    void solucionDecimal();
+    void solucionDecimalSorteada();
     void veredicto_data();
     void veredicto();
     void textosConComa();
@@ -301,24 +304,119 @@ void TestMultiplicacion::productoDeVeinteCifras()
 
 void TestMultiplicacion::comprobacionDecimal_data()
 {
+    QTest::addColumn<QString>("factor1");
+    QTest::addColumn<QString>("factor2");
     QTest::addColumn<QString>("resultado");
     QTest::addColumn<bool>("correcto");
 
-    QTest::newRow("comma") << "1,21" << true;
-    QTest::newRow("point") << "1.21" << true;
-    QTest::newRow("short") << "1,2" << false;
-    QTest::newRow("without comma") << "121" << false;
+    QTest::newRow("comma") << "1,1" << "1,1" << "1,21" << true;
+    QTest::newRow("point") << "1,1" << "1,1" << "1.21" << true;
+    QTest::newRow("short") << "1,1" << "1,1" << "1,2" << false;
+    QTest::newRow("without comma") << "1,1" << "1,1" << "121" << false;
+    QTest::newRow("empty") << "1,1" << "1,1" << "" << false;
+    // A double product misjudges these; the exact one does not.
+    QTest::newRow("999,99 x 99,99") << "999,99" << "99,99" << "99989,0001" << true;
+    QTest::newRow("999,99 x 99,99, last digit off") << "999,99" << "99,99" << "99989,0002" << false;
+    QTest::newRow("thirty digits") << "9999999999,99999" << "9999999999,99999"
+                                   << "99999999999999800000,0000000001" << true;
+    QTest::newRow("thirty digits, last off") << "9999999999,99999" << "9999999999,99999"
+                                             << "99999999999999800000,0000000002" << false;
+    QTest::newRow("zeros and blanks") << "1,2" << "3,4" << " 4,080 " << true;
+    QTest::newRow("leading zeros") << "1,2" << "3,4" << "004,08" << true;
+    QTest::newRow("twelve decimals apart") << "0,00001" << "0,00001" << "0,0000000001" << true;
+    QTest::newRow("one unit in the tenth decimal") << "0,00001" << "0,00001" << "0,0000000002" << false;
+    QTest::newRow("more than twelve decimals") << "0,00001" << "0,00001" << "0,0000000001000001" << false;
+    QTest::newRow("exponent") << "0,00001" << "0,00001" << "1E-10" << true;
+    QTest::newRow("by zero") << "12,5" << "0" << "" << true;
+    QTest::newRow("negative") << "1,2" << "3,4" << "-4,08" << false;
 }
 
 void TestMultiplicacion::comprobacionDecimal()
 {
+    QFETCH(QString, factor1);
+    QFETCH(QString, factor2);
     QFETCH(QString, resultado);
     QFETCH(bool, correcto);
 
-    const Multiplicacion m(OpcionesMultiplicacion::Decimales(), 1.1, 1.1);
+    OpcionesMultiplicacion o = OpcionesMultiplicacion::Decimales();
+    o.CifrasFactor2 = int(QuitaComa(factor2).size()) - (factor2.contains(u',') ? int(factor2.size() - factor2.indexOf(u',') - 1) : 0);
+    o.DecimalesFactor2 = factor2.contains(u',') ? int(factor2.size() - factor2.indexOf(u',') - 1) : 0;
+    const Multiplicacion m(o, factor1, factor2);
     const ComprobacionMultiplicacion r = m.Comprueba(resultado, {"x", "y"});
     QCOMPARE(r.correcto, correcto);
     QVERIFY(r.filasErroneas.isEmpty()); // rows are never checked here
+}
+
+void TestMultiplicacion::solucionDecimal_data()
+{
+    QTest::addColumn<QString>("factor1");
+    QTest::addColumn<QString>("factor2");
+    QTest::addColumn<int>("decimales2");
+    QTest::addColumn<QString>("solucion");
+    QTest::addColumn<QStringList>("filas");
+
+    QTest::newRow("12,5 x 0,8") << "12,5" << "0,8" << 1 << "10,00" << QStringList{"1000", "0 "};
+    QTest::newRow("1,2 x 3,4") << "1,2" << "3,4" << 1 << "4,08" << QStringList{"48", "36 "};
+    QTest::newRow("leading zero") << "0,5" << "0,8" << 1 << "0,40" << QStringList{"40", "0 "};
+    QTest::newRow("whole factors") << "25" << "4" << 0 << "100" << QStringList{"100"};
+    QTest::newRow("0,00001 squared") << "0,00001" << "0,00001" << 5 << "0,0000000001"
+                                     << QStringList{"1", "0 ", "0  ", "0   ", "0    ", "0     "};
+    QTest::newRow("thirty digits") << "9999999999,99999" << "9999999999,99999" << 5
+                                   << "99999999999999800000,0000000001"
+                                   << QStringList{"8999999999999991", "8999999999999991 ", "8999999999999991  ",
+                                                  "8999999999999991   ", "8999999999999991    ",
+                                                  "8999999999999991     ", "8999999999999991      ",
+                                                  "8999999999999991       ", "8999999999999991        ",
+                                                  "8999999999999991         ", "8999999999999991          ",
+                                                  "8999999999999991           ", "8999999999999991            ",
+                                                  "8999999999999991             ", "8999999999999991              "};
+}
+
+void TestMultiplicacion::solucionDecimal()
+{
+    QFETCH(QString, factor1);
+    QFETCH(QString, factor2);
+    QFETCH(int, decimales2);
+    QFETCH(QString, solucion);
+    QFETCH(QStringList, filas);
+
+    OpcionesMultiplicacion o = OpcionesMultiplicacion::Decimales();
+    o.DecimalesFactor2 = decimales2;
+    o.CifrasFactor2 = int(QuitaComa(factor2).size()) - decimales2;
+    const Multiplicacion m(o, factor1, factor2);
+    QCOMPARE(m.TextoFactor1(), factor1);
+    QCOMPARE(m.TextoFactor2(), factor2);
+    QCOMPARE(m.TextoSolucion(), solucion);
+    QCOMPARE(Textos(m), filas);
+    // The shown solution is judged right.
+    QVERIFY(m.Comprueba(solucion, filas).correcto);
+}
+
+// Drawn factors of every size: the shown solution is right, one unit more
+// in its last decimal is wrong.
+void TestMultiplicacion::solucionDecimalSorteada()
+{
+    SystemRandom rnd;
+    rnd.Randomize(3);
+    for (int cifras = 1; cifras <= 10; cifras += 3) {
+        for (int decimales = 0; decimales <= 5; ++decimales) {
+            OpcionesMultiplicacion o = OpcionesMultiplicacion::Decimales();
+            o.CifrasFactor1 = o.CifrasFactor2 = cifras;
+            o.DecimalesFactor1 = o.DecimalesFactor2 = decimales;
+            for (int i = 0; i < 50; ++i) {
+                const Multiplicacion m = Multiplicacion::Sortea(rnd, o);
+                const QString s = m.TextoSolucion();
+                if (decimales == 0)
+                    QVERIFY(!s.contains(u','));
+                else
+                    QCOMPARE(s.size() - s.indexOf(u',') - 1, 2 * decimales);
+                QVERIFY(m.Comprueba(s, {}).correcto);
+                QString mas = s;
+                mas.back() = mas.back() == u'9' ? u'8' : QChar(mas.back().unicode() + 1);
+                QVERIFY(!m.Comprueba(mas, {}).correcto);
+            }
+        }
+    }
 }
 
 void TestMultiplicacion::veredicto_data()

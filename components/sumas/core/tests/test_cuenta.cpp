@@ -235,6 +235,15 @@ void TestCuenta::compruebaDecimal_data()
     QTest::newRow("desborde es error") << Cuenta::Suma << 1.0 << 1.0 << "9E999" << false;
     QTest::newRow("resta") << Cuenta::Resta << 5.5 << 2.25 << "3,25" << true;
     QTest::newRow("resta iguales vacia") << Cuenta::Resta << 2.5 << 2.5 << "" << true;
+    // Seven whole digits: 10^-10 alone would judge these exact answers wrong.
+    QTest::newRow("siete cifras") << Cuenta::Suma << 9876543.21 << 1234567.89 << "11.111.111,1" << true;
+    QTest::newRow("siete cifras, +0,01") << Cuenta::Suma << 9876543.21 << 1234567.89 << "11.111.111,11" << false;
+    QTest::newRow("siete cifras, -0,01") << Cuenta::Suma << 9876543.21 << 1234567.89 << "11.111.111,09" << false;
+    QTest::newRow("resta de siete") << Cuenta::Resta << 5555555.55 << 4444444.44 << "1.111.111,11" << true;
+    QTest::newRow("resta de siete, +0,01") << Cuenta::Resta << 5555555.55 << 4444444.44 << "1.111.111,12" << false;
+    QTest::newRow("seis decimales") << Cuenta::Resta << 9999999.999999 << 9999999.999998 << "0,000001" << true;
+    QTest::newRow("seis decimales, 0") << Cuenta::Resta << 9999999.999999 << 9999999.999998 << "0" << false;
+    QTest::newRow("seis decimales, doble") << Cuenta::Resta << 9999999.999999 << 9999999.999998 << "0,000002" << false;
 }
 
 void TestCuenta::compruebaDecimal()

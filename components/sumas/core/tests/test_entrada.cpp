@@ -137,6 +137,7 @@ void TestEntrada::decimal_data()
     QTest::newRow("no numerica calla") << suma << pri << 12.5 << 3.25 << "abc" << AccionEntrada::Nada << nada << nada << 12.5 << 3.25;
     QTest::newRow("coma decimal") << suma << seg << 12.5 << 3.25 << "1.234,5" << AccionEntrada::Guarda << nada << nada << 12.5 << 1234.5;
     QTest::newRow("negativo se queda") << suma << pri << 12.5 << 3.25 << "-1,5" << AccionEntrada::Guarda << nada << nada << -1.5 << 3.25;
+    QTest::newRow("fuera de un double") << suma << pri << 12.5 << 3.25 << "1E400" << AccionEntrada::Aviso << QStringLiteral("El dato introducido no es válido") << nada << 12.5 << 3.25;
     QTest::newRow("suma fuera de rango") << suma << pri << 0.0 << 1.7e308 << "1E308" << AccionEntrada::Aviso << sumaGrande << "Error" << 0.0 << 1.7e308;
     QTest::newRow("minuendo menor se cambia") << resta << pri << 5.5 << 2.25 << "1" << AccionEntrada::Guarda << nada << nada << 2.25 << 1.0;
     QTest::newRow("sustraendo mayor se cambia") << resta << seg << 5.5 << 2.25 << "7" << AccionEntrada::Guarda << nada << nada << 7.0 << 5.5;

@@ -1,0 +1,31 @@
+#include "kalvori5/restas.h"
+
+namespace kalvori5 {
+
+Form3::Form3(kv::Program& program)
+    : VentanaCuentaDecimal(program, {.cuenta = kv::sumas::Cuenta::Resta,
+                                     .caption = QStringLiteral("RESTAS"),
+                                     .nombreEntrada1 = QStringLiteral("MnuOpcIn1"),
+                                     .textoEntrada1 = QStringLiteral("&Introducir minuendo"),
+                                     .nombreEntrada2 = QStringLiteral("MnuOpcIn2"),
+                                     .textoEntrada2 = QStringLiteral("I&ntroducir sustraendo"),
+                                     .textoSalir = QStringLiteral("&Salir (Alt-F4)"),
+                                     .clientWidth = 4875,
+                                     .clientHeight = 6990,
+                                     .cifrasIniciales = 3,
+                                     .fuenteOperandos = QStringLiteral("Courier"),
+                                     .puntosOperandos = 12,
+                                     .nombreContador = QStringLiteral("tbResultados")})
+{
+}
+
+void Form3::Design()
+{
+    VentanaCuentaDecimal::Design();
+    MnuOpcIn1 = ItemEntrada(kv::sumas::CualOperando::Primero);
+    MnuOpcIn2 = ItemEntrada(kv::sumas::CualOperando::Segundo);
+    MnuOpcIn1->Click = [this] { MnuOpcIn1_Click(); };
+    MnuOpcIn2->Click = [this] { MnuOpcIn2_Click(); };
+}
+
+} // namespace kalvori5

@@ -1,0 +1,31 @@
+#include "kalvori5/sumas.h"
+
+namespace kalvori5 {
+
+Form2::Form2(kv::Program& program)
+    : VentanaCuentaDecimal(program, {.cuenta = kv::sumas::Cuenta::Suma,
+                                     .caption = QStringLiteral("SUMAS"),
+                                     .nombreEntrada1 = QStringLiteral("MnuOpcIn1"),
+                                     .textoEntrada1 = QStringLiteral("&Introducir primer sumando"),
+                                     .nombreEntrada2 = QStringLiteral("MnuOpcIn2"),
+                                     .textoEntrada2 = QStringLiteral("I&ntroducir segundo sumando"),
+                                     .textoSalir = QStringLiteral("&Salir (Alt - F4)"),
+                                     .clientWidth = 4875,
+                                     .clientHeight = 7695,
+                                     .cifrasIniciales = 3,
+                                     .fuenteOperandos = QStringLiteral("Courier"),
+                                     .puntosOperandos = 15,
+                                     .nombreContador = QStringLiteral("tbResultados")})
+{
+}
+
+void Form2::Design()
+{
+    VentanaCuentaDecimal::Design();
+    MnuOpcIn1 = ItemEntrada(kv::sumas::CualOperando::Primero);
+    MnuOpcIn2 = ItemEntrada(kv::sumas::CualOperando::Segundo);
+    MnuOpcIn1->Click = [this] { MnuOpcIn1_Click(); };
+    MnuOpcIn2->Click = [this] { MnuOpcIn2_Click(); };
+}
+
+} // namespace kalvori5

@@ -1,0 +1,19 @@
+#pragma once
+// The main menu of kalvori6: six activities and "&Salir", in one column.
+
+#include "common/mainmenu.h"
+
+namespace kalvori6 {
+
+class Form1 : public kv::MenuPrincipal {
+    Q_OBJECT
+public:
+    explicit Form1(kv::Program& program);
+
+    // The buttons of the menu, one row each (see menuprincipal.cpp).
+    static const kv::TablaMenu& Tabla();
+
+    void Form_Load() override;
+};
+
+} // namespace kalvori6

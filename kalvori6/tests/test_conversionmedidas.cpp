@@ -1,0 +1,164 @@
+#include "common/core/numbers.h"
+#include "common/testing/testkit.h"
+#include "kalvori6/app.h"
+#include "kalvori6/conversionmedidas.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using kalvori6::App;
+using kalvori6::Form3;
+
+class TestConversionMedidas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
+    QTemporaryDir dir;
+
+    Form3& Abre()
+    {
+        auto& f = App().Get<Form3>();
+        f.Show();
+        return f;
+    }
+    // A pool rebuilt with its order kept: 5000 draws that swap the same pair.
+    void PoolEnOrden()
+    {
+        for (int i = 0; i < 5000; ++i)
+            seams->random.Push(0.0);
+    }
+    QString Veredicto(Form3& f, const QString& respuesta)
+    {
+        f.Text3->SetText(respuesta);
+        f.Command1->Press();
+        return f.Text4->Text();
+    }
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
+    }
+    void cleanup()
+    {
+        seams.reset();
+    }
+
+    void tiempoDeMayorAMenor()
+    {
+        Form3& f = Abre();
+        for (int i : {0, 1, 2})
+            f.MnuOpcTraLis[i]->Press();
+        PoolEnOrden();
+        // semana (the last but one of 40..45); d = 2 down; n = 3.
+        seams->random.Push({0.4, 0.1, 0.25});
+        f.MnuOpcTraLis[4]->Press();
+        QCOMPARE(f.Text2->Text(), QStringLiteral("3semanas"));
+        QCOMPARE(f.Label2->Caption(), QStringLiteral("Unidad:horas"));
+        QCOMPARE(f.ValorEsperado, 504.0);
+        QCOMPARE(Veredicto(f, QStringLiteral("504")), QStringLiteral("Respuesta correcta"));
+        // Abbreviations: the same draw written short.
+        seams->random.Push({0.4, 0.9, 0.0});
+        f.MnuOpcTexLis[1]->Press();
+        QCOMPARE(f.Text2->Text(), QStringLiteral("1mes(28d)"));
+        QCOMPARE(f.Label2->Caption(), QStringLiteral("Unidad:día"));
+    }
+
+    void diferenciaUnoDelMilimetro()
+    {
+        Form3& f = Abre();
+        f.MnuOpcDifLis[0]->Press();
+        QCOMPARE(f.DiferenciaMaxima, 1);
+        for (int i : {1, 2, 0})
+            f.MnuOpcTraLis[i]->Press();
+        PoolEnOrden();
+        seams->random.Push({0.0, 0.1, 0.0}); // hectómetro, one step down
+        f.MnuOpcTraLis[0]->Press();
+        for (int i = 0; i < 4; ++i) {
+            seams->random.Push({0.0, 0.1, 0.0});
+            f.Command2[0]->Press();
+        }
+        // milímetro: the step down is drawn again until the step up comes.
+        seams->random.Push({0.0, 0.1, 0.0, 0.2, 0.0, 0.9, 0.75});
+        f.Command2[0]->Press();
+        QCOMPARE(f.Text2->Text(), QStringLiteral("7milímetros"));
+        QCOMPARE(f.Label2->Caption(), QStringLiteral("Unidad:centímetros"));
+        f.Command2[2]->Press();
+        QCOMPARE(f.Text3->Text(), QStringLiteral("0,7"));
+    }
+
+    void juicio_data()
+    {
+        QTest::addColumn<double>("esperado");
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<bool>("correcta");
+        QTest::newRow("9 mm2 en hm2") << 9e-10 << "0" << true;
+        QTest::newRow("nueve millones") << 9e6 << "9000000" << true;
+        QTest::newRow("agrupado") << 9e6 << "9.000.000" << true;
+        QTest::newRow("exponente") << 1e-12 << "1E-12" << true;
+        QTest::newRow("medio") << 0.5 << "0,5" << true;
+        QTest::newRow("punto de miles") << 0.5 << "0.5" << false;
+        QTest::newRow("desborda") << 9e6 << "1e400" << false;
+    }
+    void juicio()
+    {
+        QFETCH(double, esperado);
+        QFETCH(QString, respuesta);
+        QFETCH(bool, correcta);
+        Form3& f = Abre();
+        f.ValorEsperado = esperado;
+        QCOMPARE(Veredicto(f, respuesta), correcta ? QStringLiteral("Respuesta correcta") : QStringLiteral("Respuesta incorrecta"));
+    }
+
+    void verSolucionSeJuzgaBien()
+    {
+        Form3& f = Abre();
+        for (double v : {9e6, 1e-12, 504.0, 0.001}) {
+            f.ValorEsperado = v;
+            f.Command2[2]->Press();
+            QCOMPARE(f.Text3->Text(), kv::Str(v));
+            f.Command1->Press();
+            QCOMPARE(f.Text4->Text(), QStringLiteral("Respuesta correcta"));
+        }
+    }
+
+    void cuentas()
+    {
+        Form3& f = Abre();
+        Veredicto(f, QStringLiteral("x"));
+        f.Text3->SetText(QStringLiteral("x"));
+        kv::testing::PressKey(f.Text3, Qt::Key_Return);
+        Veredicto(f, kv::Str(f.ValorEsperado));
+        QCOMPARE(f.Text5->Text(), QStringLiteral("Ejercicios : 3; Errores : 2"));
+        f.Command2[0]->Press();
+        f.Command2[2]->Press();
+        Veredicto(f, QStringLiteral("x"));
+        QCOMPARE(f.Text5->Text(), QStringLiteral("Ejercicios : 3; Errores : 2"));
+    }
+
+    void controlAEnLaRespuesta()
+    {
+        Form3& f = Abre();
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        f.Text3->SetFocus();
+        QVERIFY(f.MnuOpcTraLis[1]->Checked());
+        // Through the window system, as a key the pupil presses, so that the
+        // shortcuts are looked up.
+        QTest::keyClick(f.window()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!f.MnuOpcTraLis[1]->Checked());
+    }
+
+    void arranque()
+    {
+        Form3& f = Abre();
+        QCOMPARE(f.Caption(), QStringLiteral("Conversión de medidas"));
+        QCOMPARE(f.MnuOpcDifLis[5]->Caption(), QStringLiteral("&6"));
+        QVERIFY(f.MnuOpcDifLis[2]->Checked());
+        QCOMPARE(f.DiferenciaMaxima, 3);
+        QVERIFY(!f.MnuOpcTraLis[4]->Checked());
+        QVERIFY(!f.Text2->Text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestConversionMedidas)
+#include "test_conversionmedidas.moc"
