@@ -79,8 +79,7 @@ void Form9::Form_Load()
 
 void Form9::MnuOpcNumLis_Click(int Index)
 {
-    MnuOpcNumLis[0]->SetChecked(Index == 0);
-    MnuOpcNumLis[1]->SetChecked(Index == 1);
+    MnuOpcNumLis.CheckOnly(Index);
     CuatroValores = Index == 1;
     NuevaOperacionParentesis();
 }

@@ -179,9 +179,7 @@ void Form4::Command2_Click(int Index)
 
 void Form4::MnuOpcIncrLis_Click(int Index)
 {
-    for (int i = MnuOpcIncrLis.LBound(); i <= MnuOpcIncrLis.UBound(); ++i)
-        if (kv::MenuItem* m = MnuOpcIncrLis[i])
-            m->SetChecked(i == Index);
+    MnuOpcIncrLis.CheckOnly(Index);
     IndiceIncremento = std::int16_t(Index);
     Command2_Click(2);
 }

@@ -78,8 +78,7 @@ void Form5::Form_Load()
 
 void Form5::MnuOpcMod_Click(int Index)
 {
-    for (int i = 0; i < 3; ++i)
-        MnuOpcMod[i]->SetChecked(i == Index);
+    MnuOpcMod.CheckOnly(Index);
     Timer1->SetInterval(Dificultades[std::size_t(Index)].intervalo);
     Juego.EligeDificultad(Index);
 }

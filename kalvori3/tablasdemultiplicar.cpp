@@ -137,9 +137,7 @@ void Form2::MuestraTabla()
 
 void Form2::MnuOpcTabLis_Click(int Index)
 {
-    for (int i = MnuOpcTabLis.LBound(); i <= MnuOpcTabLis.UBound(); ++i)
-        if (kv::MenuItem* m = MnuOpcTabLis[i])
-            m->SetChecked(i == Index);
+    MnuOpcTabLis.CheckOnly(Index);
     IndiceTabla = Index;
     MuestraTabla();
     EscribeTitulo();

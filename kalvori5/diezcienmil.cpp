@@ -11,14 +11,6 @@ QFont Arial(double points, bool bold = false)
     return kv::DesignFont(QStringLiteral("Arial"), points, bold);
 }
 
-// Checks item `indice` of a list and unchecks the others.
-void MarcaSolo(const kv::MenuArray& lista, int indice)
-{
-    for (int i = lista.LBound(); i <= lista.UBound(); ++i)
-        if (kv::MenuItem* m = lista[i])
-            m->SetChecked(i == indice);
-}
-
 } // namespace
 
 FrmUnidad::FrmUnidad(kv::Program& program) : Form(program)
@@ -161,14 +153,14 @@ void FrmUnidad::Command2_Click(int Index)
 
 void FrmUnidad::MnuOpcCi1Lis_Click(int Index)
 {
-    MarcaSolo(MnuOpcCi1Lis, Index);
+    MnuOpcCi1Lis.CheckOnly(Index);
     CifrasFactor1 = std::int16_t(Index + 1);
     NuevaOperacionPotencia();
 }
 
 void FrmUnidad::MnuOpcCi2Lis_Click(int Index)
 {
-    MarcaSolo(MnuOpcCi2Lis, Index);
+    MnuOpcCi2Lis.CheckOnly(Index);
     ExponenteMaximo = std::int16_t(Index + 1);
     NuevaOperacionPotencia();
 }

@@ -120,8 +120,7 @@ void Form2::MnuOpcTraLis_Click(int Index)
 
 void Form2::MnuOpcDirLis_Click(int Index)
 {
-    MnuOpcDirLis[0]->SetChecked(Index == 0);
-    MnuOpcDirLis[1]->SetChecked(Index == 1);
+    MnuOpcDirLis.CheckOnly(Index);
     PideAbreviatura = Index == 0;
     if (PideAbreviatura) {
         Text1->SetText(InstruccionAbreviatura);

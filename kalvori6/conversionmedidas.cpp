@@ -146,16 +146,13 @@ void Form3::MnuOpcTraLis_Click(int Index)
 
 void Form3::MnuOpcTexLis_Click(int Index)
 {
-    MnuOpcTexLis[0]->SetChecked(Index == 0);
-    MnuOpcTexLis[1]->SetChecked(Index == 1);
+    MnuOpcTexLis.CheckOnly(Index);
     GeneraConversion();
 }
 
 void Form3::MnuOpcDifLis_Click(int Index)
 {
-    for (int i = 0; i <= 5; ++i)
-        if (kv::MenuItem* item = MnuOpcDifLis[i])
-            item->SetChecked(i == Index);
+    MnuOpcDifLis.CheckOnly(Index);
     DiferenciaMaxima = std::int16_t(Index + 1);
     GeneraConversion();
 }

@@ -174,8 +174,8 @@ void FormMultiplicacion::Form_Load()
     const QString elegidas = Opciones.CifrasElegidas;
     Opciones = inicio_;
     Opciones.CifrasElegidas = elegidas;
-    MarcaSolo(MnuOpcCi1Lis, Opciones.CifrasFactor1 - 1);
-    MarcaSolo(MnuOpcCi2Lis, Opciones.CifrasFactor2 - 1);
+    MnuOpcCi1Lis.CheckOnly(Opciones.CifrasFactor1 - 1);
+    MnuOpcCi2Lis.CheckOnly(Opciones.CifrasFactor2 - 1);
     Randomize(ClockSeed(Time()));
     ColoreaBotones(Command1, Command2);
     GeneraMultiplicacion();
@@ -251,12 +251,6 @@ void FormMultiplicacion::MueveAlFinalDelOrden(std::initializer_list<Control*> ul
             c->SetTabIndex(std::numeric_limits<int>::max());
 }
 
-void FormMultiplicacion::MarcaSolo(const MenuArray& lista, int indice)
-{
-    for (int i = lista.LBound(); i <= lista.UBound(); ++i)
-        if (MenuItem* m = lista[i])
-            m->SetChecked(i == indice);
-}
 
 // ------------------------------------------------------------------ keys
 
@@ -401,14 +395,14 @@ void FormMultiplicacion::Command2_Click(int Index)
 
 void FormMultiplicacion::MnuOpcCi1Lis_Click(int Index)
 {
-    MarcaSolo(MnuOpcCi1Lis, Index);
+    MnuOpcCi1Lis.CheckOnly(Index);
     Opciones.CifrasFactor1 = Index + 1;
     GeneraMultiplicacion();
 }
 
 void FormMultiplicacion::MnuOpcCi2Lis_Click(int Index)
 {
-    MarcaSolo(MnuOpcCi2Lis, Index);
+    MnuOpcCi2Lis.CheckOnly(Index);
     Opciones.CifrasFactor2 = Index + 1;
     GeneraMultiplicacion();
 }
@@ -470,7 +464,7 @@ void FormMultiplicacion::MnuOpcIn2_Click()
     MnuOpcSelLis[0]->SetChecked(true);
     MnuOpcSelLis[1]->SetChecked(false);
     Opciones.CualquierCifra = true;
-    MarcaSolo(MnuOpcCi2Lis, x.cifras - 1);
+    MnuOpcCi2Lis.CheckOnly(x.cifras - 1);
     Opciones.CifrasFactor2 = x.cifras;
     Ejercicio = Multiplicacion(Opciones, Ejercicio.Factor1(), x.valor);
     PreparaMultiplicacion();
@@ -513,20 +507,20 @@ void FormMultiplicacionDecimal::Form_Load()
         if (MenuItem* m = MnuOpcDe2Lis.Load(i))
             m->SetCaption(caption);
     }
-    MarcaSolo(MnuOpcDe1Lis, Opciones.DecimalesFactor1);
-    MarcaSolo(MnuOpcDe2Lis, Opciones.DecimalesFactor2);
+    MnuOpcDe1Lis.CheckOnly(Opciones.DecimalesFactor1);
+    MnuOpcDe2Lis.CheckOnly(Opciones.DecimalesFactor2);
 }
 
 void FormMultiplicacionDecimal::MnuOpcDe1Lis_Click(int Index)
 {
-    MarcaSolo(MnuOpcDe1Lis, Index);
+    MnuOpcDe1Lis.CheckOnly(Index);
     Opciones.DecimalesFactor1 = Index;
     GeneraMultiplicacion();
 }
 
 void FormMultiplicacionDecimal::MnuOpcDe2Lis_Click(int Index)
 {
-    MarcaSolo(MnuOpcDe2Lis, Index);
+    MnuOpcDe2Lis.CheckOnly(Index);
     Opciones.DecimalesFactor2 = Index;
     GeneraMultiplicacion();
 }
@@ -582,8 +576,8 @@ void FormMultiplicacionDecimal::IntroduceFactor(bool primero)
     // solución" stay as they are.
     (primero ? Opciones.CifrasFactor1 : Opciones.CifrasFactor2) = x.cifras;
     (primero ? Opciones.DecimalesFactor1 : Opciones.DecimalesFactor2) = x.decimales;
-    MarcaSolo(primero ? MnuOpcCi1Lis : MnuOpcCi2Lis, x.cifras - 1);
-    MarcaSolo(primero ? MnuOpcDe1Lis : MnuOpcDe2Lis, x.decimales);
+    (primero ? MnuOpcCi1Lis : MnuOpcCi2Lis).CheckOnly(x.cifras - 1);
+    (primero ? MnuOpcDe1Lis : MnuOpcDe2Lis).CheckOnly(x.decimales);
     Ejercicio = primero ? Multiplicacion(Opciones, x.texto, Ejercicio.Factor2Texto())
                         : Multiplicacion(Opciones, Ejercicio.Factor1Texto(), x.texto);
     PreparaMultiplicacion();

@@ -130,7 +130,6 @@ protected:
     void MueveAlFinalDelOrden(std::initializer_list<Control*> ultimos);
 
     // Checks item `indice` of a list and unchecks the others.
-    static void MarcaSolo(const MenuArray& lista, int indice);
 
 private:
     OpcionesMultiplicacion inicio_;

@@ -132,10 +132,7 @@ void VentanaCuenta::Form_Load()
 
 void VentanaCuenta::MnuOpcCifLis_Click(int Index)
 {
-    for (int i = 0; i <= 6; ++i) {
-        if (MenuItem* item = MnuOpcCifLis[i])
-            item->SetChecked(i == Index);
-    }
+    MnuOpcCifLis.CheckOnly(Index);
     NumCifras = std::int16_t(Index + 1);
     NuevaCuenta();
 }
@@ -370,10 +367,7 @@ void VentanaCuentaDecimal::CargaNumero()
 
 void VentanaCuentaDecimal::MnuOpcDeCLis_Click(int Index)
 {
-    for (int i = 0; i <= 6; ++i) {
-        if (MenuItem* item = MnuOpcDeCLis[i])
-            item->SetChecked(i == Index);
-    }
+    MnuOpcDeCLis.CheckOnly(Index);
     NumDecimales = std::int16_t(Index);
     NuevaCuenta();
 }
