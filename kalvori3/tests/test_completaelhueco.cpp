@@ -4,7 +4,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/completaelhueco.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -18,7 +18,7 @@ class TestCompletaElHueco : public QObject {
     void Pares(std::initializer_list<int> factores)
     {
         for (int x : factores)
-            seams->random.Push(RndDe(x, 9, 2));
+            seams->random.Push(kv::testing::RndPara(x, 9, 2));
     }
 
     FrmMultHuecos& Abre(int a, int b, bool activa = false)

@@ -4,7 +4,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/lluviadenumeros.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -27,7 +27,7 @@ class TestLluviaDeNumeros : public QObject {
     {
         for (int t = 0; t < 5; ++t)
             f.Timer1_Timer();
-        seams->random.Push({RndDe(columna, 19, 1), RndDe(velocidad, 5, 1), objetivo ? 0.3 : 0.9, RndDe(entrada, 10, 0)});
+        seams->random.Push({kv::testing::RndPara(columna, 19, 1), kv::testing::RndPara(velocidad, 5, 1), objetivo ? 0.3 : 0.9, kv::testing::RndPara(entrada, 10, 0)});
         f.Timer1_Timer();
     }
 

@@ -4,7 +4,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/multiplosydivisores.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -15,10 +15,10 @@ class TestMultiplosYDivisores : public QObject {
     Q_OBJECT
     std::unique_ptr<kv::testing::ProgramSeams> seams;
 
-    void Multiplos(int n) { seams->random.Push({0.25, RndDe(n, 9, 2)}); }
+    void Multiplos(int n) { seams->random.Push({0.25, kv::testing::RndPara(n, 9, 2)}); }
     void Divisores(int f0, int f1, int f2)
     {
-        seams->random.Push({0.75, RndDe(f0, 10, 1), RndDe(f1, 10, 1), RndDe(f2, 10, 1)});
+        seams->random.Push({0.75, kv::testing::RndPara(f0, 10, 1), kv::testing::RndPara(f1, 10, 1), kv::testing::RndPara(f2, 10, 1)});
     }
 
     FrmMultidivi& Abre(bool activa = true)

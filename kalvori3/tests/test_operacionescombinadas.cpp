@@ -4,7 +4,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/operacionescombinadas.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -18,9 +18,9 @@ class TestOperacionesCombinadas : public QObject {
     void Guion(std::initializer_list<int> operandos, std::initializer_list<int> operadores)
     {
         for (int x : operandos)
-            seams->random.Push(RndDe(x, 8, 2));
+            seams->random.Push(kv::testing::RndPara(x, 8, 2));
         for (int op : operadores)
-            seams->random.Push(RndDe(op, 4, 1));
+            seams->random.Push(kv::testing::RndPara(op, 4, 1));
     }
 
 private slots:

@@ -4,7 +4,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/sumarepetida.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -18,7 +18,7 @@ class TestSumaRepetida : public QObject {
     // Opens the window on the sum of `terminos` addends `sumando`.
     Form4& Abre(int sumando, int terminos, bool activa = false)
     {
-        seams->random.Push({RndDe(sumando, 10, 1), RndDe(terminos, 9, 2)});
+        seams->random.Push({kv::testing::RndPara(sumando, 10, 1), kv::testing::RndPara(terminos, 9, 2)});
         Form4& f = App().Get<Form4>();
         if (activa)
             kv::testing::ShowAndActivate(f, kv::Modal);
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(f.TbResultados->Text(), QStringLiteral("Ejercicios:  3; Errores:  2"));
 
         // "&Continuar": a new sum, the boxes emptied, the focus to the first.
-        seams->random.Push({RndDe(1, 10, 1), RndDe(2, 9, 2)});
+        seams->random.Push({kv::testing::RndPara(1, 10, 1), kv::testing::RndPara(2, 9, 2)});
         f.Command2[0]->Press();
         QCOMPARE(f.TbSuma->Text(), QStringLiteral("1 + 1"));
         QCOMPARE(f.Text1->Text(), QString());

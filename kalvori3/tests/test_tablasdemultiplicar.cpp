@@ -4,7 +4,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/tablasdemultiplicar.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -163,9 +163,9 @@ private slots:
     {
         Form2& f = Abre();
         // Swaps of 1-2 and 9-10, then 98 swaps of 3-4 that cancel out.
-        seams->random.Push({RndDe(1, 9, 1), RndDe(9, 9, 1)});
+        seams->random.Push({kv::testing::RndPara(1, 9, 1), kv::testing::RndPara(9, 9, 1)});
         for (int i = 0; i < 98; ++i)
-            seams->random.Push(RndDe(3, 9, 1));
+            seams->random.Push(kv::testing::RndPara(3, 9, 1));
         f.MnuOpcActLis[2]->Press();
         QStringList preguntas;
         for (int k = 1; k <= 10; ++k) {

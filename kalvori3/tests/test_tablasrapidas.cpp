@@ -5,7 +5,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/tablasrapidas.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -20,7 +20,7 @@ class TestTablasRapidas : public QObject {
     void Operaciones(std::initializer_list<std::pair<int, int>> pares)
     {
         for (auto [a, b] : pares)
-            seams->random.Push({RndDe(a, 10, 1), RndDe(b, 10, 1)});
+            seams->random.Push({kv::testing::RndPara(a, 10, 1), kv::testing::RndPara(b, 10, 1)});
     }
 
     Form8& Abre()

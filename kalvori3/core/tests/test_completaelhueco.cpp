@@ -1,7 +1,7 @@
 // The gap fill's draw: a <= b, neither factor as in the exercise before.
 
 #include "kalvori3/core/completaelhueco.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -20,7 +20,7 @@ private slots:
         QTest::addColumn<QList<double>>("rnd");
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        auto r = [](int x) { return RndDe(x, 9, 2); };
+        auto r = [](int x) { return kv::testing::RndPara(x, 9, 2); };
         QTest::newRow("first draw") << 0 << 0 << QList<double>{r(3), r(7)} << 3 << 7;
         QTest::newRow("swapped") << 0 << 0 << QList<double>{r(9), r(4)} << 4 << 9;
         QTest::newRow("same first factor redrawn") << 3 << 7 << QList<double>{r(3), r(8), r(4), r(8)} << 4 << 8;

@@ -2,7 +2,7 @@
 // clicks, escapes, lives and phases passed, against a recording screen.
 
 #include "kalvori3/core/lluviadenumeros.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -75,7 +75,7 @@ struct Partida {
 // The Rnd values of a number falling in: column, speed, target or not, entry.
 QList<double> Caida(int columna, int velocidad, bool objetivo, int entrada, int cuantos)
 {
-    return {RndDe(columna, 19, 1), RndDe(velocidad, 5, 1), objetivo ? 0.5 : 0.7, RndDe(entrada, cuantos, 0)};
+    return {kv::testing::RndPara(columna, 19, 1), kv::testing::RndPara(velocidad, 5, 1), objetivo ? 0.5 : 0.7, kv::testing::RndPara(entrada, cuantos, 0)};
 }
 
 constexpr int Alta = 100000; // a window no number escapes from
@@ -149,7 +149,7 @@ private slots:
 
         // 0.6 rounded to single precision is above 0.6: another number.
         p.juego.ranuras[0].libre = true;
-        p.rnd.Push({RndDe(1, 19, 1), RndDe(5, 5, 1), 0.6, RndDe(0, 10, 0)});
+        p.rnd.Push({kv::testing::RndPara(1, 19, 1), kv::testing::RndPara(5, 5, 1), 0.6, kv::testing::RndPara(0, 10, 0)});
         p.juego.CaeNumero(p.rnd);
         QCOMPARE(p.juego.ranuras[0].valor, 2);
 

@@ -1,7 +1,7 @@
 // Multiples and divisors: the draw, the check and the shown solution.
 
 #include "kalvori3/core/multiplosydivisores.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -30,8 +30,8 @@ class TestMultiplosYDivisores : public QObject {
 private slots:
     void sorteo()
     {
-        auto f = [](int x) { return RndDe(x, 10, 1); };
-        kv::ScriptedRandom rnd{0.49, RndDe(10, 9, 2), 0.5, f(4), f(4), f(1), f(4), f(1), f(6)};
+        auto f = [](int x) { return kv::testing::RndPara(x, 10, 1); };
+        kv::ScriptedRandom rnd{0.49, kv::testing::RndPara(10, 9, 2), 0.5, f(4), f(4), f(1), f(4), f(1), f(6)};
         const EjercicioMultidivi m = EjercicioMultidivi::Sortea(rnd);
         QCOMPARE(m.TipoEjercicio, int(kalvori3::Multiplos));
         QCOMPARE(m.NumeroDado, 10);

@@ -1,7 +1,7 @@
 // Combined operations: groups, joins, text and value from scripted draws.
 
 #include "kalvori3/core/operacionescombinadas.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -42,9 +42,9 @@ private slots:
         QFETCH(int, resultado);
         kv::ScriptedRandom rnd;
         for (int x : operandos)
-            rnd.Push(RndDe(x, 8, 2));
+            rnd.Push(kv::testing::RndPara(x, 8, 2));
         for (int op : operadores)
-            rnd.Push(RndDe(op, 4, 1));
+            rnd.Push(kv::testing::RndPara(op, 4, 1));
         const Combinada c = Combinada::Sortea(rnd);
         QCOMPARE(QString::fromStdString(c.Texto()), texto);
         QCOMPARE(c.Resultado, resultado);

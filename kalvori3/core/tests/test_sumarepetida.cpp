@@ -1,7 +1,7 @@
 // The repeated sum: its draw, its text and its check.
 
 #include "kalvori3/core/sumarepetida.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -13,7 +13,7 @@ class TestSumaRepetida : public QObject {
 private slots:
     void sorteo()
     {
-        kv::ScriptedRandom rnd{RndDe(10, 10, 1), RndDe(2, 9, 2), 0.0, 0.999};
+        kv::ScriptedRandom rnd{kv::testing::RndPara(10, 10, 1), kv::testing::RndPara(2, 9, 2), 0.0, 0.999};
         const SumaRepetida a = SumaRepetida::Sortea(rnd);
         QCOMPARE(a.sumando, 10);
         QCOMPARE(a.terminos, 2);

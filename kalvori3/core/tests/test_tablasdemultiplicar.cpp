@@ -1,7 +1,7 @@
 // The tables' text, the captions and the review order.
 
 #include "kalvori3/core/tablasdemultiplicar.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 #include <algorithm>
@@ -53,9 +53,9 @@ private slots:
 
         // j = 1 swaps positions 1 and 2, j = 9 positions 9 and 10; the rest
         // of the hundred swaps go 3-4 and back.
-        rnd.Push({RndDe(1, 9, 1), RndDe(9, 9, 1)});
+        rnd.Push({kv::testing::RndPara(1, 9, 1), kv::testing::RndPara(9, 9, 1)});
         for (int i = 0; i < 98; ++i)
-            rnd.Push(RndDe(3, 9, 1));
+            rnd.Push(kv::testing::RndPara(3, 9, 1));
         const auto salteado = OrdenRepaso(true, rnd);
         QCOMPARE(rnd.Remaining(), std::size_t(0));
         const std::array<int, 11> esperado{0, 2, 1, 3, 4, 5, 6, 7, 8, 10, 9};

@@ -1,7 +1,7 @@
 // Quick tables: the draw, the countdown colour, the limit and the statistics.
 
 #include "kalvori3/core/tablasrapidas.h"
-#include "rnd.h"
+#include "common/testing/rnd.h"
 
 #include <QTest>
 
@@ -15,7 +15,7 @@ class TestTablasRapidas : public QObject {
 private slots:
     void sorteo()
     {
-        auto f = [](int x) { return RndDe(x, 10, 1); };
+        auto f = [](int x) { return kv::testing::RndPara(x, 10, 1); };
         // 1 x 6 (sum 7) is drawn again; 1 x 7 comes; 1 x 7 again is drawn
         // again, 2 x 6 comes; then 6 x 2, its mirror, comes.
         kv::ScriptedRandom rnd{f(1), f(6), f(1), f(7), f(1), f(7), f(2), f(6), f(6), f(2)};

@@ -1,5 +1,6 @@
 // The race's operations, intervals, fitting, positions and score.
 
+#include "common/testing/rnd.h"
 #include "components/carrera/core/carrera.h"
 #include "components/carrera/core/cuentas.h"
 
@@ -9,8 +10,7 @@ using namespace kv::carrera;
 
 namespace {
 
-// The Rnd value that Int(Rnd * k) + b turns into n.
-double RndPara(int n, int k, int b) { return (n - b + 0.5) / k; }
+using kv::testing::RndPara;
 double Num(int n) { return RndPara(n, 9, 2); }        // 2 to 10
 double Signo(bool suma) { return suma ? 0.25 : 0.75; } // 1 "+", 2 "-"
 
