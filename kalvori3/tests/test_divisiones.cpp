@@ -2,6 +2,7 @@
 // typing, focus messages, the check, the solution, typed numbers and the
 // option menus, with the scripted random source and recorded boxes.
 
+#include "common/testing/rnd.h"
 #include "common/core/numbers.h"
 #include "common/keys.h"
 #include "common/testing/testkit.h"
@@ -21,12 +22,6 @@ using kv::testing::PressKey;
 using kv::testing::TypeText;
 
 namespace {
-
-// The Rnd value that Int(Rnd * 10^cifras) + 1 turns into x.
-double RndPara(int x, int cifras)
-{
-    return (x - 0.5) / std::pow(10.0, cifras);
-}
 
 int Cifras(int x)
 {
@@ -82,7 +77,7 @@ class TestDivisiones : public QObject {
     {
         f.MnuOpcDecLis[decimales]->Press();
         f.MnuOpcDivLis[Cifras(a) - 1]->Press();
-        seams->random.Push({RndPara(a, Cifras(a)), RndPara(b, Cifras(b))});
+        seams->random.Push({kv::testing::RndParaCifras(a, Cifras(a)), kv::testing::RndParaCifras(b, Cifras(b))});
         f.MnuOpcDisLis[Cifras(b) - 1]->Press();
         QCOMPARE(f.Dividendo, a);
         QCOMPARE(f.Divisor, b);
@@ -166,7 +161,7 @@ private slots:
         // "Forzar ceros": 245 / 20 = 12,25 is drawn again, 241 / 20 = 12,05 stands.
         f.MnuOpcDivLis[2]->Press();
         f.MnuOpcDisLis[1]->Press();
-        seams->random.Push({RndPara(245, 3), RndPara(20, 2), RndPara(241, 3), RndPara(20, 2)});
+        seams->random.Push({kv::testing::RndParaCifras(245, 3), kv::testing::RndParaCifras(20, 2), kv::testing::RndParaCifras(241, 3), kv::testing::RndParaCifras(20, 2)});
         f.MnuOpcFor->Press();
         QVERIFY(f.MnuOpcFor->Checked() && f.ForzarCeros);
         QCOMPARE(f.Dividendo, 241);

@@ -1,6 +1,7 @@
 // The long multiplication window of kalvori3 and its digit picker, worked
 // through the window: menus, keys, buttons and the scripted random source.
 
+#include "common/testing/rnd.h"
 #include "common/core/numbers.h"
 #include "common/exercise.h"
 #include "common/keys.h"
@@ -22,12 +23,6 @@ namespace {
 int Cifras(double x)
 {
     return int(QString::number(qint64(x)).size());
-}
-
-// The Rnd value that Int(Rnd * 10^cifras) + 1 turns into x.
-double RndPara(double x, int cifras)
-{
-    return (x - 0.5) / std::pow(10.0, cifras);
 }
 
 QStringList Textos(const kv::ControlArray<kv::TextBox>& filas)
@@ -82,7 +77,7 @@ class TestForm3 : public QObject {
     void Pon(Form3& f, double f1, double f2)
     {
         f.MnuOpcCi1Lis[Cifras(f1) - 1]->Press();
-        seams->random.Push({RndPara(f1, Cifras(f1)), RndPara(f2, Cifras(f2))});
+        seams->random.Push({kv::testing::RndParaCifras(f1, Cifras(f1)), kv::testing::RndParaCifras(f2, Cifras(f2))});
         f.MnuOpcCi2Lis[Cifras(f2) - 1]->Press();
         QCOMPARE(f.Factor1(), f1);
         QCOMPARE(f.Factor2(), f2);
@@ -453,7 +448,7 @@ private slots:
             seams->onModal["Dialog"] = Elige(elegidas);
             f.MnuOpcSelLis[1]->Press();
         }
-        seams->random.Push(RndPara(1234, 4));
+        seams->random.Push(kv::testing::RndParaCifras(1234, 4));
         for (double r : rnd)
             seams->random.Push(r);
         f.MnuOpcCi2Lis[cifras2 - 1]->Press();
@@ -483,7 +478,7 @@ private slots:
         QFETCH(double, f2);
 
         Form3& f = Abre();
-        seams->random.Push({RndPara(f1, Cifras(f1)), RndPara(f2, Cifras(f2))});
+        seams->random.Push({kv::testing::RndParaCifras(f1, Cifras(f1)), kv::testing::RndParaCifras(f2, Cifras(f2))});
         if (opcion == u"Ci1")
             f.MnuOpcCi1Lis[2]->Press();
         else if (opcion == u"Ci2")
@@ -607,7 +602,7 @@ private slots:
         Pon(f, 123, 45);
         // The digit 5 picked: 123 x 50.
         seams->onModal["Dialog"] = Elige({5});
-        seams->random.Push({RndPara(123, 3), 0.0, 0.7});
+        seams->random.Push({kv::testing::RndParaCifras(123, 3), 0.0, 0.7});
         f.MnuOpcSelLis[1]->Press();
         QCOMPARE(f.Factor2(), 50.0);
         f.Text1->SetText(QStringLiteral("resultado incorrecto"));

@@ -2,6 +2,7 @@
 // the window: the load, the grid with its comma column, the solution, the
 // check, typing around the comma, F5, typed numbers and the options.
 
+#include "common/testing/rnd.h"
 #include "common/core/numbers.h"
 #include "common/testing/testkit.h"
 #include "components/division/core/rejilla.h"
@@ -17,12 +18,6 @@ using kv::testing::PressKey;
 using kv::testing::TypeText;
 
 namespace {
-
-// The Rnd value that Int(Rnd * 10^cifras) + 1 turns into x.
-double RndPara(double x, int cifras)
-{
-    return (x - 0.5) / std::pow(10.0, cifras);
-}
 
 // The rows of the grid down to the last one that is not blank, trailing
 // blanks dropped.
@@ -65,7 +60,7 @@ class TestDivisiones5 : public QObject {
         f.MnuOpcDivLis[cifras - 1]->Press();
         f.MnuOpcDeDLis[decimales]->Press();
         const int cifrasDivisor = int(QString::number(divisor).size());
-        seams->random.Push({RndPara(x, cifras + decimales), RndPara(divisor, cifrasDivisor)});
+        seams->random.Push({kv::testing::RndParaCifras(x, cifras + decimales), kv::testing::RndParaCifras(divisor, cifrasDivisor)});
         f.MnuOpcDisLis[cifrasDivisor - 1]->Press();
         QCOMPARE(f.Dividendo, x / std::pow(10.0, decimales));
         QCOMPARE(f.Divisor, double(divisor));
@@ -89,7 +84,7 @@ private slots:
 
     void carga()
     {
-        seams->random.Push({RndPara(1234, 4), RndPara(5, 1)});
+        seams->random.Push({kv::testing::RndParaCifras(1234, 4), kv::testing::RndParaCifras(5, 1)});
         Form5& f = Abre();
         QCOMPARE(f.Caption(), QStringLiteral("DIVISIONES"));
         QCOMPARE(f.ScaleWidth(), 5385);

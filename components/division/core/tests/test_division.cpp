@@ -1,6 +1,7 @@
 // The written solution, the check of the pupil's work and the drawing of a
 // division, as row texts of the grid.
 
+#include "common/testing/rnd.h"
 #include "common/core/random.h"
 #include "components/division/core/division.h"
 #include "support_rejilla.h"
@@ -15,12 +16,6 @@ using kv::division::prueba::Rejilla;
 Q_DECLARE_METATYPE(kv::division::Veredicto)
 
 namespace {
-
-// The Rnd value that Int(Rnd * 10^cifras) + 1 turns into x.
-double RndPara(double x, int cifras)
-{
-    return (x - 0.5) / std::pow(10.0, cifras);
-}
 
 } // namespace
 
@@ -186,12 +181,12 @@ void TestDivision::sorteo_data()
     QTest::newRow("six digits top") << 6 << 6 << false << QList<double>{0.9999995, 0.1} << 999999 << 100001;
     // 245 / 20 = 12,25 has no 0 and is drawn again; 241 / 20 = 12,05 stands.
     QTest::newRow("forced zeros")
-        << 3 << 2 << true << QList<double>{RndPara(245, 3), RndPara(20, 2), RndPara(241, 3), RndPara(20, 2)} << 241
+        << 3 << 2 << true << QList<double>{kv::testing::RndParaCifras(245, 3), kv::testing::RndParaCifras(20, 2), kv::testing::RndParaCifras(241, 3), kv::testing::RndParaCifras(20, 2)} << 241
         << 20;
     // 101 / 7 = 14,42857 and 105 / 7 = 15 hold no 0; 140 / 7 = 20 does.
     QTest::newRow("forced zeros, twice refused")
         << 3 << 1 << true
-        << QList<double>{RndPara(101, 3), RndPara(7, 1), RndPara(105, 3), RndPara(7, 1), RndPara(140, 3), RndPara(7, 1)}
+        << QList<double>{kv::testing::RndParaCifras(101, 3), kv::testing::RndParaCifras(7, 1), kv::testing::RndParaCifras(105, 3), kv::testing::RndParaCifras(7, 1), kv::testing::RndParaCifras(140, 3), kv::testing::RndParaCifras(7, 1)}
         << 140 << 7;
     // A quotient below 10 always stands.
     QTest::newRow("forced zeros, small quotient") << 1 << 1 << true << QList<double>{0.85, 0.25} << 9 << 3;
@@ -343,17 +338,17 @@ void TestDivision::sorteoDecimal_data()
     QTest::addColumn<double>("dividendo");
     QTest::addColumn<int>("divisor");
 
-    QTest::newRow("12,34 / 5") << 2 << 2 << 1 << QList<double>{RndPara(1234, 4), RndPara(5, 1)} << 12.34 << 5;
+    QTest::newRow("12,34 / 5") << 2 << 2 << 1 << QList<double>{kv::testing::RndParaCifras(1234, 4), kv::testing::RndParaCifras(5, 1)} << 12.34 << 5;
     // Not above 10^(n - 1): drawn again.
-    QTest::newRow("drawn again") << 2 << 2 << 1 << QList<double>{RndPara(1000, 4), RndPara(1234, 4), RndPara(5, 1)}
+    QTest::newRow("drawn again") << 2 << 2 << 1 << QList<double>{kv::testing::RndParaCifras(1000, 4), kv::testing::RndParaCifras(1234, 4), kv::testing::RndParaCifras(5, 1)}
                                  << 12.34 << 5;
     // A last 0 becomes 1 to 8.
-    QTest::newRow("last 0") << 2 << 2 << 1 << QList<double>{RndPara(1230, 4), 0.3, RndPara(5, 1)} << 12.33 << 5;
-    QTest::newRow("last 0 becomes 8") << 1 << 1 << 1 << QList<double>{RndPara(50, 2), 0.99, RndPara(5, 1)} << 5.8 << 5;
+    QTest::newRow("last 0") << 2 << 2 << 1 << QList<double>{kv::testing::RndParaCifras(1230, 4), 0.3, kv::testing::RndParaCifras(5, 1)} << 12.33 << 5;
+    QTest::newRow("last 0 becomes 8") << 1 << 1 << 1 << QList<double>{kv::testing::RndParaCifras(50, 2), 0.99, kv::testing::RndParaCifras(5, 1)} << 5.8 << 5;
     // 10^n becomes 10^n - 1, with no draw for the last digit.
-    QTest::newRow("top") << 2 << 2 << 1 << QList<double>{0.99999, RndPara(5, 1)} << 99.99 << 5;
+    QTest::newRow("top") << 2 << 2 << 1 << QList<double>{0.99999, kv::testing::RndParaCifras(5, 1)} << 99.99 << 5;
     QTest::newRow("no decimals, top") << 3 << 0 << 2 << QList<double>{0.9999, 0.999} << 999.0 << 99;
-    QTest::newRow("nine and five") << 9 << 5 << 9 << QList<double>{RndPara(12345678912345, 14), RndPara(987654321, 9)}
+    QTest::newRow("nine and five") << 9 << 5 << 9 << QList<double>{kv::testing::RndParaCifras(12345678912345, 14), kv::testing::RndParaCifras(987654321, 9)}
                                    << 123456789.12345 << 987654321;
 }
 
