@@ -99,6 +99,9 @@ private slots:
         QCOMPARE(f.Command1->BackColor(), kv::colors::Yellow);
         QVERIFY(f.Timer1->Enabled());
         QCOMPARE(f.Timer1->Interval(), 500);
+        QCOMPARE(kv::testing::TabOrder(f.CbHoras[0]),
+                 (QStringList{"CbHoras(0)", "CbHoras(1)", "CbMins(0)", "CbMins(1)", "Text1", "Command1", "Text2",
+                              "Command2(0)", "Command2(1)", "Command2(2)"}));
         // The controls at the foot lie inside the designed client area.
         QVERIFY(f.Label2->Top() + f.Label2->Height() <= kv::Tw(kv::Px(8800)));
     }

@@ -177,7 +177,6 @@ private slots:
         QTest::addColumn<bool>("pitido");
         QTest::addColumn<bool>("descartada");
         const int bs = kv::ascii::Back;
-        // clang-format off
         QTest::newRow("7 al principio") << "00:00" << 0 << 0 << int('7') << false << "70:00" << 1 << false << true;
         QTest::newRow("cifra antes de :") << "12:34" << 2 << 0 << int('5') << false << "12:34" << 2 << true << true;
         QTest::newRow("cifra tras :") << "12:34" << 3 << 0 << int('5') << false << "12:54" << 4 << false << true;
@@ -197,7 +196,6 @@ private slots:
         QTest::newRow("cifra sobre selección") << "12:34" << 0 << 2 << int('9') << false << "92:34" << 1 << false << true;
         QTest::newRow("solo lectura") << "07:35" << 0 << 5 << int('1') << true << "07:35" << 0 << false << true;
         QTest::newRow("solo lectura, letra") << "07:35" << 0 << 0 << int('x') << true << "07:35" << 0 << false << true;
-        // clang-format on
     }
     void tecleo()
     {
