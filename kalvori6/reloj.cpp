@@ -202,11 +202,18 @@ void Form5::Form_Load()
     SolucionVista = false;
 }
 
+void Form5::MueveManecilla(kv::Line* mano, Punto fin)
+{
+    // A hand that stays where it is is not drawn again.
+    if (mano->X1() == Centro.x && mano->Y1() == Centro.y && mano->X2() == fin.x && mano->Y2() == fin.y)
+        return;
+    mano->SetPoints(Centro.x, Centro.y, fin.x, fin.y);
+}
+
 void Form5::ColocaManecillas(int h, int m)
 {
-    const Punto ph = ExtremoHoras(h), pm = ExtremoMinutos(m);
-    ManHoras->SetPoints(Centro.x, Centro.y, ph.x, ph.y);
-    ManMinutos->SetPoints(Centro.x, Centro.y, pm.x, pm.y);
+    MueveManecilla(ManHoras, ExtremoHoras(h));
+    MueveManecilla(ManMinutos, ExtremoMinutos(m));
     HoraManecillas = h;
     MinutoManecillas = m;
     EscribeLabel1();
@@ -316,16 +323,14 @@ void Form5::GeneraHora()
 void Form5::CbHoras_Click(int Index)
 {
     HoraManecillas = PasoHora(HoraManecillas, Index);
-    const Punto p = ExtremoHoras(HoraManecillas);
-    ManHoras->SetPoints(Centro.x, Centro.y, p.x, p.y);
+    MueveManecilla(ManHoras, ExtremoHoras(HoraManecillas));
     EscribeLabel1();
 }
 
 void Form5::CbMins_Click(int Index)
 {
     MinutoManecillas = PasoMinuto(MinutoManecillas, Index);
-    const Punto p = ExtremoMinutos(MinutoManecillas);
-    ManMinutos->SetPoints(Centro.x, Centro.y, p.x, p.y);
+    MueveManecilla(ManMinutos, ExtremoMinutos(MinutoManecillas));
     EscribeLabel1();
 }
 

@@ -81,6 +81,7 @@ private:
     void EntraLeer();
     void EntraRepresentar();
     void EscribeLabel1();
+    void MueveManecilla(kv::Line* mano, Punto fin);
     void MuestraNumeros(kv::ControlArray<kv::Label>& numeros, int opcion);
     void PintaManecilla(kv::Line* mano, kv::ControlArray<kv::CommandButton>& botones, int indice);
     // The typing rules for a key (`codigo` as the rules take it); drops
