@@ -1,5 +1,7 @@
 #include "kalvori1/menuprincipal.h"
 
+#include "kalvori1/lecturaescritura.h"
+
 namespace kalvori1 {
 
 namespace {
@@ -17,11 +19,11 @@ constexpr int OuterHeight = 8700;
 // "&Salir" unloads it by its name, and kvshot and the smoke test declare it.
 const kv::TablaMenu& Form1::Tabla()
 {
-    using kv::Pendiente, kv::Modal;
+    using kv::Abre, kv::Pendiente, kv::Modal;
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Lectura y escritura de números"), Pendiente("Form2"), Modal},
+                {QStringLiteral("&Lectura y escritura de números"), Abre<Form2>(), Modal},
                 {QStringLiteral("&Aproximación de números"), Pendiente("Form5"), Modal},
                 {QStringLiteral("&Descomposición de números"), Pendiente("Form3"), Modal},
                 {QStringLiteral("&Comparaciones"), Pendiente("Form6"), Modal},
