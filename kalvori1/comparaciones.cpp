@@ -111,9 +111,9 @@ void Form6::NuevaComparacion()
 
 void Form6::ColoreaCasillas(int box)
 {
-    const kv::TextBox* cajas[] = {Text1, Text2, Text3};
+    kv::TextBox* const cajas[] = {Text1, Text2, Text3};
     for (int k = 1; k <= 3; ++k) {
-        kv::TextBox* caja = const_cast<kv::TextBox*>(cajas[k - 1]);
+        kv::TextBox* caja = cajas[k - 1];
         caja->SetBackColor(k == box ? kv::colors::WindowBackground : kv::colors::Highlight);
         caja->SetForeColor(k == box ? kv::colors::WindowText : kv::colors::HighlightText);
     }

@@ -19,10 +19,13 @@ public:
     QPointer<kv::CommandButton> Command1;
     kv::ControlArray<kv::CommandButton> Command2{this, QStringLiteral("Command2")};
 
-    // CasillaVacia, Relacion and Numeros of the comparison shown (with a
-    // right answer in force), and as they were drawn.
+    // The comparison shown (with a right answer in force), and as it was
+    // drawn.
     Comparacion Actual;
     Comparacion Sorteada;
+    int CasillaVacia() const { return Actual.CasillaVacia; }
+    int Relacion() const { return Actual.Relacion; }
+    const std::array<std::int16_t, 2>& Numeros() const { return Actual.Numeros; }
     bool ComparacionLista = false;
     kv::ContadorEjercicios Contador{kv::ReglaCuenta::CadaFallo}; // NumEjercicios, NumErrores, EjercicioActivo
 

@@ -64,6 +64,10 @@ private slots:
         QCOMPARE(f.TbInstruc->Text(), QStringLiteral("Completa el cuadro vacío con <, >, = o un número."));
         QVERIFY(f.TbInstruc->Locked());
         QCOMPARE(Cajas(f), (QStringList{"12", "=", ""}));
+        QCOMPARE(f.CasillaVacia(), 5);
+        QCOMPARE(f.Relacion(), int(kalvori1::Igual));
+        QCOMPARE(f.Numeros(), (std::array<std::int16_t, 2>{12, 12}));
+        QVERIFY(f.ComparacionLista);
         QCOMPARE(f.Text5->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
         QCOMPARE(seams->random.seeds, std::vector<double>{10.0 * 20 * 30});
         const int lefts[] = {2250, 3150, 4050};
