@@ -30,7 +30,7 @@ bool EsElNumero(QStringView respuesta, std::uint64_t numero);
 // The words typed against the words expected: both without any blank,
 // compared regardless of case (accents count). When they differ, `posicion`
 // is the first differing place from 1, or one past the end of the shorter
-// text when that one is where the other begins, and `resto` holds up to 7
+// text when it is the start of the other, and `resto` holds up to 7
 // characters of the compact answer from there.
 struct ComparaPalabras {
     bool iguales = false;
