@@ -71,13 +71,24 @@ private slots:
         QCOMPARE(f.Command1[7]->Top(), kv::Tw(kv::Px(7295)));
     }
 
-    void activityButtonsOpenNothingYet()
+    void activityButtonsOpenTheirWindows()
     {
+        kalvori1::DeclareWindows();
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i = 0; i < 7; ++i)
+        QStringList abiertas;
+        for (int i = 0; i < 7; ++i) {
+            const kv::Actividad& a = Form1::Tabla().botones[std::size_t(i)].abre;
             f.Command1[i]->Press();
-        QVERIFY(seams->modalShown.isEmpty());
+            if (a.Construida()) {
+                abiertas << a.ventana;
+                QVERIFY(App().WindowByName(a.ventana)->IsLoaded());
+                App().WindowByName(a.ventana)->Unload();
+            }
+            // A button whose window is not built opens nothing.
+            QCOMPARE(seams->modalShown, abiertas);
+        }
+        QVERIFY(abiertas.contains(QStringLiteral("Form2")));
         QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
         QCOMPARE(seams->quits, 0);
