@@ -1,5 +1,7 @@
 #include "kalvori1/menuprincipal.h"
 
+#include "kalvori1/numerosromanos.h"
+
 namespace kalvori1 {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr int OuterHeight = 8700;
 // "&Salir" unloads it by its name, and kvshot and the smoke test declare it.
 const kv::TablaMenu& Form1::Tabla()
 {
-    using kv::Pendiente, kv::Modal;
+    using kv::Abre, kv::Pendiente, kv::Modal;
     static const kv::TablaMenu tabla{
         .botones =
             {
@@ -25,7 +27,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Aproximación de números"), Pendiente("Form5"), Modal},
                 {QStringLiteral("&Descomposición de números"), Pendiente("Form3"), Modal},
                 {QStringLiteral("&Comparaciones"), Pendiente("Form6"), Modal},
-                {QStringLiteral("&Números romanos"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Números romanos"), Abre<Form4>(), Modal},
                 {QStringLiteral("&Ordenar números"), Pendiente("Form8"), Modal},
                 {QStringLiteral("&Tiro al número"), Pendiente("Form7"), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
