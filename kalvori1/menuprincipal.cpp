@@ -1,5 +1,6 @@
 #include "kalvori1/menuprincipal.h"
 
+#include "kalvori1/aproximaciones.h"
 #include "kalvori1/numerosromanos.h"
 
 namespace kalvori1 {
@@ -24,7 +25,7 @@ const kv::TablaMenu& Form1::Tabla()
         .botones =
             {
                 {QStringLiteral("&Lectura y escritura de números"), Pendiente("Form2"), Modal},
-                {QStringLiteral("&Aproximación de números"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Aproximación de números"), Abre<Form5>(), Modal},
                 {QStringLiteral("&Descomposición de números"), Pendiente("Form3"), Modal},
                 {QStringLiteral("&Comparaciones"), Pendiente("Form6"), Modal},
                 {QStringLiteral("&Números romanos"), Abre<Form4>(), Modal},
