@@ -1,6 +1,7 @@
 #include "kalvori1/menuprincipal.h"
 
 #include "kalvori1/aproximaciones.h"
+#include "kalvori1/descomposicionnumeros.h"
 #include "kalvori1/numerosromanos.h"
 
 namespace kalvori1 {
@@ -26,7 +27,7 @@ const kv::TablaMenu& Form1::Tabla()
             {
                 {QStringLiteral("&Lectura y escritura de números"), Pendiente("Form2"), Modal},
                 {QStringLiteral("&Aproximación de números"), Abre<Form5>(), Modal},
-                {QStringLiteral("&Descomposición de números"), Pendiente("Form3"), Modal},
+                {QStringLiteral("&Descomposición de números"), Abre<Form3>(), Modal},
                 {QStringLiteral("&Comparaciones"), Pendiente("Form6"), Modal},
                 {QStringLiteral("&Números romanos"), Abre<Form4>(), Modal},
                 {QStringLiteral("&Ordenar números"), Pendiente("Form8"), Modal},
