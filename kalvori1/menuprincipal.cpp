@@ -3,6 +3,7 @@
 #include "kalvori1/aproximaciones.h"
 #include "kalvori1/descomposicionnumeros.h"
 #include "kalvori1/numerosromanos.h"
+#include "kalvori1/tiroalnumero.h"
 
 namespace kalvori1 {
 
@@ -31,7 +32,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Comparaciones"), Pendiente("Form6"), Modal},
                 {QStringLiteral("&Números romanos"), Abre<Form4>(), Modal},
                 {QStringLiteral("&Ordenar números"), Pendiente("Form8"), Modal},
-                {QStringLiteral("&Tiro al número"), Pendiente("Form7"), Modal},
+                {QStringLiteral("&Tiro al número"), Abre<Form7>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" unloads the activity windows still loaded (their closing
