@@ -1,8 +1,12 @@
 #include "kalvori1/menuprincipal.h"
 
+#include "kalvori1/aproximaciones.h"
 #include "kalvori1/comparaciones.h"
+#include "kalvori1/descomposicionnumeros.h"
 #include "kalvori1/lecturaescritura.h"
+#include "kalvori1/numerosromanos.h"
 #include "kalvori1/ordenarnumeros.h"
+#include "kalvori1/tiroalnumero.h"
 
 namespace kalvori1 {
 
@@ -26,12 +30,12 @@ const kv::TablaMenu& Form1::Tabla()
         .botones =
             {
                 {QStringLiteral("&Lectura y escritura de números"), Abre<Form2>(), Modal},
-                {QStringLiteral("&Aproximación de números"), Pendiente("Form5"), Modal},
-                {QStringLiteral("&Descomposición de números"), Pendiente("Form3"), Modal},
+                {QStringLiteral("&Aproximación de números"), Abre<Form5>(), Modal},
+                {QStringLiteral("&Descomposición de números"), Abre<Form3>(), Modal},
                 {QStringLiteral("&Comparaciones"), Abre<Form6>(), Modal},
-                {QStringLiteral("&Números romanos"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Números romanos"), Abre<Form4>(), Modal},
                 {QStringLiteral("&Ordenar números"), Abre<Form8>(), Modal},
-                {QStringLiteral("&Tiro al número"), Pendiente("Form7"), Modal},
+                {QStringLiteral("&Tiro al número"), Abre<Form7>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" unloads the activity windows still loaded (their closing

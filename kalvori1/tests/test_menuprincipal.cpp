@@ -71,26 +71,29 @@ private slots:
         QCOMPARE(f.Command1[7]->Top(), kv::Tw(kv::Px(7295)));
     }
 
+    // A built activity opens its window modally, by the name of its row; a
+    // pending one opens nothing.
     void activityButtonsOpenTheirWindows()
     {
         kalvori1::DeclareWindows();
         auto& f = App().Get<Form1>();
         f.Show();
-        QStringList abiertas;
         for (int i = 0; i < 7; ++i) {
             const kv::Actividad& a = Form1::Tabla().botones[std::size_t(i)].abre;
+            seams->modalShown.clear();
             f.Command1[i]->Press();
-            if (a.Construida()) {
-                abiertas << a.ventana;
-                QVERIFY(App().WindowByName(a.ventana)->IsLoaded());
-                App().WindowByName(a.ventana)->Unload();
+            if (!a.Construida()) {
+                QVERIFY(seams->modalShown.isEmpty());
+                QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
+                continue;
             }
-            // A button whose window is not built opens nothing.
-            QCOMPARE(seams->modalShown, abiertas);
+            QCOMPARE(seams->modalShown, QStringList{a.ventana});
+            kv::Form* w = a.clases.front().existente(App());
+            QVERIFY(w && w->IsLoaded() && w->IsModal());
+            QVERIFY(w->Unload());
         }
-        QVERIFY(abiertas.contains(QStringLiteral("Form2")));
-        QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
+        QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(seams->quits, 0);
     }
 
