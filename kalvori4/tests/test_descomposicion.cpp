@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using kalvori4::App;
@@ -148,6 +149,20 @@ private slots:
         QCOMPARE(seams->dialogs.beeps, 3);
     }
 
+    // The ladder holds more rows than it shows: a key typed on a low row
+    // keeps the caret in view.
+    void elCaretSigueALaVista()
+    {
+        Form6& f = Abre();
+        f.TbDesco->SetFocus();
+        f.TbDesco->SetSelStart(14 * 12 + 2);
+        kv::testing::TypeText(f.TbDesco, QStringLiteral("7"));
+        auto* caja = qobject_cast<QPlainTextEdit*>(f.TbDesco->focusWidget());
+        QVERIFY(caja);
+        QVERIFY(caja->viewport()->rect().contains(caja->cursorRect()));
+        QVERIFY(f.TbDesco->Text().endsWith(QStringLiteral("  7  |    \r\n")));
+    }
+
     // With a selection a key overwrites one character at its start; Enter
     // breaks the row; a paste is typed through the same rules.
     void seleccionEnterYPegado()
@@ -190,7 +205,13 @@ private slots:
     void secuenciaDeComprobaciones()
     {
         Form6& f = Abre(60);
+        // The verdict shows before the message box, the counters change after it.
+        QStringList enPantalla;
+        seams->dialogs.onMessage = [&](const kv::testing::Shown&) {
+            enPantalla << f.Text1->Text() + u'|' + f.TBResultados->Text();
+        };
         Comprueba(f, k60Mal);
+        QCOMPARE(enPantalla, QStringList{"Resultado incorrecto|Ejercicios:  0; Errores:  0"});
         QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado incorrecto"));
         QCOMPARE(seams->dialogs.lastMessage(),
                  QStringLiteral("El producto de los factores calculados (12 es distinto del valor inicial (60)"));
@@ -204,6 +225,7 @@ private slots:
         QCOMPARE(seams->dialogs.lastMessage(),
                  QStringLiteral("Los factores primos obtenidos por usted son diferentes a los que corresponden a la "
                                 "cantidad utilizada.\r\nValores calculados : 4, 15\r\nValores correctos: 2, 2, 3, 5"));
+        QCOMPARE(enPantalla.last(), QStringLiteral(" Resultado incorrecto|Ejercicios:  1; Errores:  1"));
         QCOMPARE(f.FactoresCalculados[0], 4.0);
         QCOMPARE(f.Factores[3], 5.0);
 

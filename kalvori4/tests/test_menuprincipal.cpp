@@ -82,6 +82,8 @@ private slots:
         for (int i = 0; i < 12; ++i) {
             QCOMPARE(f.Command1[i]->Caption(), captions[i]);
             QCOMPARE(f.Command1[i]->TabIndex, i);
+            QCOMPARE(f.Command1[i]->font().family(), kv::FontFamilyFor(QStringLiteral("Arial")));
+            QCOMPARE(f.Command1[i]->font().pointSizeF(), 14.25);
             // All green, "&Salir" included.
             QCOMPARE(f.Command1[i]->BackColor(), kv::colors::Green);
             if (i < 11) {
