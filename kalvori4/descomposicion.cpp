@@ -109,7 +109,7 @@ void Form6::Form_Load()
     kv::Randomize(kv::TimerSeconds());
     kv::ColoreaBotones(Command1, Command2);
     TbValor->SetText(QString::number(kv::Draw(kv::CurrentRandom(), 100, 1)));
-    Valor = std::int16_t(kv::Val(TbValor->Text()));
+    Valor = kv::CInt(kv::Val(TbValor->Text())).value_or(0);
 }
 
 std::optional<std::int16_t> Form6::LeeValor()
