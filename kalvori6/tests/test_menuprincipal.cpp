@@ -2,6 +2,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori6/app.h"
 #include "kalvori6/menuprincipal.h"
+#include "kalvori6/problemas.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,11 +81,28 @@ private slots:
         QVERIFY(vigia.Unload());
     }
 
+    void storyProblemsOpenOnceAndEndWithSalir()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[3]->Press();
+        f.Command1[3]->Press();
+        auto* problemas = App().Find<kalvori6::Form4>();
+        QVERIFY(problemas && problemas->IsLoaded() && problemas->Visible());
+        QCOMPARE(App().LoadedForms().size(), 2);
+        QVERIFY(seams->modalShown.isEmpty());
+
+        f.Command1[f.Command1.UBound()]->Press();
+        QVERIFY(!problemas->IsLoaded());
+        QVERIFY(!f.IsLoaded());
+        QCOMPARE(seams->quits, 1);
+    }
+
     void pendingButtonsOpenNothing()
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i : {2, 3, 4, 5})
+        for (int i : {2, 4, 5})
             f.Command1[i]->Press();
         QVERIFY(seams->modalShown.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
