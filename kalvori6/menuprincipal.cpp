@@ -1,6 +1,7 @@
 #include "kalvori6/menuprincipal.h"
 
 #include "kalvori6/abreviaturas.h"
+#include "kalvori6/complejaoincompleja.h"
 #include "kalvori6/conversionmedidas.h"
 #include "kalvori6/problemas.h"
 
@@ -25,7 +26,7 @@ const kv::TablaMenu& Form1::Tabla()
             {
                 {QStringLiteral("&Abreviaturas"), Abre<Form2>(), Modal},
                 {QStringLiteral("&Conversión de medidas"), Abre<Form3>(), Modal},
-                {QStringLiteral("&Compleja o incompleja"), Pendiente("FormComplej"), Modeless},
+                {QStringLiteral("&Compleja o incompleja"), Abre<FormComplej>(), Modeless},
                 {QStringLiteral("&Problemas"), Abre<Form4>(), Modeless},
                 {QStringLiteral("&billetes y monedas"), Pendiente("FormBilletes"), Modeless},
                 {QStringLiteral("&El reloj"), Pendiente("Form5"), Modal},

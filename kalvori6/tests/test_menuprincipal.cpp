@@ -1,6 +1,7 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori6/app.h"
+#include "kalvori6/complejaoincompleja.h"
 #include "kalvori6/menuprincipal.h"
 #include "kalvori6/problemas.h"
 
@@ -81,19 +82,22 @@ private slots:
         QVERIFY(vigia.Unload());
     }
 
-    void storyProblemsOpenOnceAndEndWithSalir()
+    void modelessWindowsOpenOnceAndEndWithSalir()
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        f.Command1[3]->Press();
-        f.Command1[3]->Press();
+        for (int i : {3, 3, 2, 2})
+            f.Command1[i]->Press();
         auto* problemas = App().Find<kalvori6::Form4>();
+        auto* compleja = App().Find<kalvori6::FormComplej>();
         QVERIFY(problemas && problemas->IsLoaded() && problemas->Visible());
-        QCOMPARE(App().LoadedForms().size(), 2);
+        QVERIFY(compleja && compleja->IsLoaded() && compleja->Visible());
+        QCOMPARE(App().LoadedForms().size(), 3);
         QVERIFY(seams->modalShown.isEmpty());
 
         f.Command1[f.Command1.UBound()]->Press();
         QVERIFY(!problemas->IsLoaded());
+        QVERIFY(!compleja->IsLoaded());
         QVERIFY(!f.IsLoaded());
         QCOMPARE(seams->quits, 1);
     }
@@ -102,7 +106,7 @@ private slots:
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i : {2, 4, 5})
+        for (int i : {4, 5})
             f.Command1[i]->Press();
         QVERIFY(seams->modalShown.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
