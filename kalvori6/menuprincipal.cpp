@@ -1,6 +1,7 @@
 #include "kalvori6/menuprincipal.h"
 
 #include "kalvori6/abreviaturas.h"
+#include "kalvori6/billetesymonedas.h"
 #include "kalvori6/complejaoincompleja.h"
 #include "kalvori6/conversionmedidas.h"
 #include "kalvori6/problemas.h"
@@ -28,7 +29,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Conversión de medidas"), Abre<Form3>(), Modal},
                 {QStringLiteral("&Compleja o incompleja"), Abre<FormComplej>(), Modeless},
                 {QStringLiteral("&Problemas"), Abre<Form4>(), Modeless},
-                {QStringLiteral("&billetes y monedas"), Pendiente("FormBilletes"), Modeless},
+                {QStringLiteral("&billetes y monedas"), Abre<FormBilletes>(), Modeless},
                 {QStringLiteral("&El reloj"), Pendiente("Form5"), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },

@@ -1,6 +1,7 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori6/app.h"
+#include "kalvori6/billetesymonedas.h"
 #include "kalvori6/complejaoincompleja.h"
 #include "kalvori6/menuprincipal.h"
 #include "kalvori6/problemas.h"
@@ -86,18 +87,23 @@ private slots:
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i : {3, 3, 2, 2})
+        for (int i : {3, 3, 2, 2, 4, 4})
             f.Command1[i]->Press();
         auto* problemas = App().Find<kalvori6::Form4>();
         auto* compleja = App().Find<kalvori6::FormComplej>();
         QVERIFY(problemas && problemas->IsLoaded() && problemas->Visible());
         QVERIFY(compleja && compleja->IsLoaded() && compleja->Visible());
-        QCOMPARE(App().LoadedForms().size(), 3);
+        auto* billetes = App().Find<kalvori6::FormBilletes>();
+        QVERIFY(billetes && billetes->IsLoaded() && billetes->Visible());
+        QCOMPARE(App().LoadedForms().size(), 4);
         QVERIFY(seams->modalShown.isEmpty());
 
         f.Command1[f.Command1.UBound()]->Press();
         QVERIFY(!problemas->IsLoaded());
         QVERIFY(!compleja->IsLoaded());
+        // The notes and coins window is not unloaded: it ends with the program.
+        QVERIFY(App().Ended());
+        QVERIFY(!billetes->Visible());
         QVERIFY(!f.IsLoaded());
         QCOMPARE(seams->quits, 1);
     }
@@ -106,8 +112,7 @@ private slots:
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i : {4, 5})
-            f.Command1[i]->Press();
+        f.Command1[5]->Press();
         QVERIFY(seams->modalShown.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
     }
