@@ -85,6 +85,22 @@ private slots:
         QCOMPARE(f.TotalSeleccion, 0);
         QCOMPARE(f.Command1->BackColor(), kv::ColorHecho);
         QCOMPARE(f.Command2[0]->BackColor(), kv::ColorContinuar);
+        QCOMPARE(kv::testing::TabOrder(f.Text1),
+                 (QStringList{"Text1", "Command1", "Text2", "Command2(0)", "Command2(1)", "Command2(2)"}));
+
+        // Opened again after some pieces were chosen: the palette once, no
+        // piece shown, the first activity with no limit.
+        f.MnuActCal->Press();
+        f.MnuCanMax[2]->Press();
+        QVERIFY(f.Unload());
+        f.Show();
+        QCOMPARE(f.Shape1.Count(), 7);
+        QCOMPARE(f.Label2.Count(), 8);
+        QCOMPARE(f.Shape3.Count(), 1);
+        QVERIFY(!f.Shape3[0]->Visible());
+        QCOMPARE(f.Modo, 1);
+        QCOMPARE(f.CantidadMaxima, 0);
+        QVERIFY(f.MnuActEle->Checked() && !f.MnuActCal->Checked() && f.MnuCanMax[0]->Checked());
     }
 
     void elegir()

@@ -66,6 +66,9 @@ private slots:
         QCOMPARE(f.Command1->BackColor(), kv::colors::ButtonFace);
         QCOMPARE(f.Label2->Caption(), QStringLiteral("Expresa la medida en forma incompleja"));
         QVERIFY(f.MnuOpcFor[0]->Checked() && !f.MnuOpcFor[1]->Checked());
+        QCOMPARE(kv::testing::TabOrder(f.Text2).mid(0, 8),
+                 (QStringList{"Text2", "Combo1", "Command1", "TbComprobación", "Command2(1)", "Command2(0)",
+                              "Command2(2)", "Text1(0)"}));
     }
 
     void respuestas()

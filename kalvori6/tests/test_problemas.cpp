@@ -77,6 +77,8 @@ private slots:
         QCOMPARE(f.Command1->BackColor(), kv::ColorHecho);
         QCOMPARE(f.Command2[2]->Caption(), QStringLiteral("&Ver solución"));
         QCOMPARE(f.Command2[2]->BackColor(), kv::ColorVerSolucion);
+        QCOMPARE(kv::testing::TabOrder(f.Text2), (QStringList{"Text2", "tbRespuesta", "Command1", "Command2(0)",
+                                                               "Command2(1)", "Command2(2)", "TbNotas"}));
     }
 
     void cuentas()
