@@ -5,6 +5,7 @@
 #include "kalvori6/complejaoincompleja.h"
 #include "kalvori6/conversionmedidas.h"
 #include "kalvori6/problemas.h"
+#include "kalvori6/reloj.h"
 
 namespace kalvori6 {
 
@@ -30,7 +31,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Compleja o incompleja"), Abre<FormComplej>(), Modeless},
                 {QStringLiteral("&Problemas"), Abre<Form4>(), Modeless},
                 {QStringLiteral("&billetes y monedas"), Abre<FormBilletes>(), Modeless},
-                {QStringLiteral("&El reloj"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&El reloj"), Abre<Form5>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" unloads these windows and the menu, then ends the program;

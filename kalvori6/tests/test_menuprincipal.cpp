@@ -108,13 +108,12 @@ private slots:
         QCOMPARE(seams->quits, 1);
     }
 
-    void pendingButtonsOpenNothing()
+    void clockOpensModally()
     {
         auto& f = App().Get<Form1>();
         f.Show();
         f.Command1[5]->Press();
-        QVERIFY(seams->modalShown.isEmpty());
-        QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
+        QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Form5")});
     }
 };
 

@@ -1,0 +1,115 @@
+#include "common/mainmenu.h"
+#include "common/testing/testkit.h"
+#include "kalvori7/app.h"
+#include "kalvori7/menuprincipal.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using kalvori7::App;
+using kalvori7::Form1;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kv::testing::ProgramSeams> seams;
+    QTemporaryDir dir;
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
+    }
+    void cleanup()
+    {
+        seams.reset();
+    }
+
+    void everyCaptionShowsWhole()
+    {
+        kalvori7::DeclareWindows();
+        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
+    }
+
+    void layout()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        QCOMPARE(f.Caption(), QStringLiteral("KALVORI 7"));
+        QCOMPARE(f.MnuAce->Caption(), QStringLiteral("Acerca de..."));
+        QCOMPARE(f.Height(), 8700);
+        QCOMPARE(f.ScaleWidth(), 4875);
+        const QStringList captions = {QStringLiteral("&Ángulos"),   QStringLiteral("&Triángulos"),
+                                      QStringLiteral("&Cuadriláteros"), QStringLiteral("&Polígonos"),
+                                      QStringLiteral("&Problemas"), QStringLiteral("&Salir")};
+        const QList<int> modos = {kv::Modal, kv::Modal, kv::Modeless, kv::Modal, kv::Modeless};
+        QCOMPARE(f.Command1.Count(), 6);
+        const int tops[] = {1092, 2276, 3460, 4644, 5828, 7012};
+        for (int i = 0; i < 6; ++i) {
+            auto* b = f.Command1[i];
+            QCOMPARE(b->Caption(), captions[i]);
+            QCOMPARE(b->Top(), kv::Tw(kv::Px(tops[i])));
+            QCOMPARE(b->Left(), kv::Tw(kv::Px(1000)));
+            QCOMPARE(b->Height(), kv::Tw(kv::Px(592)));
+            QCOMPARE(b->Width(), kv::Tw(kv::Px(3000)));
+            QCOMPARE(b->TabIndex, i);
+            QCOMPARE(b->BackColor(), i < 5 ? kv::colors::Green : kv::colors::Red);
+            if (i < 5)
+                QCOMPARE(Form1::Tabla().botones[std::size_t(i)].modo, modos[i]);
+        }
+    }
+
+    // The last button and the close box both end the program once; the
+    // windows still open then disappear without their closing handlers.
+    void salirAndCloseBoxEndOnce_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Salir") << false;
+        QTest::newRow("close box") << true;
+    }
+    void salirAndCloseBoxEndOnce()
+    {
+        QFETCH(bool, closeBox);
+        auto& f = App().Get<Form1>();
+        f.Show();
+        auto& vigia = App().Get<kv::testing::ClosingProbe>();
+        vigia.Show();
+
+        if (closeBox)
+            f.window()->close();
+        else
+            f.Command1[f.Command1.UBound()]->Press();
+
+        QVERIFY(!f.IsLoaded());
+        QVERIFY(!vigia.IsLoaded());
+        QCOMPARE(vigia.queryUnloads, 0);
+        QCOMPARE(vigia.unloads, 0);
+        QCOMPARE(seams->quits, 1);
+    }
+
+    void aboutBox()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.MnuAce->Press();
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        const kv::testing::Shown& m = seams->dialogs.messages.first();
+        QCOMPARE(m.prompt, kv::TextoAcercaDe());
+        QCOMPARE(m.buttons, int(kv::mb::OKOnly));
+        QCOMPARE(m.title, QStringLiteral("kalvori7"));
+        QVERIFY(f.IsLoaded());
+    }
+
+    void pendingButtonsOpenNothing()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        for (int i = 0; i < 5; ++i)
+            if (!Form1::Tabla().botones[std::size_t(i)].abre.Construida())
+                f.Command1[i]->Press();
+        QVERIFY(seams->modalShown.isEmpty());
+        QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_menuprincipal.moc"
