@@ -4,7 +4,6 @@
 #include "kalvori6/core/unidades.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace kalvori6 {
 
@@ -85,8 +84,8 @@ Problema GeneraProblemaLongitud(kv::RandomSource& rnd, std::int16_t UltimoEnunci
     double A = 0, B = 0;
     switch (p.Enunciado) {
     case 1:
-        A = (kv::Draw(rnd, 100, 100)) * 1000.0;
-        B = (kv::Draw(rnd, 20, 10)) * 1000.0;
+        A = kv::Draw(rnd, 100, 100) * 1000.0;
+        B = kv::Draw(rnd, 20, 10) * 1000.0;
         p.UnidadDatoA = U(rnd, 3, 4);
         p.UnidadDatoB = U(rnd, 3, 4);
         p.UnidadPregunta = 6;
@@ -100,8 +99,8 @@ Problema GeneraProblemaLongitud(kv::RandomSource& rnd, std::int16_t UltimoEnunci
                   + N(m, p.UnidadPregunta) + QStringLiteral("s hemos recorrido en total?");
         break;
     case 2:
-        A = (kv::Draw(rnd, 100, 100)) * 1000.0;
-        B = (kv::Draw(rnd, 60, 30)) * 1000.0;
+        A = kv::Draw(rnd, 100, 100) * 1000.0;
+        B = kv::Draw(rnd, 60, 30) * 1000.0;
         p.UnidadDatoA = U(rnd, 3, 4);
         p.UnidadDatoB = U(rnd, 3, 4);
         p.RespuestaBase = A - B;
@@ -116,7 +115,7 @@ Problema GeneraProblemaLongitud(kv::RandomSource& rnd, std::int16_t UltimoEnunci
     case 3:
         // A metres in one hour, for B hours; B is shown as drawn and its
         // unit field is the unit asked for.
-        A = (kv::Draw(rnd, 61, 60)) * 1000.0;
+        A = kv::Draw(rnd, 61, 60) * 1000.0;
         B = kv::Draw(rnd, 7, 3);
         p.UnidadDatoA = U(rnd, 3, 4);
         p.UnidadDatoB = U(rnd, 3, 4);
@@ -131,7 +130,7 @@ Problema GeneraProblemaLongitud(kv::RandomSource& rnd, std::int16_t UltimoEnunci
         break;
     case 4: {
         const int n = kv::Draw(rnd, 11, 5);
-        B = (kv::Draw(rnd, 18, 3)) * 1000.0;
+        B = kv::Draw(rnd, 18, 3) * 1000.0;
         A = n * B;
         p.UnidadDatoA = U(rnd, 3, 4);
         p.UnidadDatoB = U(rnd, 3, 4);
@@ -146,8 +145,8 @@ Problema GeneraProblemaLongitud(kv::RandomSource& rnd, std::int16_t UltimoEnunci
         break;
     }
     default:
-        A = (kv::Draw(rnd, 18, 3)) * 0.01;
-        B = (kv::Draw(rnd, 20, 1)) * 0.001;
+        A = kv::Draw(rnd, 18, 3) * 0.01;
+        B = kv::Draw(rnd, 20, 1) * 0.001;
         p.UnidadDatoA = 1;
         p.UnidadDatoB = 0;
         p.UnidadPregunta = 0;
@@ -171,8 +170,8 @@ Problema GeneraProblemaCapacidad(kv::RandomSource& rnd, std::int16_t UltimoEnunc
     double A = 0, B = 0;
     switch (p.Enunciado) {
     case 1:
-        A = (kv::Draw(rnd, 18, 3)) * 0.1;
-        B = (kv::Draw(rnd, 18, 3)) * 0.1;
+        A = kv::Draw(rnd, 18, 3) * 0.1;
+        B = kv::Draw(rnd, 18, 3) * 0.1;
         p.UnidadDatoA = U(rnd, 3, 1);
         p.UnidadDatoB = U(rnd, 3, 1);
         p.UnidadPregunta = U(rnd, 3, 1);
@@ -186,7 +185,7 @@ Problema GeneraProblemaCapacidad(kv::RandomSource& rnd, std::int16_t UltimoEnunc
                   + N(m, p.UnidadPregunta) + QStringLiteral("s de leche habrá en él?");
         break;
     case 2:
-        A = (kv::Draw(rnd, 11, 10)) * 100.0;
+        A = kv::Draw(rnd, 11, 10) * 100.0;
         B = kv::Draw(rnd, 51, 50);
         p.UnidadDatoA = U(rnd, 4, 3);
         p.UnidadDatoB = U(rnd, 4, 3);
@@ -202,8 +201,8 @@ Problema GeneraProblemaCapacidad(kv::RandomSource& rnd, std::int16_t UltimoEnunc
         break;
     case 3:
         // A glasses, shown as drawn.
-        A = (kv::Draw(rnd, 11, 10)) * 10.0;
-        B = (kv::Draw(rnd, 11, 15)) * 0.01;
+        A = kv::Draw(rnd, 11, 10) * 10.0;
+        B = kv::Draw(rnd, 11, 15) * 0.01;
         p.UnidadDatoB = U(rnd, 4);
         p.UnidadPregunta = U(rnd, 4, 1);
         p.RespuestaBase = B * A;
@@ -229,7 +228,7 @@ Problema GeneraProblemaCapacidad(kv::RandomSource& rnd, std::int16_t UltimoEnunc
                   + QStringLiteral("s de agua habrán salido en ") + S(p.DatoB) + QStringLiteral(" minutos?");
         break;
     default: {
-        B = (kv::Draw(rnd, 51, 50)) * 0.01;
+        B = kv::Draw(rnd, 51, 50) * 0.01;
         const int n = kv::Draw(rnd, 16, 5);
         A = n * B;
         p.UnidadDatoA = U(rnd, 5, 1);
@@ -254,8 +253,8 @@ Problema GeneraProblemaMasa(kv::RandomSource& rnd, std::int16_t UltimoEnunciado,
     double A = 0, B = 0;
     switch (p.Enunciado) {
     case 1:
-        A = (kv::Draw(rnd, 50, 30)) * 100.0;
-        B = (kv::Draw(rnd, 40, 30)) * 100.0;
+        A = kv::Draw(rnd, 50, 30) * 100.0;
+        B = kv::Draw(rnd, 40, 30) * 100.0;
         p.UnidadDatoA = U(rnd, 2, 5);
         p.UnidadDatoB = U(rnd, 2, 5);
         p.UnidadPregunta = U(rnd, 2, 5);
@@ -269,8 +268,8 @@ Problema GeneraProblemaMasa(kv::RandomSource& rnd, std::int16_t UltimoEnunciado,
                   + QStringLiteral("s pesarán las dos  cosas juntas?");
         break;
     case 2:
-        A = (kv::Draw(rnd, 35, 65)) * 10000.0;
-        B = (kv::Draw(rnd, 41, 20)) * 10000.0;
+        A = kv::Draw(rnd, 35, 65) * 10000.0;
+        B = kv::Draw(rnd, 41, 20) * 10000.0;
         p.UnidadDatoA = p.UnidadDatoB = p.UnidadPregunta = 6;
         p.RespuestaBase = A + B;
         p.UnidadRespuesta = 6;
@@ -282,7 +281,7 @@ Problema GeneraProblemaMasa(kv::RandomSource& rnd, std::int16_t UltimoEnunciado,
         break;
     case 3:
         // The piece on the scale may weigh nothing at all.
-        A = (kv::Draw(rnd, 40, 10)) * 10.0;
+        A = kv::Draw(rnd, 40, 10) * 10.0;
         B = std::floor(A * 0.75 / 10 * rnd.Rnd()) * 10;
         p.UnidadDatoA = U(rnd, 5, 2);
         p.UnidadDatoB = U(rnd, 5, 2);
@@ -299,7 +298,7 @@ Problema GeneraProblemaMasa(kv::RandomSource& rnd, std::int16_t UltimoEnunciado,
     case 4:
         // A jugs, shown as drawn.
         A = kv::Draw(rnd, 16, 5);
-        B = (kv::Draw(rnd, 40, 30)) * 100.0;
+        B = kv::Draw(rnd, 40, 30) * 100.0;
         p.UnidadDatoB = U(rnd, 4, 3);
         p.UnidadPregunta = U(rnd, 4, 3);
         p.RespuestaBase = B * A;
@@ -312,7 +311,7 @@ Problema GeneraProblemaMasa(kv::RandomSource& rnd, std::int16_t UltimoEnunciado,
                   + QStringLiteral("s soporta la carretilla en total?");
         break;
     default: {
-        B = (kv::Draw(rnd, 30, 30)) * 100.0;
+        B = kv::Draw(rnd, 30, 30) * 100.0;
         const int viajes = kv::Draw(rnd, 20, 10);
         A = viajes * B;
         p.UnidadDatoA = U(rnd, 3, 4);
@@ -338,8 +337,8 @@ Problema GeneraProblemaSuperficie(kv::RandomSource& rnd, std::int16_t UltimoEnun
     double A = 0, B = 0;
     switch (p.Enunciado) {
     case 1:
-        A = (kv::Draw(rnd, 11, 25)) * 10.0;
-        B = (kv::Draw(rnd, 11, 45)) * 10.0;
+        A = kv::Draw(rnd, 11, 25) * 10.0;
+        B = kv::Draw(rnd, 11, 45) * 10.0;
         p.UnidadDatoA = U(rnd, 5, 1);
         p.UnidadDatoB = U(rnd, 5, 1);
         p.UnidadPregunta = U(rnd, 5, 1);
@@ -369,7 +368,7 @@ Problema GeneraProblemaSuperficie(kv::RandomSource& rnd, std::int16_t UltimoEnun
         break;
     case 3:
         // B sheets, shown as drawn.
-        A = (kv::Draw(rnd, 200, 500)) * 0.0001;
+        A = kv::Draw(rnd, 200, 500) * 0.0001;
         B = kv::Draw(rnd, 16, 5);
         p.UnidadDatoA = U(rnd, 4);
         p.UnidadPregunta = U(rnd, 4);
@@ -383,8 +382,8 @@ Problema GeneraProblemaSuperficie(kv::RandomSource& rnd, std::int16_t UltimoEnun
         break;
     default: {
         // B plots, shown as drawn; the answer is the surface of one.
-        B = (kv::Draw(rnd, 53, 28)) * 10.0;
-        const double n = (kv::Draw(rnd, 51, 150)) * 10.0;
+        B = kv::Draw(rnd, 53, 28) * 10.0;
+        const double n = kv::Draw(rnd, 51, 150) * 10.0;
         A = n * B;
         p.UnidadDatoA = U(rnd, 4, 3);
         p.UnidadPregunta = U(rnd, 4, 3);
@@ -412,8 +411,8 @@ Problema GeneraProblemaTiempo(kv::RandomSource& rnd, std::int16_t UltimoEnunciad
     double A = 0, B = 0;
     switch (p.Enunciado) {
     case 1:
-        A = (kv::Draw(rnd, 11, 25)) * 0.1;
-        B = (kv::Draw(rnd, 11, 15)) * 0.1;
+        A = kv::Draw(rnd, 11, 25) * 0.1;
+        B = kv::Draw(rnd, 11, 15) * 0.1;
         p.UnidadDatoA = U(rnd, 3);
         p.UnidadDatoB = U(rnd, 3);
         p.UnidadPregunta = U(rnd, 3);
@@ -428,8 +427,8 @@ Problema GeneraProblemaTiempo(kv::RandomSource& rnd, std::int16_t UltimoEnunciad
                   + QStringLiteral("s durará el viaje desde Madrid hasta San Sebastián?");
         break;
     case 2:
-        A = (kv::Draw(rnd, 16, 15)) * minuto;
-        B = (kv::Draw(rnd, 7, 2)) * minuto;
+        A = kv::Draw(rnd, 16, 15) * minuto;
+        B = kv::Draw(rnd, 7, 2) * minuto;
         p.UnidadDatoA = U(rnd, 2);
         p.UnidadDatoB = U(rnd, 2);
         p.UnidadPregunta = U(rnd, 2);
@@ -446,7 +445,7 @@ Problema GeneraProblemaTiempo(kv::RandomSource& rnd, std::int16_t UltimoEnunciad
     case 3:
         // A turns a ride, shown as drawn.
         A = kv::Draw(rnd, 8, 8);
-        B = (kv::Draw(rnd, 31, 20)) * segundo;
+        B = kv::Draw(rnd, 31, 20) * segundo;
         p.UnidadDatoB = 0;
         p.UnidadPregunta = U(rnd, 2);
         p.RespuestaBase = B * A;
