@@ -1,5 +1,7 @@
 #include "kalvori7/menuprincipal.h"
 
+#include "kalvori7/angulos.h"
+
 namespace kalvori7 {
 
 namespace {
@@ -19,7 +21,7 @@ const kv::TablaMenu& Form1::Tabla()
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Ángulos"), Pendiente("Form2"), Modal},
+                {QStringLiteral("&Ángulos"), Abre<Form2>(), Modal},
                 {QStringLiteral("&Triángulos"), Pendiente("Form3"), Modal},
                 {QStringLiteral("&Cuadriláteros"), Pendiente("Form5"), Modeless},
                 {QStringLiteral("&Polígonos"), Pendiente("Form4"), Modal},

@@ -26,10 +26,12 @@ bool ContadorEjercicios::AciertoCabe() const
 
 void ContadorEjercicios::Fallo()
 {
-    if (regla_ == ReglaCuenta::PrimerAcierto && !activo_)
+    if (regla_ != ReglaCuenta::CadaFallo && !activo_)
         return;
     Incrementa(ejercicios_);
     Incrementa(errores_);
+    if (regla_ == ReglaCuenta::PrimeraRespuesta)
+        activo_ = false;
 }
 
 namespace {

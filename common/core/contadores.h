@@ -1,6 +1,6 @@
 #pragma once
 // The exercise counters of the activity windows: the counts, the flag of the
-// exercise that can still be counted, the two counting rules and the
+// exercise that can still be counted, the counting rules and the
 // wordings of the counter box. Counters are 16-bit and stop at the top of
 // their range instead of wrapping round.
 
@@ -20,6 +20,9 @@ enum class ReglaCuenta {
     PrimerAcierto,
     // Every wrong try counts an exercise and an error, whatever the flag.
     CadaFallo,
+    // Only the first answer counts: a wrong answer counts an exercise and an
+    // error while the exercise is active, and ends it.
+    PrimeraRespuesta,
 };
 
 // A 16-bit count grows by one and stays at the top of its range, for the

@@ -1,5 +1,6 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
+#include "kalvori7/angulos.h"
 #include "kalvori7/app.h"
 #include "kalvori7/menuprincipal.h"
 
@@ -83,6 +84,45 @@ private slots:
         QVERIFY(!vigia.IsLoaded());
         QCOMPARE(vigia.queryUnloads, 0);
         QCOMPARE(vigia.unloads, 0);
+        QCOMPARE(seams->quits, 1);
+    }
+
+    // The built windows open as their rows say; a modal one is recorded.
+    void openingTable()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[0]->Press();
+        QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Form2")});
+        QVERIFY(App().Get<kalvori7::Form2>().IsLoaded());
+    }
+
+    // "&Salir" and the close box unload the open figure windows (their
+    // handlers run) before the menu, then end the program once.
+    void figureWindowsUnloadFirst_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Salir") << false;
+        QTest::newRow("close box") << true;
+    }
+    void figureWindowsUnloadFirst()
+    {
+        QFETCH(bool, closeBox);
+        auto& f = App().Get<Form1>();
+        f.Show();
+        auto& angulos = App().Get<kalvori7::Form2>();
+        angulos.Show();
+        QStringList cierres;
+        connect(&angulos, &kv::Form::Closed, this, [&] {
+            cierres << QStringLiteral("Form2 %1, menu %2")
+                           .arg(App().Ended() ? "ended" : "unloaded", f.IsLoaded() ? "loaded" : "gone");
+        });
+        if (closeBox)
+            f.window()->close();
+        else
+            f.Command1[5]->Press();
+        QCOMPARE(cierres, QStringList{QStringLiteral("Form2 unloaded, menu loaded")});
+        QVERIFY(!f.IsLoaded());
         QCOMPARE(seams->quits, 1);
     }
 
