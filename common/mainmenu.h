@@ -62,10 +62,11 @@ struct BotonMenu {
     OleColor color = colors::Green;
 };
 
-// The last button: it ends the program and is red.
-inline BotonMenu BotonSalir(QString caption)
+// The last button: it ends the program and is red unless a menu paints it
+// another colour.
+inline BotonMenu BotonSalir(QString caption, OleColor color = colors::Red)
 {
-    return {std::move(caption), {}, Modal, colors::Red};
+    return {std::move(caption), {}, Modal, color};
 }
 
 // How the last button ends the program.

@@ -2,6 +2,7 @@
 
 #include "kalvori6/abreviaturas.h"
 #include "kalvori6/conversionmedidas.h"
+#include "kalvori6/reloj.h"
 
 namespace kalvori6 {
 
@@ -27,7 +28,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Compleja o incompleja"), Pendiente("FormComplej"), Modeless},
                 {QStringLiteral("&Problemas"), Pendiente("Form4"), Modeless},
                 {QStringLiteral("&billetes y monedas"), Pendiente("FormBilletes"), Modeless},
-                {QStringLiteral("&El reloj"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&El reloj"), Abre<Form5>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" unloads these windows and the menu, then ends the program;

@@ -1,5 +1,7 @@
 #include "common/core/letras.h"
 
+#include "common/core/numbers.h"
+
 #include <cmath>
 
 namespace kv {
@@ -28,6 +30,13 @@ const std::array<QStringView, 8> EscalaGrupo = {
 const std::array<QStringView, 8> GrupoUno = {
     u"uno",           u"mil ",       u"un millón ",  u"mil millones ",
     u"un billón ",    u"mil billones ", u"un trillón ", u"mil trillones ",
+};
+
+const std::array<QStringView, 21> Ordinales = {
+    u"",           u"entero",      u"medio",       u"tercio",        u"cuarto",        u"quinto",
+    u"Sexto",      u"séptimo",     u"octavo",      u"noveno",        u"décimo",        u"onceavo",
+    u"doceavo",    u"treceavo",    u"catorceavo",  u"quinceavo",     u"dieciseisavo",  u"diecisieteavo",
+    u"dieciochoavo", u"diecinueveavo", u"veinteavo",
 };
 
 void CargaPalabras()
@@ -121,6 +130,37 @@ QString ConvierteEnLetras(double n, const LecturaNumero& lectura)
         n = CalculaCociente(n, 1000);
     }
     return Palabras(g, lectura);
+}
+
+QString ConvierteEnLetras(double valor, bool ordinal, VarianteFraccion variante)
+{
+    if (!std::isfinite(valor) || std::fabs(valor) >= 1e15)
+        return Str(valor);
+    static const LecturaNumero cardinal{.uno = u"un"};
+    // A denominator up to 20: its units from Ordinales, and 1 is "entero".
+    static const LecturaNumero tabla{.unidades = &Ordinales, .grupoUno = false};
+    if (variante == VarianteFraccion::Entera)
+        valor = std::nearbyint(valor);
+    const bool menos = variante == VarianteFraccion::ConSigno && valor < 0;
+    const double absoluto = menos ? -valor : valor;
+    // Past the table the denominator is its cardinal words and "avo"; the
+    // operation and signed variants say "avo" from 11 on.
+    const bool avo = ordinal && (absoluto > 20 || (variante != VarianteFraccion::Entera && valor > 10));
+    QString texto = ConvierteEnLetras(absoluto, ordinal && !avo ? tabla : cardinal);
+    if (menos)
+        texto.prepend(u"menos ");
+    if (avo)
+        texto += u"avo";
+    return texto;
+}
+
+QString PalabrasFraccion(double numerador, double denominador, VarianteFraccion variante)
+{
+    const bool uno = variante == VarianteFraccion::ConSigno ? std::fabs(numerador) == 1 : numerador == 1;
+    QString texto = ConvierteEnLetras(numerador, false, variante) + u' ' + ConvierteEnLetras(denominador, true, variante);
+    if (!uno)
+        texto += u's';
+    return texto;
 }
 
 } // namespace kv

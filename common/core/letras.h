@@ -34,6 +34,10 @@ extern const std::array<QStringView, 12> Centenas; // 1..11 (0 unused)
 // equal to 1.
 extern const std::array<QStringView, 8> EscalaGrupo;
 extern const std::array<QStringView, 8> GrupoUno;
+// The words of a denominator from 0 to 20 ("", "entero", "medio", "tercio",
+// ..., "Sexto", ..., "dieciseisavo", ..., "veinteavo"), as the course shows
+// them: "Sexto" with its capital and "dieciseisavo" without its accent.
+extern const std::array<QStringView, 21> Ordinales;
 
 // The tables are constant data; a window that converts numbers still calls
 // this from its load handler, before its first conversion.
@@ -64,6 +68,39 @@ QString ConvierteEnLetras(T n, const LecturaNumero& lectura = {})
         return ConvierteEnLetras(std::uint64_t{0}, lectura);
     return ConvierteEnLetras(static_cast<std::uint64_t>(n), lectura);
 }
+
+// Fractions in words: the numerator in cardinal words and the denominator as
+// a partitive word ("un medio", "tres cuartos", "cinco doceavos").
+//
+// The cardinal reading is the one above with "un" for a units group equal
+// to 1 (1 is "un", 1 001 "mil un", 21 still "veintiuno"). A denominator
+// (the ordinal reading) is the Ordinales word of its value, or, past the
+// table, its cardinal words followed by "avo" (21 "veintiunoavo", 300
+// "trescientos avo", 1 000 "mil avo"). Each window that words fractions uses
+// one variant:
+enum class VarianteFraccion {
+    // The sum, product and quotient windows: "avo" above 10 (16 is
+    // "dieciséisavo"); a value of 0 or below is "cero".
+    Operacion,
+    // The difference window: a value below 0 is "menos " and the words of
+    // its absolute value; "avo" when the value itself is above 10 or below
+    // -20 (-13 is "menos treceavo", -25 "menos veinticincoavo").
+    ConSigno,
+    // The pictures and quantity windows, whose values are whole: the table
+    // up to 20 (16 is "dieciseisavo"), "avo" above it (25 "veinticincoavo");
+    // 0 or below is "cero".
+    Entera,
+};
+
+// The words of `valor` in a fraction: as a numerator (ordinal false) or as
+// a denominator (ordinal true). A value that is not finite, or of 10^15 or
+// more in absolute value, is written in figures (Str).
+QString ConvierteEnLetras(double valor, bool ordinal, VarianteFraccion variante);
+// The words of one fraction: the numerator's words, a blank, the
+// denominator's words, and "s" unless the numerator is exactly 1 (or -1 in
+// the signed variant): 3 over 4 "tres cuartos", 1 over 2 "un medio", 1.2
+// over 5 "un quintos".
+QString PalabrasFraccion(double numerador, double denominador, VarianteFraccion variante);
 
 // floor(a / b), in double arithmetic (b != 0).
 double CalculaCociente(double a, double b);

@@ -44,4 +44,17 @@ std::vector<Lugar> UnaColumna(int outerHeight, int n)
     return out;
 }
 
+std::vector<Lugar> DosColumnasMaximizada(int clientWidth, int clientHeight, int n)
+{
+    std::vector<Lugar> out;
+    if (n <= 0)
+        return out;
+    const int rows = n - n / 2;
+    const double u = WholeHalfEven(double(clientWidth) / 11);
+    const double v = WholeHalfEven(double(clientHeight) / (3 * rows + 1));
+    for (int i = 0; i < n; ++i)
+        out.push_back({i < rows ? u : 6 * u, 3 * v * (i % rows) + v, 4 * u, 2 * v});
+    return out;
+}
+
 } // namespace kv

@@ -21,5 +21,9 @@ std::vector<Lugar> DosColumnasPorAltura(int outerHeight, int n);
 // One column: h = (outer - 1000) / (2n + 1), Top = 2 i h + h + 500,
 // Height = h, Left = 1000; width unchanged (negative here).
 std::vector<Lugar> UnaColumna(int outerHeight, int n);
+// Two columns that fill a client area of W x H: u = W / 11, rows =
+// n - n \ 2 (the left column holds the odd button), v = H / (3 rows + 1);
+// buttons 4u x 2v at Left u (i < rows) or 6u and Top 3v (i mod rows) + v.
+std::vector<Lugar> DosColumnasMaximizada(int clientWidth, int clientHeight, int n);
 
 } // namespace kv

@@ -155,6 +155,42 @@ private slots:
         QCOMPARE(f.ActiveControl(), f.Text4.data());
     }
 
+    // A box without a tab stop, created first, never takes the focus from
+    // the lowest tab stop; nor does a button that the load handler moves to
+    // the front of a window whose controls were created in another order.
+    void windowOpensOnTheLowestTabStop()
+    {
+        class Abierta : public Form {
+        public:
+            using Form::Form;
+            QPointer<TextBox> Instruccion, Resultado, Respuesta;
+            QPointer<CommandButton> Boton;
+            void Design() override
+            {
+                SetClientSize(5000, 3000);
+                Instruccion = New<TextBox>(QStringLiteral("Instruccion"), 100, 100, 3000, 400);
+                Instruccion->SetTabStop(false);
+                Instruccion->TabIndex = 3;
+                Boton = New<CommandButton>(QStringLiteral("Boton"), 3500, 100, 1200, 400);
+                Boton->TabIndex = 2;
+                Resultado = New<TextBox>(QStringLiteral("Resultado"), 100, 600, 3000, 400);
+                Resultado->SetTabStop(false);
+                Resultado->TabIndex = 0;
+                Respuesta = New<TextBox>(QStringLiteral("Respuesta"), 100, 1100, 3000, 400);
+                Respuesta->TabIndex = 1;
+            }
+        };
+        auto& f = program->Get<Abierta>();
+        QVERIFY(testing::ShowAndActivate(f));
+        QCOMPARE(f.ActiveControl(), f.Respuesta.data());
+        f.Unload();
+        auto& g = program->Get<Abierta>();
+        g.Load();
+        g.Boton->SetTabIndex(0);
+        QVERIFY(testing::ShowAndActivate(g));
+        QCOMPARE(g.ActiveControl(), g.Boton.data());
+    }
+
     void tabSkipsHiddenAndDisabledControlsAndFollowsRuntimeTabPositions()
     {
         auto& f = program->Get<Teclado>();

@@ -84,7 +84,7 @@ private slots:
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i : {2, 3, 4, 5})
+        for (int i : {2, 3, 4})
             f.Command1[i]->Press();
         QVERIFY(seams->modalShown.isEmpty());
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});

@@ -47,10 +47,11 @@ private slots:
         QFETCH(int, index);
         const kv::TablaMenu& tabla = Programs()[std::size_t(index)].menu();
         QVERIFY(tabla.botones.size() >= 2);
-        // The last button, and only it, ends the program, in red.
+        // The last button, and only it, ends the program, in red (green in
+        // kalvori4, whose buttons are all green).
         const kv::BotonMenu& ultimo = tabla.botones.back();
         QVERIFY(ultimo.abre.ventana.isEmpty());
-        QCOMPARE(ultimo.color, kv::colors::Red);
+        QCOMPARE(ultimo.color, Programs()[std::size_t(index)].name == u"kalvori4" ? kv::colors::Green : kv::colors::Red);
         QSet<QString> nombres;
         for (std::size_t i = 0; i + 1 < tabla.botones.size(); ++i) {
             const kv::BotonMenu& b = tabla.botones[i];

@@ -102,8 +102,49 @@ private slots:
         }
     }
 
+    // kalvori4: two columns filling the maximised client area.
+    void dosColumnasMaximizada_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("u");
+        QTest::addColumn<double>("v");
+        QTest::addColumn<int>("rows");
+
+        QTest::newRow("12 buttons, 12000 x 9500") << 12000 << 9500 << 12 << 1091.0 << 500.0 << 6;
+        // 9911 / 22 = 450.5, halves to even; the left column holds the odd button.
+        QTest::newRow("13 buttons, v 450.5") << 12000 << 9911 << 13 << 1091.0 << 450.0 << 7;
+        // A very large screen: places beyond 16 bits stay exact.
+        QTest::newRow("12 buttons, huge screen") << 440000 << 380000 << 12 << 40000.0 << 20000.0 << 6;
+    }
+    void dosColumnasMaximizada()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(int, n);
+        QFETCH(double, u);
+        QFETCH(double, v);
+        QFETCH(int, rows);
+
+        const std::vector<Lugar> l = DosColumnasMaximizada(w, h, n);
+        QCOMPARE(int(l.size()), n);
+        for (int i = 0; i < n; ++i) {
+            QCOMPARE(l[std::size_t(i)].Width, 4 * u);
+            QCOMPARE(l[std::size_t(i)].Height, 2 * v);
+            QCOMPARE(l[std::size_t(i)].Left, i < rows ? u : 6 * u);
+            QCOMPARE(l[std::size_t(i)].Top, 3 * v * (i % rows) + v);
+        }
+        if (n == 12 && w == 12000) {
+            QCOMPARE(l[5].Top, 8000.0);
+            QCOMPARE(l[6].Left, 6546.0);
+            QCOMPARE(l[11].Top, 8000.0);
+        }
+    }
+
     void noButtonsNoPlaces()
     {
+        QVERIFY(DosColumnasMaximizada(12000, 9500, 0).empty());
         QVERIFY(DosColumnasPorFilas(7995, 0).empty());
         QVERIFY(DosColumnasPorAltura(8700, 0).empty());
         QVERIFY(UnaColumna(8700, 0).empty());

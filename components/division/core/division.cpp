@@ -182,7 +182,19 @@ Veredicto CompruebaDivision(QStringView rejilla, int ancho, QStringView cociente
     Entero escala = 1;
     for (qsizetype i = 0; i < p; ++i)
         escala *= 10;
-    return *q * divisor + *resto == Entero(dividendo) * escala ? Veredicto::Correcto : Veredicto::Incorrecto;
+    // Each 0 that ends the decimals is a step that writes no remainder of
+    // its own (the solution writes them so): the last row then holds the
+    // remainder from before those steps, worth ten times as much after each.
+    // A pupil who writes the remainder with its 0s is right as well.
+    const Entero objetivo = Entero(dividendo) * escala;
+    Entero r = *resto;
+    for (qsizetype i = texto.size() - 1;; --i) {
+        if (*q * divisor + r == objetivo)
+            return Veredicto::Correcto;
+        if (coma < 0 || i <= coma || texto[i] != u'0')
+            return Veredicto::Incorrecto;
+        r *= 10;
+    }
 }
 
 QString MensajeFaltanDecimales(int decimales)

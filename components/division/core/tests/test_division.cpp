@@ -64,6 +64,11 @@ void TestDivision::solucion_data()
     // row 0 stays as it was.
     QTest::newRow("3 / 70, 2 decimals") << 3 << 70 << 2 << false << "0,04" << QStringList{" 3", "  20"};
     QTest::newRow("3 / 7, no decimals") << 3 << 7 << 0 << false << "0" << QStringList{" 3"};
+    // A quotient ending in decimal 0s: those steps write no remainder of
+    // their own, so the last row holds the remainder before them.
+    QTest::newRow("12346 / 51, 1 decimal") << 12346 << 51 << 1 << false << "242,0"
+                                           << QStringList{" 12346", "  214", "   106", "     4"};
+    QTest::newRow("6 / 971586, 1 decimal") << 6 << 971586 << 1 << false << "0,0" << QStringList{" 6"};
     QTest::newRow("999999 / 999999") << 999999 << 999999 << 5 << true << "1,00000"
                                      << QStringList{" 999999", "-999999", "      0"};
 }
@@ -150,6 +155,17 @@ void TestDivision::comprobacion_data()
     QTest::newRow("letters") << 3 << 2 << 2 << QStringList{" 3", " 1", "  0"} << "uno" << I;
     QTest::newRow("two commas") << 3 << 2 << 2 << QStringList{" 3", " 1", "  0"} << "1,,5" << I;
     QTest::newRow("exponent") << 3 << 2 << 2 << QStringList{" 3", " 1", "  0"} << "1,5E0" << I;
+    // The decimal 0s that end the quotient are steps whose remainder is
+    // written without its appended 0: the row before them is read as the
+    // remainder times ten for each.
+    QTest::newRow("2,50 rest 0") << 5 << 2 << 2 << QStringList{" 5", " 1", "  0"} << "2,50" << C;
+    QTest::newRow("242,0 rest 4") << 12346 << 51 << 1 << QStringList{" 12346", "  214", "   106", "     4"} << "242,0"
+                                  << C;
+    QTest::newRow("242,0 rest 40") << 12346 << 51 << 1 << QStringList{" 12346", "  214", "   106", "     40"}
+                                   << "242,0" << C;
+    QTest::newRow("242,0 rest 5") << 12346 << 51 << 1 << QStringList{" 12346", "  214", "   106", "     5"} << "242,0"
+                                  << I;
+    QTest::newRow("0,00 rest 6") << 6 << 971586 << 2 << QStringList{" 6"} << "0,00" << C;
     QTest::newRow("long quotient") << 1 << 3 << 2 << QStringList{" 1", "  1"} << "0," + QString(40, u'3') << I;
 }
 

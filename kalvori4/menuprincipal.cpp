@@ -1,0 +1,69 @@
+#include "kalvori4/menuprincipal.h"
+
+namespace kalvori4 {
+
+namespace {
+constexpr int InnerWidth = 8880;
+constexpr int InnerHeight = 7485;
+constexpr int OuterHeight = 9200;
+constexpr int ButtonWidth = 4000;
+constexpr double FontPoints = 14.25;
+} // namespace
+
+// One row per button, in button order. A new activity is one row: include
+// its window's header above and write kv::Abre<ItsForm, TheWindowsItOpens...>()
+// in place of kv::Pendiente("ItsForm"). Every button is green, "&Salir"
+// included.
+const kv::TablaMenu& Form1::Tabla()
+{
+    using kv::Pendiente, kv::Modal, kv::Modeless;
+    static const kv::TablaMenu tabla{
+        .botones =
+            {
+                {QStringLiteral("Representación &gráfica"), Pendiente("Form7"), Modal},
+                {QStringLiteral("&Expresa con fracciones"), Pendiente("FRExpresa"), Modal},
+                {QStringLiteral("&Fracción de una cantidad"), Pendiente("Form8"), Modal},
+                {QStringLiteral("D&escomposición en factores primos"), Pendiente("Form6"), Modeless},
+                {QStringLiteral("&Ordenar fracciones"), Pendiente("FRMComparaFrac"), Modeless},
+                {QStringLiteral("&Conversión al mismo denominador"), Pendiente("FrmComun"), Modeless},
+                {QStringLiteral("&Suma de fracciones"), Pendiente("Form2"), Modeless},
+                {QStringLiteral("&Diferencia de fracciones"), Pendiente("Form3"), Modeless},
+                {QStringLiteral("&Producto de fracciones"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Cociente de fracciones"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Completa la serie"), Pendiente("Form9"), Modeless},
+                kv::BotonSalir(QStringLiteral("&Salir"), kv::colors::Green),
+            },
+        // "&Salir" ends the program at once: every open window ends with it.
+        .salida = kv::Salida::TerminaYa,
+    };
+    return tabla;
+}
+
+Form1::Form1(kv::Program& program)
+    : MenuPrincipal(program, QStringLiteral("KALVORI 4"), InnerWidth, InnerHeight, Tabla(), FontPoints, ButtonWidth)
+{
+}
+
+void Form1::Form_Load()
+{
+    SetHeight(OuterHeight);
+    ColocaBotones();
+}
+
+void Form1::ColocaBotones()
+{
+    SetWindowState(kv::Maximized);
+    ColocaEnArea();
+}
+
+void Form1::Form_Resize()
+{
+    ColocaEnArea();
+}
+
+void Form1::ColocaEnArea()
+{
+    Coloca(kv::DosColumnasMaximizada(ScaleWidth(), ScaleHeight(), Command1.Count()));
+}
+
+} // namespace kalvori4
