@@ -1,6 +1,8 @@
 #include "kalvori7/menuprincipal.h"
 
 #include "kalvori7/angulos.h"
+#include "kalvori7/cuadrilateros.h"
+#include "kalvori7/triangulos.h"
 
 namespace kalvori7 {
 
@@ -22,8 +24,8 @@ const kv::TablaMenu& Form1::Tabla()
         .botones =
             {
                 {QStringLiteral("&Ángulos"), Abre<Form2>(), Modal},
-                {QStringLiteral("&Triángulos"), Pendiente("Form3"), Modal},
-                {QStringLiteral("&Cuadriláteros"), Pendiente("Form5"), Modeless},
+                {QStringLiteral("&Triángulos"), Abre<Form3>(), Modal},
+                {QStringLiteral("&Cuadriláteros"), Abre<Form5>(), Modeless},
                 {QStringLiteral("&Polígonos"), Pendiente("Form4"), Modal},
                 {QStringLiteral("&Problemas"), Pendiente("FormProblemas"), Modeless},
                 kv::BotonSalir(QStringLiteral("&Salir")),

@@ -47,6 +47,11 @@ QString ContadorRelleno(int NumEjercicios, int NumErrores)
     return QStringLiteral("Ejercicios:") + Padded(NumEjercicios) + QStringLiteral("; Errores:") + Padded(NumErrores);
 }
 
+QString ContadorRellenoMinuscula(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("ejercicios:") + Padded(NumEjercicios) + QStringLiteral("; Errores:") + Padded(NumErrores);
+}
+
 QString ContadorBlanco(int NumEjercicios, int NumErrores)
 {
     return QStringLiteral("Ejercicios: %1 Errores: %2").arg(NumEjercicios).arg(NumErrores);

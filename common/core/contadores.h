@@ -74,6 +74,8 @@ private:
 // "Ejercicios:" + blanks + N + "; Errores:" + blanks + M, each number after
 // 3 minus its digits blanks (none for four digits or more).
 QString ContadorRelleno(int NumEjercicios, int NumErrores);
+// The same with a small "e": "ejercicios:" + blanks + N + "; Errores:" + ...
+QString ContadorRellenoMinuscula(int NumEjercicios, int NumErrores);
 // "Ejercicios: N Errores: M"
 QString ContadorBlanco(int NumEjercicios, int NumErrores);
 // "Ejercicios: N  Errores: M"
@@ -93,6 +95,10 @@ QString ContadorTresBlancos(int NumEjercicios, int NumErrores);
 QString ContadorFallos(int Aciertos, int Fallos);
 
 inline QString ContadorRelleno(const ContadorEjercicios& c) { return ContadorRelleno(c.NumEjercicios(), c.NumErrores()); }
+inline QString ContadorRellenoMinuscula(const ContadorEjercicios& c)
+{
+    return ContadorRellenoMinuscula(c.NumEjercicios(), c.NumErrores());
+}
 inline QString ContadorBlanco(const ContadorEjercicios& c) { return ContadorBlanco(c.NumEjercicios(), c.NumErrores()); }
 inline QString ContadorDosBlancos(const ContadorEjercicios& c)
 {

@@ -2,6 +2,8 @@
 #include "common/testing/testkit.h"
 #include "kalvori7/angulos.h"
 #include "kalvori7/app.h"
+#include "kalvori7/cuadrilateros.h"
+#include "kalvori7/triangulos.h"
 #include "kalvori7/menuprincipal.h"
 
 #include <QTemporaryDir>
@@ -93,8 +95,20 @@ private slots:
         auto& f = App().Get<Form1>();
         f.Show();
         f.Command1[0]->Press();
-        QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Form2")});
+        f.Command1[1]->Press();
+        QCOMPARE(seams->modalShown, (QStringList{QStringLiteral("Form2"), QStringLiteral("Form3")}));
         QVERIFY(App().Get<kalvori7::Form2>().IsLoaded());
+        QVERIFY(App().Get<kalvori7::Form3>().IsLoaded());
+        // The quadrilaterals stay beside the menu; pressed again, the same
+        // window comes forward without loading again.
+        f.Command1[2]->Press();
+        auto& cuadrilateros = App().Get<kalvori7::Form5>();
+        QVERIFY(cuadrilateros.IsLoaded() && !cuadrilateros.IsModal());
+        cuadrilateros.Command1[0]->Press();
+        const QString cuenta = cuadrilateros.TbEjercicios->Text();
+        f.Command1[2]->Press();
+        QCOMPARE(cuadrilateros.TbEjercicios->Text(), cuenta);
+        QCOMPARE(seams->modalShown.size(), 2);
     }
 
     // "&Salir" and the close box unload the open figure windows (their

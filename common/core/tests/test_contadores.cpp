@@ -97,6 +97,7 @@ private slots:
         QFETCH(int, m);
         QFETCH(QString, padded);
         QCOMPARE(ContadorRelleno(n, m), padded);
+        QCOMPARE(ContadorRellenoMinuscula(n, m), u'e' + padded.mid(1));
         QCOMPARE(ContadorBlanco(0, 0), QStringLiteral("Ejercicios: 0 Errores: 0"));
         QCOMPARE(ContadorDobleBlanco(0, 0), QStringLiteral("Ejercicios: 0  Errores: 0"));
         QCOMPARE(ContadorPuntoComa(12, 3), QStringLiteral("Ejercicios : 12; Errores : 3"));
