@@ -11,16 +11,10 @@
 namespace kalvori7 {
 
 namespace {
-constexpr kv::OleColor Naranja = 4227327;
 constexpr int VerticeX = 3000, VerticeY = 3500, Brazo = 2500;
 // 180 degrees in about four seconds.
 const int Intervalo = int(std::nearbyint(4000.0 / 180));
 const QString Instruccion = QStringLiteral("Indica de qué tipo es el ángulo ");
-
-QFont Arial(double points)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points);
-}
 } // namespace
 
 Form2::Form2(kv::Program& program) : VentanaFigura(program) {}
@@ -66,35 +60,18 @@ void Form2::Design()
     // The answer buttons in their zigzag.
     const QString tipos[] = {QStringLiteral("&Nulo"), QStringLiteral("&Agudo"), QStringLiteral("&Recto"),
                              QStringLiteral("&Obtuso"), QStringLiteral("&Llano")};
-    for (int i = 0; i < 5; ++i) {
-        auto* b = Command1.Add(i, New<kv::CommandButton>(QStringLiteral("Command1"), 100 + 1000 * i,
-                                                         i % 2 ? 4825 : 5325, 1800, 450));
-        b->SetCaption(tipos[i]);
-        b->SetStyle(1);
-        b->SetBackColor(Naranja);
-        b->TabIndex = 1 + i;
-    }
+    for (int i = 0; i < 5; ++i)
+        NuevoBotonRespuesta(Command1, i, tipos[i], 100 + 1000 * i, i % 2 ? 4825 : 5325, 1800, 450)->TabIndex = 1 + i;
     Command1.Click = [this](int Index) { Command1_Click(Index); };
 
-    Text3 = New<kv::TextBox>(QStringLiteral("Text3"), 500, 6300, 5000, 500);
-    Text3->SetLocked(true);
-    Text3->SetAlignment(kv::AlignCenter);
-    Text3->SetBackColor(kv::colors::Highlight);
-    Text3->SetForeColor(kv::colors::HighlightText);
-    Text3->SetFont(Arial(11.25));
+    Text3 = NuevoVeredicto(QStringLiteral("Text3"), 500, 6300, 5000, 500);
     Text3->TabIndex = 7;
 
-    Command2 = New<kv::CommandButton>(QStringLiteral("Command2"), 2000, 7000, 2000, 400);
-    Command2->SetCaption(kv::CaptionContinuar);
-    Command2->SetStyle(1);
-    Command2->SetBackColor(kv::ColorContinuar);
+    Command2 = NuevoContinuar(2000, 7000, 2000, 400);
     Command2->TabIndex = 6;
     Command2->Click = [this] { Command2_Click(); };
 
-    tbEjercicios = New<kv::TextBox>(QStringLiteral("tbEjercicios"), 1000, 7600, 4000, 450);
-    tbEjercicios->SetText(kv::ContadorRelleno(0, 0));
-    tbEjercicios->SetLocked(true);
-    tbEjercicios->SetAlignment(kv::AlignCenter);
+    tbEjercicios = NuevoContador(QStringLiteral("tbEjercicios"), 1000, 7600, 4000, 450);
     tbEjercicios->TabIndex = 8;
 
     Timer1 = NewTimer(QStringLiteral("Timer1"), Intervalo, false);

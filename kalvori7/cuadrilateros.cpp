@@ -7,13 +7,7 @@
 namespace kalvori7 {
 
 namespace {
-constexpr kv::OleColor Naranja = 4227327;
 constexpr int IntervaloRecorrido = 125;
-
-QFont Arial(double points)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points);
-}
 } // namespace
 
 Form5::Form5(kv::Program& program) : VentanaFigura(program) {}
@@ -43,14 +37,9 @@ void Form5::Design()
     const QString nombres[] = {QStringLiteral("C&uadrado"), QStringLiteral("&Rectángulo"),
                                QStringLiteral("R&ombo"),    QStringLiteral("Ro&mboide"),
                                QStringLiteral("&Trapecio"), QStringLiteral("Tr&apezoide")};
-    for (int i = 0; i < 6; ++i) {
-        auto* b = Command1.Add(i, New<kv::CommandButton>(QStringLiteral("Command1"), 100 + 2000 * (i / 2),
-                                                         i % 2 ? 3825 : 3325, 1800, 450));
-        b->SetCaption(nombres[i]);
-        b->SetStyle(1);
-        b->SetBackColor(Naranja);
-        b->TabIndex = 1 + i;
-    }
+    for (int i = 0; i < 6; ++i)
+        NuevoBotonRespuesta(Command1, i, nombres[i], 100 + 2000 * (i / 2), i % 2 ? 3825 : 3325, 1800, 450)
+            ->TabIndex = 1 + i;
     Command1.Click = [this](int Index) { Command1_Click(Index); };
 
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 250, 4600, 5500, 495);
@@ -59,17 +48,11 @@ void Form5::Design()
     Text2->SetFont(Arial(9.75));
     Text2->TabIndex = 7;
 
-    Command2 = New<kv::CommandButton>(QStringLiteral("Command2"), 2000, 5600, 2000, 495);
-    Command2->SetCaption(kv::CaptionContinuar);
-    Command2->SetStyle(1);
-    Command2->SetBackColor(kv::ColorContinuar);
+    Command2 = NuevoContinuar(2000, 5600, 2000, 495);
     Command2->TabIndex = 8;
     Command2->Click = [this] { Command2_Click(); };
 
-    TbEjercicios = New<kv::TextBox>(QStringLiteral("TbEjercicios"), 1000, 6600, 4000, 495);
-    TbEjercicios->SetText(kv::ContadorRelleno(0, 0));
-    TbEjercicios->SetLocked(true);
-    TbEjercicios->SetAlignment(kv::AlignCenter);
+    TbEjercicios = NuevoContador(QStringLiteral("TbEjercicios"), 1000, 6600, 4000, 495);
     TbEjercicios->TabIndex = 9;
 
     Timer2 = NewTimer(QStringLiteral("Timer2"), IntervaloRecorrido, false);

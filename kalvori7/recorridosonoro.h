@@ -1,8 +1,12 @@
 #pragma once
 // What the four figure windows share to let a pupil follow a figure by ear:
 // the hidden player `MPlayer1` playing "bola04.wav", the switch "&Sonido"
-// (`SonidoActivo`), and the balance and volume set from the sound point.
+// (`SonidoActivo`), and the balance and volume set from the sound point;
+// and the controls they all show (orange answer buttons, "&Continuar", the
+// counters).
 
+#include "common/controlarray.h"
+#include "common/controls.h"
 #include "common/form.h"
 #include "common/menu.h"
 #include "common/sound.h"
@@ -47,6 +51,19 @@ protected:
     // places the point and starts the tour's timer) and the sound opens;
     // true, and the caller then sets balance and volume from the point.
     bool SigueSonido(bool inicio, const std::function<void()>& alEmpezar = {});
+
+    // The controls of the figure windows, placed as their designs say.
+    static QFont Arial(double points);
+    // An answer button of `array`: graphical, orange.
+    kv::CommandButton* NuevoBotonRespuesta(kv::ControlArray<kv::CommandButton>& array, int Index,
+                                           const QString& caption, int left, int top, int width, int height);
+    // "&Continuar" (`Command2`): graphical, cyan.
+    kv::CommandButton* NuevoContinuar(int left, int top, int width, int height);
+    // The counters: read-only, centred, at 0.
+    kv::TextBox* NuevoContador(const QString& name, int left, int top, int width, int height);
+    // The verdict box of the angles and triangles: read-only, centred, in the
+    // highlight colours, Arial 11.25.
+    kv::TextBox* NuevoVeredicto(const QString& name, int left, int top, int width, int height);
 };
 
 } // namespace kalvori7

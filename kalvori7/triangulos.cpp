@@ -5,15 +5,6 @@
 
 namespace kalvori7 {
 
-namespace {
-constexpr kv::OleColor Naranja = 4227327;
-
-QFont Arial(double points)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points);
-}
-} // namespace
-
 Form3::Form3(kv::Program& program) : VentanaFigura(program)
 {
     MnuOpcClaLis.Name = QStringLiteral("MnuOpcClaLis");
@@ -45,34 +36,18 @@ void Form3::Design()
     Text1->TabIndex = 0;
 
     const QStringList captions = BotonesTriangulo(PorLados);
-    for (int i = 0; i < 3; ++i) {
-        auto* b = Command1.Add(i, New<kv::CommandButton>(QStringLiteral("Command1"), 100 + 2000 * i, 4400, 1800, 500));
-        b->SetCaption(captions[i]);
-        b->SetStyle(1);
-        b->SetBackColor(Naranja);
-        b->TabIndex = 1 + i;
-    }
+    for (int i = 0; i < 3; ++i)
+        NuevoBotonRespuesta(Command1, i, captions[i], 100 + 2000 * i, 4400, 1800, 500)->TabIndex = 1 + i;
     Command1.Click = [this](int Index) { Command1_Click(Index); };
 
-    Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 500, 5200, 5000, 495);
-    Text2->SetLocked(true);
-    Text2->SetAlignment(kv::AlignCenter);
-    Text2->SetBackColor(kv::colors::Highlight);
-    Text2->SetForeColor(kv::colors::HighlightText);
-    Text2->SetFont(Arial(11.25));
+    Text2 = NuevoVeredicto(QStringLiteral("Text2"), 500, 5200, 5000, 495);
     Text2->TabIndex = 4;
 
-    Command2 = New<kv::CommandButton>(QStringLiteral("Command2"), 2000, 6200, 2000, 500);
-    Command2->SetCaption(kv::CaptionContinuar);
-    Command2->SetStyle(1);
-    Command2->SetBackColor(kv::ColorContinuar);
+    Command2 = NuevoContinuar(2000, 6200, 2000, 500);
     Command2->TabIndex = 5;
     Command2->Click = [this] { Command2_Click(); };
 
-    tbEjercicios = New<kv::TextBox>(QStringLiteral("tbEjercicios"), 1000, 6700, 4000, 450);
-    tbEjercicios->SetText(kv::ContadorRelleno(0, 0));
-    tbEjercicios->SetLocked(true);
-    tbEjercicios->SetAlignment(kv::AlignCenter);
+    tbEjercicios = NuevoContador(QStringLiteral("tbEjercicios"), 1000, 6700, 4000, 450);
     tbEjercicios->TabIndex = 6;
 
     Timer1 = NewTimer(QStringLiteral("Timer1"), IntervaloBase, false);

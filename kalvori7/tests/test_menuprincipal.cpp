@@ -6,6 +6,7 @@
 #include "kalvori7/triangulos.h"
 #include "kalvori7/menuprincipal.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,6 +139,20 @@ private slots:
         QCOMPARE(cierres, QStringList{QStringLiteral("Form2 unloaded, menu loaded")});
         QVERIFY(!f.IsLoaded());
         QCOMPARE(seams->quits, 1);
+    }
+
+    // From the keyboard: the first button has the focus and Enter opens it;
+    // Alt+Á does the same.
+    void keyboardOpensTheAngles()
+    {
+        auto& f = App().Get<Form1>();
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        QCOMPARE(f.ActiveControl(), f.Command1[0]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(App().Get<kalvori7::Form2>().Unload());
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Aacute, Qt::AltModifier);
+        QCOMPARE(seams->modalShown, (QStringList{QStringLiteral("Form2"), QStringLiteral("Form2")}));
     }
 
     void aboutBox()
