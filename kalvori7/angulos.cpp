@@ -65,10 +65,10 @@ void Form2::Design()
     Command1.Click = [this](int Index) { Command1_Click(Index); };
 
     Text3 = NuevoVeredicto(QStringLiteral("Text3"), 500, 6300, 5000, 500);
-    Text3->TabIndex = 7;
+    Text3->TabIndex = 6;
 
     Command2 = NuevoContinuar(2000, 7000, 2000, 400);
-    Command2->TabIndex = 6;
+    Command2->TabIndex = 7;
     Command2->Click = [this] { Command2_Click(); };
 
     tbEjercicios = NuevoContador(QStringLiteral("tbEjercicios"), 1000, 7600, 4000, 450);

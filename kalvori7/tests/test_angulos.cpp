@@ -58,7 +58,9 @@ private slots:
         QVERIFY(f.MnuOpcMos->Checked() && f.MnuOpcSon->Checked());
         QCOMPARE(f.MnuOpcSal->Caption(), QStringLiteral("&Salir Alt - F4"));
         QCOMPARE(f.Timer1->Interval(), 22);
-        QCOMPARE(kv::testing::TabOrder(f.Text2).first(), QStringLiteral("Text2"));
+        QCOMPARE(kv::testing::TabOrder(f.Text2),
+                 (QStringList{"Text2", "Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command1(4)",
+                              "Text3", "Command2", "tbEjercicios"}));
     }
 
     // The first angle is never null, and no type comes twice in a row.

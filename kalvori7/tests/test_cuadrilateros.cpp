@@ -60,6 +60,9 @@ private slots:
         QCOMPARE(f.TbEjercicios->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
         QCOMPARE(f.TipoCuadrilatero, 1);
         QCOMPARE(f.Timer2->Interval(), 125);
+        QCOMPARE(kv::testing::TabOrder(f.Text1),
+                 (QStringList{"Text1", "Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command1(4)",
+                              "Command1(5)", "Text2", "Command2", "TbEjercicios"}));
     }
 
     // 21 ticks a side, a beep on each corner, Stop and the timer off.

@@ -61,6 +61,8 @@ private slots:
         QCOMPARE(f.Command2->BackColor(), kv::colors::Cyan);
         QCOMPARE(f.tbEjercicios->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
         QCOMPARE(f.CRad(60), 60 / 180.0 * 4 * std::atan(1.0));
+        QCOMPARE(kv::testing::TabOrder(f.Text1), (QStringList{"Text1", "Command1(0)", "Command1(1)", "Command1(2)",
+                                                              "Text2", "Command2", "tbEjercicios"}));
     }
 
     // The lines, then the tour from A: Open, the sound from the point at each
