@@ -2,6 +2,7 @@
 
 #include "kalvori7/angulos.h"
 #include "kalvori7/cuadrilateros.h"
+#include "kalvori7/poligonos.h"
 #include "kalvori7/triangulos.h"
 
 namespace kalvori7 {
@@ -26,7 +27,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Ángulos"), Abre<Form2>(), Modal},
                 {QStringLiteral("&Triángulos"), Abre<Form3>(), Modal},
                 {QStringLiteral("&Cuadriláteros"), Abre<Form5>(), Modeless},
-                {QStringLiteral("&Polígonos"), Pendiente("Form4"), Modal},
+                {QStringLiteral("&Polígonos"), Abre<Form4>(), Modal},
                 {QStringLiteral("&Problemas"), Pendiente("FormProblemas"), Modeless},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
