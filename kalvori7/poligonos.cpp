@@ -20,7 +20,6 @@ Form4::Form4(kv::Program& program) : VentanaFigura(program)
 void Form4::Design()
 {
     SetCaption(QStringLiteral("Polígonos"));
-    SetClientSize(5880, 8010);
     SetFont(Arial(14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
@@ -37,6 +36,8 @@ void Form4::Design()
     MnuOpcRep->Click = [this] { MnuOpcRep_Click(); };
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("&Salir Alt - F4"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
+    // After the menu, so that the client area leaves it room.
+    SetClientSize(5880, 8010);
 
     // The first side; it and the sides loaded after it lie under the other
     // controls.
