@@ -2,6 +2,7 @@
 // Blanks around a text, as the windows strip them: only the blank (" ")
 // counts; tabs, line breaks and other spacing stay.
 
+#include <QString>
 #include <QStringView>
 
 namespace kv {
@@ -25,6 +26,14 @@ inline QStringView RTrim(QStringView s)
 inline QStringView Trim(QStringView s)
 {
     return RTrim(LTrim(s));
+}
+
+// What a box that must change on every writing shows next: `texto`, or
+// `texto` with one blank in front when the box already shows exactly
+// `texto` (so that a screen reader reads the same message again).
+inline QString ConBlancoSiRepite(QStringView actual, const QString& texto)
+{
+    return actual == texto ? u' ' + texto : texto;
 }
 
 } // namespace kv
