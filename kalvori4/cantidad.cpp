@@ -182,7 +182,7 @@ void Form8::MnuOpcDenLis_Click(int Index)
 
 void Form8::MnuOpcLee_Click()
 {
-    TbTexto->SetText(kv::ConBlancoSiRepite(TbTexto->Text(), FraseCantidad(Numerador, Denominador, Cantidad)));
+    TbTexto->SetText(kv::MensajeAlterno(TbTexto->Text(), FraseCantidad(Numerador, Denominador, Cantidad)));
 }
 
 bool Form8::PideValor(const QString& titulo, const QString& pregunta, int actual, int minimo, std::int16_t& valor)

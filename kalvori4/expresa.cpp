@@ -160,7 +160,7 @@ void FRExpresa::Command1_Click()
         Resuelto = true;
         Command2[0]->SetFocus();
     }
-    TBResultado->SetText(kv::ConBlancoSiRepite(TBResultado->Text(), MensajeExpresa(correctos)));
+    TBResultado->SetText(kv::MensajeAlterno(TBResultado->Text(), MensajeExpresa(correctos)));
     Label2->SetCaption(ContadorExpresa(NumEjercicios, NumErrores));
 }
 

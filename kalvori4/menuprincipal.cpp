@@ -1,6 +1,7 @@
 #include "kalvori4/menuprincipal.h"
 
 #include "kalvori4/cantidad.h"
+#include "kalvori4/descomposicion.h"
 #include "kalvori4/expresa.h"
 #include "kalvori4/representacion.h"
 
@@ -27,7 +28,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("Representación &gráfica"), Abre<Form7>(), Modal},
                 {QStringLiteral("&Expresa con fracciones"), Abre<FRExpresa>(), Modal},
                 {QStringLiteral("&Fracción de una cantidad"), Abre<Form8>(), Modal},
-                {QStringLiteral("D&escomposición en factores primos"), Pendiente("Form6"), Modeless},
+                {QStringLiteral("D&escomposición en factores primos"), Abre<Form6>(), Modeless},
                 {QStringLiteral("&Ordenar fracciones"), Pendiente("FRMComparaFrac"), Modeless},
                 {QStringLiteral("&Conversión al mismo denominador"), Pendiente("FrmComun"), Modeless},
                 {QStringLiteral("&Suma de fracciones"), Pendiente("Form2"), Modeless},

@@ -219,7 +219,7 @@ void Form7::Command1_Click()
         Contador.Fallo();
         TBResultados->SetText(kv::ContadorRelleno(Contador));
     }
-    Text5->SetText(kv::ConBlancoSiRepite(Text5->Text(), mensaje));
+    Text5->SetText(kv::MensajeAlterno(Text5->Text(), mensaje));
 }
 
 void Form7::Command2_Click(int Index)
@@ -256,8 +256,8 @@ void Form7::Command2_Click(int Index)
 
 void Form7::MnuOpcLee_Click()
 {
-    Text3[0]->SetText(kv::ConBlancoSiRepite(Text3[0]->Text(), PalabrasNumerador(Numerador)));
-    Text3[1]->SetText(kv::ConBlancoSiRepite(Text3[1]->Text(), PalabrasDenominador(Numerador, Denominador)));
+    Text3[0]->SetText(kv::MensajeAlterno(Text3[0]->Text(), PalabrasNumerador(Numerador)));
+    Text3[1]->SetText(kv::MensajeAlterno(Text3[1]->Text(), PalabrasDenominador(Numerador, Denominador)));
 }
 
 void Form7::MnuOpcSal_Click()

@@ -28,12 +28,12 @@ inline QStringView Trim(QStringView s)
     return RTrim(LTrim(s));
 }
 
-// What a box that must change on every writing shows next: `texto`, or
-// `texto` with one blank in front when the box already shows exactly
-// `texto` (so that a screen reader reads the same message again).
-inline QString ConBlancoSiRepite(QStringView actual, const QString& texto)
+// A verdict for a feedback box: `mensaje`, with one blank in front when the
+// box already shows exactly it, so that each check changes the box and a
+// screen reader reads it again.
+inline QString MensajeAlterno(QStringView actual, const QString& mensaje)
 {
-    return actual == texto ? u' ' + texto : texto;
+    return actual == mensaje ? u' ' + mensaje : mensaje;
 }
 
 } // namespace kv

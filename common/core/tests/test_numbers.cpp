@@ -717,10 +717,10 @@ void TestNumbers::trimStripsBlanksOnly()
 
 void TestNumbers::repeatedTextAlternatesALeadingBlank()
 {
-    QCOMPARE(ConBlancoSiRepite(u"", QStringLiteral("Hola")), QStringLiteral("Hola"));
-    QCOMPARE(ConBlancoSiRepite(u"Hola", QStringLiteral("Hola")), QStringLiteral(" Hola"));
-    QCOMPARE(ConBlancoSiRepite(u" Hola", QStringLiteral("Hola")), QStringLiteral("Hola"));
-    QCOMPARE(ConBlancoSiRepite(u"Hola ", QStringLiteral("Hola")), QStringLiteral("Hola"));
+    QCOMPARE(MensajeAlterno(u"", QStringLiteral("Hola")), QStringLiteral("Hola"));
+    QCOMPARE(MensajeAlterno(u"Hola", QStringLiteral("Hola")), QStringLiteral(" Hola"));
+    QCOMPARE(MensajeAlterno(u" Hola", QStringLiteral("Hola")), QStringLiteral("Hola"));
+    QCOMPARE(MensajeAlterno(u"Hola ", QStringLiteral("Hola")), QStringLiteral("Hola"));
 }
 
 void TestNumbers::drawDigitsRedrawsUntilAccepted()
