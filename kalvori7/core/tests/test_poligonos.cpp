@@ -116,6 +116,24 @@ private slots:
         QCOMPARE(SorteaLados(extremos, 20), 20);
     }
 
+    // Whatever the generator gives: four different counts, the right one on
+    // its button, the wrong ones from 3 to MaxLados.
+    void opcionesSiempreDistintas()
+    {
+        kv::SystemRandom rnd;
+        rnd.Randomize(7);
+        for (int max : {10, 20, 100})
+            for (int i = 0; i < 500; ++i) {
+                const int n = SorteaLados(rnd, max);
+                QVERIFY(n >= 3 && n <= max);
+                const OpcionesPoligono o = GeneraOpciones(rnd, n, max);
+                QCOMPARE(o.lados[std::size_t(o.BotonCorrecto)], n);
+                QCOMPARE(QSet<int>(o.lados.begin(), o.lados.end()).size(), 4);
+                for (int x : o.lados)
+                    QVERIFY(x >= 3 && x <= max);
+            }
+    }
+
     void especificar_data()
     {
         QTest::addColumn<QString>("respuesta");
