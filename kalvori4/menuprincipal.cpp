@@ -1,5 +1,10 @@
 #include "kalvori4/menuprincipal.h"
 
+#include "kalvori4/cocientedefracciones.h"
+#include "kalvori4/diferenciadefracciones.h"
+#include "kalvori4/productodefracciones.h"
+#include "kalvori4/sumadefracciones.h"
+
 namespace kalvori4 {
 
 namespace {
@@ -16,7 +21,7 @@ constexpr double FontPoints = 14.25;
 // included.
 const kv::TablaMenu& Form1::Tabla()
 {
-    using kv::Pendiente, kv::Modal, kv::Modeless;
+    using kv::Abre, kv::Pendiente, kv::Modal, kv::Modeless;
     static const kv::TablaMenu tabla{
         .botones =
             {
@@ -26,10 +31,10 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("D&escomposición en factores primos"), Pendiente("Form6"), Modeless},
                 {QStringLiteral("&Ordenar fracciones"), Pendiente("FRMComparaFrac"), Modeless},
                 {QStringLiteral("&Conversión al mismo denominador"), Pendiente("FrmComun"), Modeless},
-                {QStringLiteral("&Suma de fracciones"), Pendiente("Form2"), Modeless},
-                {QStringLiteral("&Diferencia de fracciones"), Pendiente("Form3"), Modeless},
-                {QStringLiteral("&Producto de fracciones"), Pendiente("Form4"), Modal},
-                {QStringLiteral("&Cociente de fracciones"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Suma de fracciones"), Abre<Form2>(), Modeless},
+                {QStringLiteral("&Diferencia de fracciones"), Abre<Form3>(), Modeless},
+                {QStringLiteral("&Producto de fracciones"), Abre<Form4>(), Modal},
+                {QStringLiteral("&Cociente de fracciones"), Abre<Form5>(), Modal},
                 {QStringLiteral("&Completa la serie"), Pendiente("Form9"), Modeless},
                 kv::BotonSalir(QStringLiteral("&Salir"), kv::colors::Green),
             },

@@ -1,7 +1,9 @@
 #pragma once
 // Blanks around a text, as the windows strip them: only the blank (" ")
-// counts; tabs, line breaks and other spacing stay.
+// counts; tabs, line breaks and other spacing stay. And the blank that makes
+// a message heard again.
 
+#include <QString>
 #include <QStringView>
 
 namespace kv {
@@ -25,6 +27,14 @@ inline QStringView RTrim(QStringView s)
 inline QStringView Trim(QStringView s)
 {
     return RTrim(LTrim(s));
+}
+
+// What a box that a screen reader speaks gets when a message is written into
+// it: the message itself, or with a blank in front when the box already
+// shows exactly it, so that its text changes and the message is heard again.
+inline QString TextoAnunciado(QStringView actual, const QString& mensaje)
+{
+    return actual == mensaje ? u' ' + mensaje : mensaje;
 }
 
 } // namespace kv

@@ -155,11 +155,6 @@ QString TextoTerminada(Cuenta cuenta, const QString& cadena1, const QString& cad
            + QStringLiteral("Pulsa aceptar para hacer otra operación");
 }
 
-QString TextoAnunciado(QStringView actual, const QString& mensaje)
-{
-    return actual == mensaje ? u' ' + mensaje : mensaje;
-}
-
 QString TituloAprendo(Cuenta cuenta)
 {
     return EsSuma(cuenta) ? QStringLiteral("Aprendo a sumar") : QStringLiteral("Aprendo a restar");
