@@ -495,6 +495,37 @@ private slots:
         QCOMPARE(f.TBMensajes->Text(), QStringLiteral("tres décimos-un tercio=menos un treintaavo"));
     }
 
+    // A pupil with a screen reader, with the keyboard alone: hears the
+    // operation, reads each fraction, moves to the result, types it, hears
+    // the verdict and the whole operation with its result.
+    void conElTecladoSolo()
+    {
+        VentanaOperacion& f = Abre(Operacion::Suma, {3, 7, 5, 9});
+        QCOMPARE(seams->random.seeds, (std::vector<double>{kv::TimerSeed(seams->clock.now.time())}));
+        QCOMPARE(f.TBMensajes->Text(), QStringLiteral(" tres séptimos+cinco séptimos="));
+        // The window opens with the focus on the first fraction.
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        QCOMPARE(Foco(f), C(f.Text1[0]));
+        PressKey(f.Text1[0], Qt::Key_F2);
+        QCOMPARE(f.TBMensajes->Text(), QStringLiteral("tres séptimos"));
+        PressKey(f.Text1[0], Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(f.TBMensajes->Text(), QStringLiteral("cinco séptimos"));
+        PressKey(f.Text1[2], Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(Foco(f), C(f.Text1[4]));
+        QCOMPARE(f.TBMensajes->Text(), QStringLiteral("cero ceros"));
+        kv::testing::TypeText(f.Text1[4], QStringLiteral("8"));
+        PressKey(f.Text1[4], Qt::Key_Tab);
+        QCOMPARE(Foco(f), C(f.Text1[5]));
+        kv::testing::TypeText(f.Text1[5], QStringLiteral("7\r"));
+        QCOMPARE(f.Text1[5]->Text(), QStringLiteral("7"));
+        QCOMPARE(f.Text3->Text(), QStringLiteral("Resultado correcto "));
+        QCOMPARE(Foco(f), C(f.Command2[0]));
+        PressKey(f.Command2[0], Qt::Key_F3);
+        QCOMPARE(f.TBMensajes->Text(), QStringLiteral(" tres séptimos+cinco séptimos=ocho séptimos"));
+        QCOMPARE(f.TBResultados->Text(), QStringLiteral("Ejercicios:  1; Errores:  0"));
+    }
+
     // From the menu: the sum and the difference modeless and raised when
     // pressed again, the product and the quotient modal.
     void desdeElMenu()
