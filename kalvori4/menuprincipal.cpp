@@ -1,6 +1,7 @@
 #include "kalvori4/menuprincipal.h"
 
 #include "kalvori4/cocientedefracciones.h"
+#include "kalvori4/descomposicion.h"
 #include "kalvori4/diferenciadefracciones.h"
 #include "kalvori4/productodefracciones.h"
 #include "kalvori4/sumadefracciones.h"
@@ -28,7 +29,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("Representación &gráfica"), Pendiente("Form7"), Modal},
                 {QStringLiteral("&Expresa con fracciones"), Pendiente("FRExpresa"), Modal},
                 {QStringLiteral("&Fracción de una cantidad"), Pendiente("Form8"), Modal},
-                {QStringLiteral("D&escomposición en factores primos"), Pendiente("Form6"), Modeless},
+                {QStringLiteral("D&escomposición en factores primos"), Abre<Form6>(), Modeless},
                 {QStringLiteral("&Ordenar fracciones"), Pendiente("FRMComparaFrac"), Modeless},
                 {QStringLiteral("&Conversión al mismo denominador"), Pendiente("FrmComun"), Modeless},
                 {QStringLiteral("&Suma de fracciones"), Abre<Form2>(), Modeless},

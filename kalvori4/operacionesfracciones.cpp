@@ -140,7 +140,7 @@ void VentanaOperacion::Command1_Click()
 {
     CalculaSolucion();
     if (RespuestaCorrecta(Text1[4]->Text(), Text1[5]->Text(), Solucion)) {
-        Text3->SetText(kv::TextoAnunciado(Text3->Text(), TextoCorrecto));
+        Text3->SetText(kv::MensajeAlterno(Text3->Text(), TextoCorrecto));
         Contador.Acierto();
         TBResultados->SetText(kv::ContadorRelleno(Contador));
         Command2[0]->SetFocus();
@@ -150,7 +150,7 @@ void VentanaOperacion::Command1_Click()
         Text1[4]->SetText(QString());
         Text1[5]->SetText(QString());
     }
-    Text3->SetText(kv::TextoAnunciado(Text3->Text(), variante_.incorrecto));
+    Text3->SetText(kv::MensajeAlterno(Text3->Text(), variante_.incorrecto));
     Contador.Fallo();
     TBResultados->SetText(kv::ContadorRelleno(Contador));
     if (variante_.focoAlFallar)
@@ -236,7 +236,7 @@ QString VentanaOperacion::LeeFraccion(int k)
     const kv::Control* activo = ActiveControl();
     for (int i = 0; i < 6; ++i)
         if (activo == Text1[i]) {
-            TBMensajes->SetText(kv::TextoAnunciado(TBMensajes->Text(), LeeFraccion(i / 2)));
+            TBMensajes->SetText(kv::MensajeAlterno(TBMensajes->Text(), LeeFraccion(i / 2)));
             return {};
         }
     TBMensajes->SetText(SinFraccion);

@@ -43,7 +43,7 @@ public:
     // State; Form_Load sets it afresh.
     std::int16_t IndiceCantidad = 0; // the largest term is 10, 20 or 100
     bool MismoDenominador = true;
-    kalvori4::Solucion Solucion{};
+    SolucionFraccion Solucion{};
     kv::ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo
 
     const VarianteOperacion& Descripcion() const { return variante_; }

@@ -1,7 +1,6 @@
 #pragma once
 // Blanks around a text, as the windows strip them: only the blank (" ")
-// counts; tabs, line breaks and other spacing stay. And the blank that makes
-// a message heard again.
+// counts; tabs, line breaks and other spacing stay.
 
 #include <QString>
 #include <QStringView>
@@ -29,10 +28,10 @@ inline QStringView Trim(QStringView s)
     return RTrim(LTrim(s));
 }
 
-// What a box that a screen reader speaks gets when a message is written into
-// it: the message itself, or with a blank in front when the box already
-// shows exactly it, so that its text changes and the message is heard again.
-inline QString TextoAnunciado(QStringView actual, const QString& mensaje)
+// A verdict for a feedback box: `mensaje`, with one blank in front when the
+// box already shows exactly it, so that each check changes the box and a
+// screen reader reads it again.
+inline QString MensajeAlterno(QStringView actual, const QString& mensaje)
 {
     return actual == mensaje ? u' ' + mensaje : mensaje;
 }

@@ -505,6 +505,7 @@ private slots:
         QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << 188;
         QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << 189;
         QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << 109;
+        QTest::newRow("minus with Shift") << int(Qt::Key_Underscore) << int(Qt::ShiftModifier) << 189;
         QTest::newRow("Shift") << int(Qt::Key_Shift) << 0 << 16;
         QTest::newRow("Control") << int(Qt::Key_Control) << 0 << 17;
         QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 37;
@@ -755,6 +756,28 @@ private slots:
         QCOMPARE(lista.TopIndex(), 2);
         QCOMPARE(desplazamientos, 1);
         QCOMPARE(lista.ListIndex(), 1);
+    }
+
+    // Text boxes, locked ones and multi-line ones included, raise the mouse
+    // events with the button that was pressed.
+    void textBoxesRaiseMouseEvents()
+    {
+        QWidget ventana;
+        ventana.resize(300, 200);
+        TextBox linea(&ventana), multi(&ventana, true);
+        linea.setGeometry(10, 10, 200, 30);
+        linea.SetLocked(true);
+        multi.setGeometry(10, 50, 200, 100);
+        ventana.show();
+        for (TextBox* t : {&linea, &multi}) {
+            QStringList log;
+            t->MouseDown = [&](int b, int sh, double, double) { log << QStringLiteral("down %1 %2").arg(b).arg(sh); };
+            t->MouseUp = [&](int b, int, double, double) { log << QStringLiteral("up %1").arg(b); };
+            QWidget* destino = t == &multi ? static_cast<QPlainTextEdit*>(t->focusWidget())->viewport() : t->focusWidget();
+            QTest::mouseClick(destino, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::mouseClick(destino, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 5));
+            QCOMPARE(log, (QStringList{"down 1 0", "up 1", "down 2 1", "up 2"}));
+        }
     }
 };
 

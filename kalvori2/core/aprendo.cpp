@@ -1,6 +1,7 @@
 #include "kalvori2/core/aprendo.h"
 
 #include "common/core/numbers.h"
+#include "common/core/text.h"
 
 #include <array>
 #include <algorithm>
@@ -153,6 +154,11 @@ QString TextoTerminada(Cuenta cuenta, const QString& cadena1, const QString& cad
            + cadena1 + crlf + kv::sumas::SignoCuenta(cuenta) + QString(std::max(0, 17 - int(cadena2.size())), u' ')
            + cadena2 + crlf + QStringLiteral("=  ") + fila + crlf
            + QStringLiteral("Pulsa aceptar para hacer otra operación");
+}
+
+QString TextoAnunciado(QStringView actual, const QString& mensaje)
+{
+    return kv::MensajeAlterno(actual, mensaje);
 }
 
 QString TituloAprendo(Cuenta cuenta)

@@ -6,7 +6,6 @@
 // -1 (tens) down to -6 ("Unidades de millón").
 
 #include "common/core/random.h"
-#include "common/core/text.h"
 #include "components/sumas/core/cuenta.h"
 
 #include <QString>
@@ -70,9 +69,9 @@ QString SonidoJuicio(Juicio juicio);
 QString SonidoTerminada();
 // The text of the box that closes a finished operation.
 QString TextoTerminada(Cuenta cuenta, const QString& cadena1, const QString& cadena2, const QString& fila);
-// What the message box shows once the message is announced (the runtime's
-// rule for the boxes a screen reader speaks).
-using kv::TextoAnunciado;
+// What the message box shows once the message is announced: the message
+// itself, or with a blank in front when the box already shows exactly it.
+QString TextoAnunciado(QStringView actual, const QString& mensaje);
 
 // The window's fixed texts.
 QString TituloAprendo(Cuenta cuenta); // "Aprendo a sumar", "Aprendo a restar"

@@ -88,7 +88,7 @@ Operandos SorteaOperandos(Operacion operacion, int maximo, bool mismoDenominador
     return o;
 }
 
-Solucion CalculaSolucion(Operacion operacion, double a, double b, double c, double d)
+SolucionFraccion CalculaSolucion(Operacion operacion, double a, double b, double c, double d)
 {
     switch (operacion) {
     case Operacion::Producto:
@@ -111,7 +111,7 @@ Solucion CalculaSolucion(Operacion operacion, double a, double b, double c, doub
     return {A16(a * m / b + signo * c * m / d), A16(m)};
 }
 
-bool RespuestaCorrecta(QStringView numerador, QStringView denominador, const Solucion& solucion)
+bool RespuestaCorrecta(QStringView numerador, QStringView denominador, const SolucionFraccion& solucion)
 {
     if (numerador.isEmpty() || denominador.isEmpty())
         return false;

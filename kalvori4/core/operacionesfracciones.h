@@ -65,19 +65,19 @@ struct Operandos {
 Operandos SorteaOperandos(Operacion operacion, int maximo, bool mismoDenominador, kv::RandomSource& rnd);
 
 // Numerator and denominator of the right result, as the window stores it.
-using Solucion = std::array<std::int16_t, 2>;
+using SolucionFraccion = std::array<std::int16_t, 2>;
 // The result of a/b op c/d, not reduced: sum and difference over b when
 // b = d, else over the least common multiple of b and d (taken as 16-bit
 // whole numbers); product (a·c, b·d); quotient (a·d, c·b). Worked out in
 // doubles and rounded halves to even; a value past the 16-bit range stops
 // at its edge.
-Solucion CalculaSolucion(Operacion operacion, double a, double b, double c, double d);
+SolucionFraccion CalculaSolucion(Operacion operacion, double a, double b, double c, double d);
 
 // Whether the texts typed as numerator and denominator make a fraction
 // equal in value to the solution: neither empty, a denominator that reads as
 // a number other than 0, no leading number beyond the range of a double, and
 // n·Solucion(1) = Solucion(0)·d exactly.
-bool RespuestaCorrecta(QStringView numerador, QStringView denominador, const Solucion& solucion);
+bool RespuestaCorrecta(QStringView numerador, QStringView denominador, const SolucionFraccion& solucion);
 
 // The words of the fraction whose boxes hold these texts (their leading
 // numbers; an empty box is 0).

@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(f.TBResultados->Text(), QStringLiteral("Ejercicios:  2; Errores:  2"));
 
         f.CalculaSolucion();
-        const Solucion s = f.Solucion;
+        const SolucionFraccion s = f.Solucion;
         // An equal fraction, twice the solution.
         Responde(f, QString::number(2 * s[0]), QString::number(2 * s[1]));
         f.Command1->Press();

@@ -50,7 +50,7 @@ private slots:
         QFETCH(Operandos, operandos);
         QFETCH(int, numerador);
         QFETCH(int, denominador);
-        const Solucion s = CalculaSolucion(operacion, operandos.a, operandos.b, operandos.c, operandos.d);
+        const SolucionFraccion s = CalculaSolucion(operacion, operandos.a, operandos.b, operandos.c, operandos.d);
         QCOMPARE(int(s[0]), numerador);
         QCOMPARE(int(s[1]), denominador);
     }
@@ -85,7 +85,7 @@ private slots:
         QFETCH(int, solNum);
         QFETCH(int, solDen);
         QFETCH(bool, correcta);
-        QCOMPARE(RespuestaCorrecta(numerador, denominador, Solucion{std::int16_t(solNum), std::int16_t(solDen)}),
+        QCOMPARE(RespuestaCorrecta(numerador, denominador, SolucionFraccion{std::int16_t(solNum), std::int16_t(solDen)}),
                  correcta);
     }
 
