@@ -133,7 +133,7 @@ QString LecturaOperacion(const VarianteOperacion& variante, QStringView actual, 
                          const QString& resultado)
 {
     const bool blanco = variante.blancoAlterno && !actual.startsWith(u' ');
-    return (blanco ? QStringLiteral(" ") : QString()) + primera + (variante.union_.isEmpty() ? signo : variante.union_)
+    return (blanco ? QStringLiteral(" ") : QString()) + primera + (variante.nexo.isEmpty() ? signo : variante.nexo)
            + segunda + igual + resultado;
 }
 

@@ -23,7 +23,7 @@ struct VarianteOperacion {
     QString signo; // the operator in `Text2`(0)
     // What joins the two operands in the reading of the operation; empty:
     // the text of the sign box.
-    QString union_;
+    QString nexo;
     kv::VarianteFraccion palabras;
     // The reading of the operation alternates a leading blank (false: it
     // never has one).
