@@ -1,6 +1,7 @@
 // The window runtime: window objects, keys, menus, boxes and selection.
 
 #include "common/exercise.h"
+#include "common/core/numbers.h"
 #include "common/keys.h"
 #include "common/program.h"
 #include "common/testing/testkit.h"
@@ -12,6 +13,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 using namespace kv;
 
@@ -723,6 +728,31 @@ private slots:
             const double v = r.Rnd();
             QVERIFY(v >= 0.0 && v < 1.0);
         }
+    }
+
+    // Line ends are singles: whole values come back as set, fractions with
+    // seven significant digits; lines lie under the controls, made before
+    // or after them, and over the lines made before them.
+    void linesHoldSinglesUnderTheControls()
+    {
+        auto& p = program->Get<Probe>();
+        p.Show();
+        auto* l1 = p.New<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
+        l1->SetPoints(3000, 3500, 3000 + 2500 * std::cos(std::numbers::pi / 4), 3500 - 2500 * std::sin(std::numbers::pi / 4));
+        QCOMPARE(l1->X1(), 3000.0f);
+        QCOMPARE(l1->Y1(), 3500.0f);
+        QCOMPARE(StrSingle(l1->X2()), QStringLiteral("4767,767"));
+        QCOMPARE(StrSingle(l1->Y2()), QStringLiteral("1732,233"));
+        l1->SetY1(1e300); // beyond a single: its top, no undefined cast
+        QCOMPARE(l1->Y1(), std::numeric_limits<float>::max());
+
+        auto* l2 = p.New<Line>(QStringLiteral("Line2"), 0, 0, 0, 0);
+        auto* boton = p.New<CommandButton>(QStringLiteral("Command9"), 0, 0, 500, 500);
+        const QObjectList orden = p.client()->children();
+        const auto sitio = [&](Control* c) { return orden.indexOf(c->widget()); };
+        QVERIFY(sitio(l1) < sitio(l2));
+        QVERIFY(sitio(l2) < sitio(p.Text1));
+        QVERIFY(sitio(l2) < sitio(boton));
     }
 
     void aListKeepsItsSelectionAndTellsItScrolled()
