@@ -1,5 +1,7 @@
 #include "kalvori7/menuprincipal.h"
 
+#include "kalvori7/problemas.h"
+
 namespace kalvori7 {
 
 namespace {
@@ -23,7 +25,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Triángulos"), Pendiente("Form3"), Modal},
                 {QStringLiteral("&Cuadriláteros"), Pendiente("Form5"), Modeless},
                 {QStringLiteral("&Polígonos"), Pendiente("Form4"), Modal},
-                {QStringLiteral("&Problemas"), Pendiente("FormProblemas"), Modeless},
+                {QStringLiteral("&Problemas"), Abre<FormProblemas, DLGProblemas, DLGSelProb>(), Modeless},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" unloads these windows (their closing handlers run) and the
