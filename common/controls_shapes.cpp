@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <limits>
+
 namespace kv {
 
 // =================================================================== Line
@@ -10,14 +12,40 @@ Line::Line(QWidget* parent) : QWidget(parent), Control(this)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    sinkUnderControls();
 }
+
+// Above the lines made before it, under every other control of the
+// container (a widget's place among its siblings is its stacking order).
+void Line::sinkUnderControls()
+{
+    if (!parentWidget())
+        return;
+    for (QObject* o : parentWidget()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w != this && !qobject_cast<Line*>(w)) {
+            stackUnder(w);
+            return;
+        }
+    }
+}
+
+namespace {
+// A double as a single; beyond the single range it takes the nearest end
+// (the cast itself would be undefined there).
+float Simple(double v)
+{
+    constexpr double top = std::numeric_limits<float>::max();
+    return v > top ? std::numeric_limits<float>::max() : v < -top ? -std::numeric_limits<float>::max() : float(v);
+}
+} // namespace
 
 void Line::SetPoints(double x1, double y1, double x2, double y2)
 {
-    x1_ = x1;
-    y1_ = y1;
-    x2_ = x2;
-    y2_ = y2;
+    x1_ = Simple(x1);
+    y1_ = Simple(y1);
+    x2_ = Simple(x2);
+    y2_ = Simple(y2);
     place();
 }
 

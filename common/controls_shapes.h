@@ -6,16 +6,19 @@
 namespace kv {
 
 // ------------------------------------------------------------------- Line
-// A line between two points given in the container's twips (fractions of
-// a twip are kept and rounded only to whole pixels).
+// A line between two points given in the container's twips. The ends are
+// single-precision numbers, as the design's lines hold them: whole values
+// read back unchanged, fractions keep seven significant digits and are
+// rounded only to whole pixels when drawn. Lines are drawn on their
+// container, under every other control, in the order they were made.
 class Line : public QWidget, public Control {
     Q_OBJECT
 public:
     explicit Line(QWidget* parent);
-    double X1() const { return x1_; }
-    double Y1() const { return y1_; }
-    double X2() const { return x2_; }
-    double Y2() const { return y2_; }
+    float X1() const { return x1_; }
+    float Y1() const { return y1_; }
+    float X2() const { return x2_; }
+    float Y2() const { return y2_; }
     void SetPoints(double x1, double y1, double x2, double y2);
     void SetX1(double v) { SetPoints(v, y1_, x2_, y2_); }
     void SetY1(double v) { SetPoints(x1_, v, x2_, y2_); }
@@ -32,7 +35,8 @@ protected:
 
 private:
     void place();
-    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    void sinkUnderControls();
+    float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     OleColor color_ = colors::WindowText;
     int width_ = 1;
 };

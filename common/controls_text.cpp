@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QTextBlock>
 
 namespace kv {
@@ -68,6 +69,8 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
     inner->setContextMenuPolicy(Qt::NoContextMenu);
     inner->setAcceptDrops(false);
     inner->installEventFilter(this);
+    if (plain_)
+        plain_->viewport()->installEventFilter(this);
     // Only the inner editor stands in the tab order.
     setFocusPolicy(Qt::NoFocus);
     inner->setFocusPolicy(Qt::StrongFocus);
@@ -388,6 +391,14 @@ void TextBox::PasteText(const QString& text)
 
 bool TextBox::eventFilter(QObject* obj, QEvent* ev)
 {
+    // The mouse reaches the editor (a multi-line one's viewport, which may
+    // pass a press on to the editor); the handlers get it as the box's,
+    // once, before the editor moves the caret.
+    const QObject* raton = line_ ? static_cast<QObject*>(line_) : plain_->viewport();
+    if (obj == raton && (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease)) {
+        auto* me = static_cast<QMouseEvent*>(ev);
+        RaiseMouse(ev->type() == QEvent::MouseButtonPress ? MouseDown : MouseUp, me);
+    }
     if (obj == focusWidget() && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
         applyColors();
     // Pasting through the keyboard shortcut goes through the key handlers.

@@ -13,7 +13,8 @@ namespace kv {
 // Typed characters are inserted by the box itself after the KeyPress
 // handlers have seen them, so that a handler can drop (KeyAscii = 0) or
 // replace any character; pasted text goes through the same handlers. Locked
-// boxes are read-only but still take the focus and raise key events.
+// boxes are read-only but still take the focus and raise key and mouse
+// events.
 // Multi-line text uses CR LF between lines, and SelStart counts both.
 // The selection stays as the code or the pupil left it when the box loses
 // the focus, when its window is shown, activated or deactivated, and while

@@ -1,5 +1,5 @@
 #pragma once
-// What the exercise windows share: the counters and their two counting
+// What the exercise windows share: the counters and their counting
 // rules, the counter wordings, the standard buttons and their colours, the
 // feedback and instruction boxes, the Enter key that presses "&Hecho", and
 // the About box of the main menus.

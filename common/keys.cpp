@@ -41,6 +41,8 @@ int KeyCodeOf(const QKeyEvent& e)
     case Qt::Key_Slash: return keypad ? keys::Divide : 0;
     case Qt::Key_Comma: return keypad ? keys::Decimal : keys::Comma;
     case Qt::Key_Minus: return keypad ? keys::Subtract : keys::Minus;
+    // The "-" key with Shift comes as "_": the key's code stays that of "-".
+    case Qt::Key_Underscore: return keys::Minus;
     // Qt's Key_Period is 46, the code of Delete for the windows: translate.
     case Qt::Key_Period: return keypad ? keys::Decimal : keys::Period;
     case Qt::Key_Equal: return keys::Plus;

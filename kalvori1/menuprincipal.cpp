@@ -1,5 +1,13 @@
 #include "kalvori1/menuprincipal.h"
 
+#include "kalvori1/aproximaciones.h"
+#include "kalvori1/comparaciones.h"
+#include "kalvori1/descomposicionnumeros.h"
+#include "kalvori1/lecturaescritura.h"
+#include "kalvori1/numerosromanos.h"
+#include "kalvori1/ordenarnumeros.h"
+#include "kalvori1/tiroalnumero.h"
+
 namespace kalvori1 {
 
 namespace {
@@ -17,17 +25,17 @@ constexpr int OuterHeight = 8700;
 // "&Salir" unloads it by its name, and kvshot and the smoke test declare it.
 const kv::TablaMenu& Form1::Tabla()
 {
-    using kv::Pendiente, kv::Modal;
+    using kv::Abre, kv::Pendiente, kv::Modal;
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Lectura y escritura de números"), Pendiente("Form2"), Modal},
-                {QStringLiteral("&Aproximación de números"), Pendiente("Form5"), Modal},
-                {QStringLiteral("&Descomposición de números"), Pendiente("Form3"), Modal},
-                {QStringLiteral("&Comparaciones"), Pendiente("Form6"), Modal},
-                {QStringLiteral("&Números romanos"), Pendiente("Form4"), Modal},
-                {QStringLiteral("&Ordenar números"), Pendiente("Form8"), Modal},
-                {QStringLiteral("&Tiro al número"), Pendiente("Form7"), Modal},
+                {QStringLiteral("&Lectura y escritura de números"), Abre<Form2>(), Modal},
+                {QStringLiteral("&Aproximación de números"), Abre<Form5>(), Modal},
+                {QStringLiteral("&Descomposición de números"), Abre<Form3>(), Modal},
+                {QStringLiteral("&Comparaciones"), Abre<Form6>(), Modal},
+                {QStringLiteral("&Números romanos"), Abre<Form4>(), Modal},
+                {QStringLiteral("&Ordenar números"), Abre<Form8>(), Modal},
+                {QStringLiteral("&Tiro al número"), Abre<Form7>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" unloads the activity windows still loaded (their closing

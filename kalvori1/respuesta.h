@@ -3,6 +3,7 @@
 // with the window's reader, or no answer when it is too large to hold.
 
 #include <optional>
+#include <vector>
 
 namespace kv {
 class TextBox;
@@ -19,5 +20,11 @@ enum class Lector { LeeNumero, Val };
 // title), empties the box and gives no answer: the caller judges and counts
 // nothing.
 std::optional<double> LeeRespuesta(kv::TextBox& caja, Lector lector = Lector::LeeNumero);
+
+// The values typed in several boxes, in order. When any of them lies beyond
+// the range of a double, the same message is shown once, every box that
+// held such a value is emptied, and there is no answer.
+std::optional<std::vector<double>> LeeRespuestas(const std::vector<kv::TextBox*>& cajas,
+                                                 Lector lector = Lector::LeeNumero);
 
 } // namespace kalvori1

@@ -1,5 +1,7 @@
 #include "kalvori4/menuprincipal.h"
 
+#include "kalvori4/descomposicion.h"
+
 namespace kalvori4 {
 
 namespace {
@@ -16,14 +18,14 @@ constexpr double FontPoints = 14.25;
 // included.
 const kv::TablaMenu& Form1::Tabla()
 {
-    using kv::Pendiente, kv::Modal, kv::Modeless;
+    using kv::Abre, kv::Pendiente, kv::Modal, kv::Modeless;
     static const kv::TablaMenu tabla{
         .botones =
             {
                 {QStringLiteral("Representación &gráfica"), Pendiente("Form7"), Modal},
                 {QStringLiteral("&Expresa con fracciones"), Pendiente("FRExpresa"), Modal},
                 {QStringLiteral("&Fracción de una cantidad"), Pendiente("Form8"), Modal},
-                {QStringLiteral("D&escomposición en factores primos"), Pendiente("Form6"), Modeless},
+                {QStringLiteral("D&escomposición en factores primos"), Abre<Form6>(), Modeless},
                 {QStringLiteral("&Ordenar fracciones"), Pendiente("FRMComparaFrac"), Modeless},
                 {QStringLiteral("&Conversión al mismo denominador"), Pendiente("FrmComun"), Modeless},
                 {QStringLiteral("&Suma de fracciones"), Pendiente("Form2"), Modeless},

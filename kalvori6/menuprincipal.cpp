@@ -1,7 +1,10 @@
 #include "kalvori6/menuprincipal.h"
 
 #include "kalvori6/abreviaturas.h"
+#include "kalvori6/billetesymonedas.h"
+#include "kalvori6/complejaoincompleja.h"
 #include "kalvori6/conversionmedidas.h"
+#include "kalvori6/problemas.h"
 #include "kalvori6/reloj.h"
 
 namespace kalvori6 {
@@ -25,9 +28,9 @@ const kv::TablaMenu& Form1::Tabla()
             {
                 {QStringLiteral("&Abreviaturas"), Abre<Form2>(), Modal},
                 {QStringLiteral("&Conversión de medidas"), Abre<Form3>(), Modal},
-                {QStringLiteral("&Compleja o incompleja"), Pendiente("FormComplej"), Modeless},
-                {QStringLiteral("&Problemas"), Pendiente("Form4"), Modeless},
-                {QStringLiteral("&billetes y monedas"), Pendiente("FormBilletes"), Modeless},
+                {QStringLiteral("&Compleja o incompleja"), Abre<FormComplej>(), Modeless},
+                {QStringLiteral("&Problemas"), Abre<Form4>(), Modeless},
+                {QStringLiteral("&billetes y monedas"), Abre<FormBilletes>(), Modeless},
                 {QStringLiteral("&El reloj"), Abre<Form5>(), Modal},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },

@@ -1,6 +1,9 @@
 #include "kalvori7/menuprincipal.h"
 
+#include "kalvori7/angulos.h"
+#include "kalvori7/cuadrilateros.h"
 #include "kalvori7/problemas.h"
+#include "kalvori7/triangulos.h"
 
 namespace kalvori7 {
 
@@ -21,9 +24,9 @@ const kv::TablaMenu& Form1::Tabla()
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("&Ángulos"), Pendiente("Form2"), Modal},
-                {QStringLiteral("&Triángulos"), Pendiente("Form3"), Modal},
-                {QStringLiteral("&Cuadriláteros"), Pendiente("Form5"), Modeless},
+                {QStringLiteral("&Ángulos"), Abre<Form2>(), Modal},
+                {QStringLiteral("&Triángulos"), Abre<Form3>(), Modal},
+                {QStringLiteral("&Cuadriláteros"), Abre<Form5>(), Modeless},
                 {QStringLiteral("&Polígonos"), Pendiente("Form4"), Modal},
                 {QStringLiteral("&Problemas"), Abre<FormProblemas, DLGProblemas, DLGSelProb>(), Modeless},
                 kv::BotonSalir(QStringLiteral("&Salir")),

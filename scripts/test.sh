@@ -1,9 +1,13 @@
 #!/bin/sh
-# Installs what is missing, builds everything (warnings are errors) and runs
-# every test headless. CI runs this.
-#   sh scripts/test.sh              the plain build (build/)
-#   sh scripts/test.sh --sanitize   the same suite built with AddressSanitizer
-#                                   and UndefinedBehaviorSanitizer (build-sanitize/)
+# Installs what is missing, builds and runs every test headless. CI runs it.
+#   sh scripts/test.sh              everything: the plain suite, the same suite
+#                                   under AddressSanitizer and
+#                                   UndefinedBehaviorSanitizer, every fuzz
+#                                   target on a fixed set of inputs, and a
+#                                   short round of the benchmark
+#   sh scripts/test.sh --plain      the plain suite only (build/), warnings
+#                                   are errors: the quick check while working
+#   sh scripts/test.sh --sanitize   the sanitizer suite only (build-sanitize/)
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
@@ -11,17 +15,39 @@ sh scripts/setup.sh
 if [ -z "$CMAKE_CXX_COMPILER_LAUNCHER" ] && command -v ccache >/dev/null; then
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
-if [ "$1" = "--sanitize" ]; then
-    cmake -S . -B build-sanitize -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON >/dev/null
+
+plain() {
+    cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    cmake --build build -j"$(nproc)"
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
+}
+
+sanitize() {
+    # No build type: the sanitizer flags choose -O1, and -g1 keeps file and
+    # line in every report at a fraction of the cost of full debug data.
+    cmake -S . -B build-sanitize -G "Unix Makefiles" -DCMAKE_BUILD_TYPE= -DKV_SANITIZE=ON >/dev/null
     cmake --build build-sanitize -j"$(nproc)"
     # Leaks, overflows and undefined behaviour fail the test that meets them.
     # Under a real X server libdbus keeps one block to the end on purpose.
-    export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
-    ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
-    exit
-fi
-cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
+        ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+}
+
+case "$1" in
+--plain) plain ;;
+--sanitize) sanitize ;;
+"")
+    plain
+    sanitize
+    sh scripts/fuzz.sh --runs 20000
+    # Keeps the benchmark building and running; its goals are checked by
+    # hand (scripts/bench.sh --check), away from a shared CI machine.
+    sh scripts/bench.sh --quick
+    ;;
+*)
+    echo "usage: sh scripts/test.sh [--plain | --sanitize]" >&2
+    exit 2
+    ;;
+esac

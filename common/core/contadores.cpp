@@ -26,10 +26,12 @@ bool ContadorEjercicios::AciertoCabe() const
 
 void ContadorEjercicios::Fallo()
 {
-    if (regla_ == ReglaCuenta::PrimerAcierto && !activo_)
+    if (regla_ != ReglaCuenta::CadaFallo && !activo_)
         return;
     Incrementa(ejercicios_);
     Incrementa(errores_);
+    if (regla_ == ReglaCuenta::PrimeraRespuesta)
+        activo_ = false;
 }
 
 namespace {
@@ -43,6 +45,11 @@ QString Padded(int n)
 QString ContadorRelleno(int NumEjercicios, int NumErrores)
 {
     return QStringLiteral("Ejercicios:") + Padded(NumEjercicios) + QStringLiteral("; Errores:") + Padded(NumErrores);
+}
+
+QString ContadorRellenoMinuscula(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("ejercicios:") + Padded(NumEjercicios) + QStringLiteral("; Errores:") + Padded(NumErrores);
 }
 
 QString ContadorBlanco(int NumEjercicios, int NumErrores)

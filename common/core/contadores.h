@@ -1,6 +1,6 @@
 #pragma once
 // The exercise counters of the activity windows: the counts, the flag of the
-// exercise that can still be counted, the two counting rules and the
+// exercise that can still be counted, the counting rules and the
 // wordings of the counter box. Counters are 16-bit and stop at the top of
 // their range instead of wrapping round.
 
@@ -20,6 +20,9 @@ enum class ReglaCuenta {
     PrimerAcierto,
     // Every wrong try counts an exercise and an error, whatever the flag.
     CadaFallo,
+    // Only the first answer counts: a wrong answer counts an exercise and an
+    // error while the exercise is active, and ends it.
+    PrimeraRespuesta,
 };
 
 // A 16-bit count grows by one and stays at the top of its range, for the
@@ -71,6 +74,8 @@ private:
 // "Ejercicios:" + blanks + N + "; Errores:" + blanks + M, each number after
 // 3 minus its digits blanks (none for four digits or more).
 QString ContadorRelleno(int NumEjercicios, int NumErrores);
+// The same with a small "e": "ejercicios:" + blanks + N + "; Errores:" + ...
+QString ContadorRellenoMinuscula(int NumEjercicios, int NumErrores);
 // "Ejercicios: N Errores: M"
 QString ContadorBlanco(int NumEjercicios, int NumErrores);
 // "Ejercicios: N  Errores: M"
@@ -90,6 +95,10 @@ QString ContadorTresBlancos(int NumEjercicios, int NumErrores);
 QString ContadorFallos(int Aciertos, int Fallos);
 
 inline QString ContadorRelleno(const ContadorEjercicios& c) { return ContadorRelleno(c.NumEjercicios(), c.NumErrores()); }
+inline QString ContadorRellenoMinuscula(const ContadorEjercicios& c)
+{
+    return ContadorRellenoMinuscula(c.NumEjercicios(), c.NumErrores());
+}
 inline QString ContadorBlanco(const ContadorEjercicios& c) { return ContadorBlanco(c.NumEjercicios(), c.NumErrores()); }
 inline QString ContadorDosBlancos(const ContadorEjercicios& c)
 {

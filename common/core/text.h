@@ -2,6 +2,7 @@
 // Blanks around a text, as the windows strip them: only the blank (" ")
 // counts; tabs, line breaks and other spacing stay.
 
+#include <QString>
 #include <QStringView>
 
 namespace kv {
@@ -25,6 +26,14 @@ inline QStringView RTrim(QStringView s)
 inline QStringView Trim(QStringView s)
 {
     return RTrim(LTrim(s));
+}
+
+// A verdict for a feedback box: `mensaje`, with one blank in front when the
+// box already shows exactly it, so that each check changes the box and a
+// screen reader reads it again.
+inline QString MensajeAlterno(QStringView actual, const QString& mensaje)
+{
+    return actual == mensaje ? u' ' + mensaje : mensaje;
 }
 
 } // namespace kv

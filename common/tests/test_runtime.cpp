@@ -1,6 +1,7 @@
 // The window runtime: window objects, keys, menus, boxes and selection.
 
 #include "common/exercise.h"
+#include "common/core/numbers.h"
 #include "common/keys.h"
 #include "common/program.h"
 #include "common/testing/testkit.h"
@@ -12,6 +13,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 using namespace kv;
 
@@ -505,6 +510,7 @@ private slots:
         QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << 188;
         QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << 189;
         QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << 109;
+        QTest::newRow("minus with Shift") << int(Qt::Key_Underscore) << int(Qt::ShiftModifier) << 189;
         QTest::newRow("Shift") << int(Qt::Key_Shift) << 0 << 16;
         QTest::newRow("Control") << int(Qt::Key_Control) << 0 << 17;
         QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 37;
@@ -724,6 +730,31 @@ private slots:
         }
     }
 
+    // Line ends are singles: whole values come back as set, fractions with
+    // seven significant digits; lines lie under the controls, made before
+    // or after them, and over the lines made before them.
+    void linesHoldSinglesUnderTheControls()
+    {
+        auto& p = program->Get<Probe>();
+        p.Show();
+        auto* l1 = p.New<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
+        l1->SetPoints(3000, 3500, 3000 + 2500 * std::cos(std::numbers::pi / 4), 3500 - 2500 * std::sin(std::numbers::pi / 4));
+        QCOMPARE(l1->X1(), 3000.0f);
+        QCOMPARE(l1->Y1(), 3500.0f);
+        QCOMPARE(StrSingle(l1->X2()), QStringLiteral("4767,767"));
+        QCOMPARE(StrSingle(l1->Y2()), QStringLiteral("1732,233"));
+        l1->SetY1(1e300); // beyond a single: its top, no undefined cast
+        QCOMPARE(l1->Y1(), std::numeric_limits<float>::max());
+
+        auto* l2 = p.New<Line>(QStringLiteral("Line2"), 0, 0, 0, 0);
+        auto* boton = p.New<CommandButton>(QStringLiteral("Command9"), 0, 0, 500, 500);
+        const QObjectList orden = p.client()->children();
+        const auto sitio = [&](Control* c) { return orden.indexOf(c->widget()); };
+        QVERIFY(sitio(l1) < sitio(l2));
+        QVERIFY(sitio(l2) < sitio(p.Text1));
+        QVERIFY(sitio(l2) < sitio(boton));
+    }
+
     void aListKeepsItsSelectionAndTellsItScrolled()
     {
         QWidget ventana;
@@ -755,6 +786,28 @@ private slots:
         QCOMPARE(lista.TopIndex(), 2);
         QCOMPARE(desplazamientos, 1);
         QCOMPARE(lista.ListIndex(), 1);
+    }
+
+    // Text boxes, locked ones and multi-line ones included, raise the mouse
+    // events with the button that was pressed.
+    void textBoxesRaiseMouseEvents()
+    {
+        QWidget ventana;
+        ventana.resize(300, 200);
+        TextBox linea(&ventana), multi(&ventana, true);
+        linea.setGeometry(10, 10, 200, 30);
+        linea.SetLocked(true);
+        multi.setGeometry(10, 50, 200, 100);
+        ventana.show();
+        for (TextBox* t : {&linea, &multi}) {
+            QStringList log;
+            t->MouseDown = [&](int b, int sh, double, double) { log << QStringLiteral("down %1 %2").arg(b).arg(sh); };
+            t->MouseUp = [&](int b, int, double, double) { log << QStringLiteral("up %1").arg(b); };
+            QWidget* destino = t == &multi ? static_cast<QPlainTextEdit*>(t->focusWidget())->viewport() : t->focusWidget();
+            QTest::mouseClick(destino, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::mouseClick(destino, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 5));
+            QCOMPARE(log, (QStringList{"down 1 0", "up 1", "down 2 1", "up 2"}));
+        }
     }
 };
 

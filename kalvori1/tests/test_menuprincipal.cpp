@@ -71,15 +71,29 @@ private slots:
         QCOMPARE(f.Command1[7]->Top(), kv::Tw(kv::Px(7295)));
     }
 
-    void activityButtonsOpenNothingYet()
+    // A built activity opens its window modally, by the name of its row; a
+    // pending one opens nothing.
+    void activityButtonsOpenTheirWindows()
     {
+        kalvori1::DeclareWindows();
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 7; ++i) {
+            const kv::Actividad& a = Form1::Tabla().botones[std::size_t(i)].abre;
+            seams->modalShown.clear();
             f.Command1[i]->Press();
-        QVERIFY(seams->modalShown.isEmpty());
-        QVERIFY(seams->dialogs.messages.isEmpty());
+            if (!a.Construida()) {
+                QVERIFY(seams->modalShown.isEmpty());
+                QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
+                continue;
+            }
+            QCOMPARE(seams->modalShown, QStringList{a.ventana});
+            kv::Form* w = a.clases.front().existente(App());
+            QVERIFY(w && w->IsLoaded() && w->IsModal());
+            QVERIFY(w->Unload());
+        }
         QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
+        QVERIFY(seams->dialogs.messages.isEmpty());
         QCOMPARE(seams->quits, 0);
     }
 

@@ -1,6 +1,7 @@
 #include "kalvori2/core/aprendo.h"
 
 #include "common/core/numbers.h"
+#include "common/core/text.h"
 
 #include <array>
 #include <algorithm>
@@ -157,7 +158,7 @@ QString TextoTerminada(Cuenta cuenta, const QString& cadena1, const QString& cad
 
 QString TextoAnunciado(QStringView actual, const QString& mensaje)
 {
-    return actual == mensaje ? u' ' + mensaje : mensaje;
+    return kv::MensajeAlterno(actual, mensaje);
 }
 
 QString TituloAprendo(Cuenta cuenta)

@@ -1,7 +1,9 @@
 #include "common/core/menulayout.h"
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
+#include "common/testing/rnd.h"
 #include "kalvori4/app.h"
+#include "kalvori4/descomposicion.h"
 #include "kalvori4/menuprincipal.h"
 
 #include <QTemporaryDir>
@@ -44,7 +46,8 @@ private slots:
     void everyCaptionShowsWhole()
     {
         kalvori4::DeclareWindows();
-        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
+        const QStringList cortados = kv::testing::CutCaptions(App());
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(u", ")));
     }
 
     void openingTable()
@@ -79,6 +82,8 @@ private slots:
         for (int i = 0; i < 12; ++i) {
             QCOMPARE(f.Command1[i]->Caption(), captions[i]);
             QCOMPARE(f.Command1[i]->TabIndex, i);
+            QCOMPARE(f.Command1[i]->font().family(), kv::FontFamilyFor(QStringLiteral("Arial")));
+            QCOMPARE(f.Command1[i]->font().pointSizeF(), 14.25);
             // All green, "&Salir" included.
             QCOMPARE(f.Command1[i]->BackColor(), kv::colors::Green);
             if (i < 11) {
@@ -117,6 +122,30 @@ private slots:
         // Ends at once: no closing handler of any window runs.
         QCOMPARE(vigia.queryUnloads, 0);
         QCOMPARE(vigia.unloads, 0);
+    }
+
+    // "D&escomposición en factores primos" opens modelessly; pressed again it
+    // brings the same window forward with its exercise and counters.
+    void modelessWindowKeepsItsExercise()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        seams->random.Push(kv::testing::RndPara(60, 100, 1));
+        f.Command1[3]->Press();
+        auto* d = App().Find<kalvori4::Form6>();
+        QVERIFY(d && d->IsLoaded() && d->Visible());
+        QVERIFY(!d->IsModal());
+        QVERIFY(seams->modalShown.isEmpty());
+        d->TbDesco->SetText(QStringLiteral("   60|2\r\n"));
+        d->Command1->Press();
+        const QString contador = d->TBResultados->Text();
+        QCOMPARE(contador, QStringLiteral("Ejercicios:  1; Errores:  1"));
+
+        f.Command1[3]->Press();
+        QCOMPARE(App().Find<kalvori4::Form6>(), d);
+        QCOMPARE(d->TbValor->Text(), QStringLiteral("60"));
+        QCOMPARE(d->TBResultados->Text(), contador);
+        QCOMPARE(d->TbDesco->Text(), QStringLiteral("   60|2\r\n"));
     }
 
     void pendingButtonsOpenNothing()

@@ -1,7 +1,10 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
 #include "kalvori6/app.h"
+#include "kalvori6/billetesymonedas.h"
+#include "kalvori6/complejaoincompleja.h"
 #include "kalvori6/menuprincipal.h"
+#include "kalvori6/problemas.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,14 +83,37 @@ private slots:
         QVERIFY(vigia.Unload());
     }
 
-    void pendingButtonsOpenNothing()
+    void modelessWindowsOpenOnceAndEndWithSalir()
     {
         auto& f = App().Get<Form1>();
         f.Show();
-        for (int i : {2, 3, 4})
+        for (int i : {3, 3, 2, 2, 4, 4})
             f.Command1[i]->Press();
+        auto* problemas = App().Find<kalvori6::Form4>();
+        auto* compleja = App().Find<kalvori6::FormComplej>();
+        QVERIFY(problemas && problemas->IsLoaded() && problemas->Visible());
+        QVERIFY(compleja && compleja->IsLoaded() && compleja->Visible());
+        auto* billetes = App().Find<kalvori6::FormBilletes>();
+        QVERIFY(billetes && billetes->IsLoaded() && billetes->Visible());
+        QCOMPARE(App().LoadedForms().size(), 4);
         QVERIFY(seams->modalShown.isEmpty());
-        QCOMPARE(App().LoadedForms(), QList<kv::Form*>{&f});
+
+        f.Command1[f.Command1.UBound()]->Press();
+        QVERIFY(!problemas->IsLoaded());
+        QVERIFY(!compleja->IsLoaded());
+        // The notes and coins window is not unloaded: it ends with the program.
+        QVERIFY(App().Ended());
+        QVERIFY(!billetes->Visible());
+        QVERIFY(!f.IsLoaded());
+        QCOMPARE(seams->quits, 1);
+    }
+
+    void clockOpensModally()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[5]->Press();
+        QCOMPARE(seams->modalShown, QStringList{QStringLiteral("Form5")});
     }
 };
 

@@ -1,8 +1,12 @@
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
+#include "kalvori7/angulos.h"
 #include "kalvori7/app.h"
+#include "kalvori7/cuadrilateros.h"
+#include "kalvori7/triangulos.h"
 #include "kalvori7/menuprincipal.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +88,71 @@ private slots:
         QCOMPARE(vigia.queryUnloads, 0);
         QCOMPARE(vigia.unloads, 0);
         QCOMPARE(seams->quits, 1);
+    }
+
+    // The built windows open as their rows say; a modal one is recorded.
+    void openingTable()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[0]->Press();
+        f.Command1[1]->Press();
+        QCOMPARE(seams->modalShown, (QStringList{QStringLiteral("Form2"), QStringLiteral("Form3")}));
+        QVERIFY(App().Get<kalvori7::Form2>().IsLoaded());
+        QVERIFY(App().Get<kalvori7::Form3>().IsLoaded());
+        // The quadrilaterals stay beside the menu; pressed again, the same
+        // window comes forward without loading again.
+        f.Command1[2]->Press();
+        auto& cuadrilateros = App().Get<kalvori7::Form5>();
+        QVERIFY(cuadrilateros.IsLoaded() && !cuadrilateros.IsModal());
+        cuadrilateros.Command1[0]->Press();
+        const QString cuenta = cuadrilateros.TbEjercicios->Text();
+        f.Command1[2]->Press();
+        QCOMPARE(cuadrilateros.TbEjercicios->Text(), cuenta);
+        QCOMPARE(seams->modalShown.size(), 2);
+    }
+
+    // "&Salir" and the close box unload the open figure windows (their
+    // handlers run) before the menu, then end the program once.
+    void figureWindowsUnloadFirst_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Salir") << false;
+        QTest::newRow("close box") << true;
+    }
+    void figureWindowsUnloadFirst()
+    {
+        QFETCH(bool, closeBox);
+        auto& f = App().Get<Form1>();
+        f.Show();
+        auto& angulos = App().Get<kalvori7::Form2>();
+        angulos.Show();
+        QStringList cierres;
+        connect(&angulos, &kv::Form::Closed, this, [&] {
+            cierres << QStringLiteral("Form2 %1, menu %2")
+                           .arg(App().Ended() ? "ended" : "unloaded", f.IsLoaded() ? "loaded" : "gone");
+        });
+        if (closeBox)
+            f.window()->close();
+        else
+            f.Command1[5]->Press();
+        QCOMPARE(cierres, QStringList{QStringLiteral("Form2 unloaded, menu loaded")});
+        QVERIFY(!f.IsLoaded());
+        QCOMPARE(seams->quits, 1);
+    }
+
+    // From the keyboard: the first button has the focus and Enter opens it;
+    // Alt+Á does the same.
+    void keyboardOpensTheAngles()
+    {
+        auto& f = App().Get<Form1>();
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        QCOMPARE(f.ActiveControl(), f.Command1[0]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(App().Get<kalvori7::Form2>().Unload());
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Aacute, Qt::AltModifier);
+        QCOMPARE(seams->modalShown, (QStringList{QStringLiteral("Form2"), QStringLiteral("Form2")}));
     }
 
     void aboutBox()

@@ -1,4 +1,4 @@
-// The exercise counters: both counting rules, the flag of the active
+// The exercise counters: the counting rules, the flag of the active
 // exercise, the top of the 16-bit range and the wordings of the counter box.
 
 #include "common/core/contadores.h"
@@ -21,6 +21,7 @@ private slots:
 
         const int primer = int(ReglaCuenta::PrimerAcierto);
         const int cada = int(ReglaCuenta::CadaFallo);
+        const int primera = int(ReglaCuenta::PrimeraRespuesta);
         QTest::newRow("start") << primer << "" << "Ejercicios:  0; Errores:  0" << true;
         QTest::newRow("wrong, wrong, right") << primer << "EEA" << "Ejercicios:  3; Errores:  2" << false;
         QTest::newRow("right twice") << primer << "AA" << "Ejercicios:  1; Errores:  0" << false;
@@ -33,6 +34,12 @@ private slots:
         QTest::newRow("every try: wrong after right") << cada << "AE" << "Ejercicios:  2; Errores:  1" << false;
         QTest::newRow("every try: after the solution") << cada << "SEE" << "Ejercicios:  2; Errores:  2" << false;
         QTest::newRow("every try: right once") << cada << "EAA" << "Ejercicios:  2; Errores:  1" << false;
+        QTest::newRow("first answer: wrong, then right") << primera << "EAE" << "Ejercicios:  1; Errores:  1"
+                                                         << false;
+        QTest::newRow("first answer: right, then wrong") << primera << "AEA" << "Ejercicios:  1; Errores:  0"
+                                                         << false;
+        QTest::newRow("first answer: each exercise") << primera << "ECECA" << "Ejercicios:  3; Errores:  2"
+                                                     << false;
     }
     void sucesos()
     {
@@ -90,6 +97,7 @@ private slots:
         QFETCH(int, m);
         QFETCH(QString, padded);
         QCOMPARE(ContadorRelleno(n, m), padded);
+        QCOMPARE(ContadorRellenoMinuscula(n, m), u'e' + padded.mid(1));
         QCOMPARE(ContadorBlanco(0, 0), QStringLiteral("Ejercicios: 0 Errores: 0"));
         QCOMPARE(ContadorDobleBlanco(0, 0), QStringLiteral("Ejercicios: 0  Errores: 0"));
         QCOMPARE(ContadorPuntoComa(12, 3), QStringLiteral("Ejercicios : 12; Errores : 3"));

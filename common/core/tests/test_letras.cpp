@@ -2,6 +2,7 @@
 // quotient and remainder.
 
 #include "common/core/letras.h"
+#include "common/core/numbers.h"
 
 #include <QTest>
 
@@ -211,6 +212,8 @@ private slots:
         QTest::newRow("1e20, sum") << 1e20 << true << op << "1E+20";
         QTest::newRow("-1e20, difference") << -1e20 << false << signo << "-1E+20";
         QTest::newRow("10^15, whole") << 1e15 << false << entera << "1E+15";
+        QTest::newRow("25 nines typed, sum") << kv::Val(QString(25, u'9')) << false << op << "1E+25";
+        QTest::newRow("1e999 typed, difference") << kv::Val(u"1e999") << true << signo << "Infinito";
         QTest::newRow("infinity, sum") << std::numeric_limits<double>::infinity() << false << op << "Infinito";
         QTest::newRow("NaN, difference") << std::numeric_limits<double>::quiet_NaN() << true << signo << "NaN";
         QTest::newRow("10^15 - 1") << 999999999999999.0 << false << op

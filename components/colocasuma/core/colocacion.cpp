@@ -139,7 +139,7 @@ bool SumaCorrecta(Clase clase, QStringView respuesta, double total)
 QString Veredicto(bool correcto, QStringView textoActual)
 {
     const QString mensaje = correcto ? QStringLiteral("Resultado correcto ") : QStringLiteral("Resultado incorrecto");
-    return textoActual == mensaje ? QStringLiteral(" ") + mensaje : mensaje;
+    return MensajeAlterno(textoActual, mensaje);
 }
 
 } // namespace kv::colocasuma
