@@ -155,7 +155,7 @@ private slots:
 
     // "&Especificar" 57 with up to 10: the right name and three wrong ones
     // from 3 to 10; the input box as designed.
-    void specify()
+    void typedSides()
     {
         auto& f = AbreCuadrado();
         f.Command1[0]->Press();
@@ -178,14 +178,14 @@ private slots:
 
     // Answers that give no count from 3 to 100 change nothing and show
     // nothing.
-    void specifyRefused_data()
+    void refusedSides_data()
     {
         QTest::addColumn<QString>("respuesta");
         for (const char* r : {"99999", "1e999", "-7", "2", "101", "2.4", "100.6", "cincuenta", "2.5"})
             QTest::newRow(r) << QString::fromUtf8(r);
         QTest::newRow("cancel") << QString();
     }
-    void specifyRefused()
+    void refusedSides()
     {
         QFETCH(QString, respuesta);
         auto& f = AbreCuadrado();
@@ -203,7 +203,7 @@ private slots:
     }
 
     // "100,5" is read up to the comma: the hectagon.
-    void specifyStopsAtTheComma()
+    void sidesReadUpToTheComma()
     {
         auto& f = AbreCuadrado();
         seams->dialogs.inputAnswers.push_back(QStringLiteral("100,5"));
