@@ -131,7 +131,12 @@ void Form::Load()
     controlBox_ = maxButton_ = minButton_ = true;
     window_->setFont(DesignFont());
     SetBackColor(back_);
+    clientSizeWithoutMenu_ = false;
     Design();
+    // The client size is the area under the menu bar, whether the design
+    // sets it before or after making its menus.
+    if (clientSizeWithoutMenu_ && hasMenu_)
+        SetClientSize(clientWidthTwips_, innerHeightTwips_);
     applyFrame();
     ApplyTabOrder();
     program_.FormLoaded(*this);
@@ -263,6 +268,8 @@ void Form::SetClientSize(int widthTwips, int heightTwips)
     if (!window_)
         return;
     innerHeightTwips_ = heightTwips;
+    clientWidthTwips_ = widthTwips;
+    clientSizeWithoutMenu_ = !hasMenu_;
     const int menu = hasMenu_ ? window_->menuBar()->sizeHint().height() : 0;
     const QSize size(Px(widthTwips), Px(heightTwips) + menu);
     if (borderStyle_ == BorderFixedSingle || borderStyle_ == BorderFixedDialog || borderStyle_ == BorderFixedToolWindow)

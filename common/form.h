@@ -215,6 +215,9 @@ private:
     bool everShown_ = false;
     bool hasMenu_ = false;
     int innerHeightTwips_ = 0;
+    int clientWidthTwips_ = 0;
+    // SetClientSize ran while the window had no menu bar yet.
+    bool clientSizeWithoutMenu_ = false;
     int borderStyle_ = BorderSizable;
     bool controlBox_ = true;
     bool maxButton_ = true;

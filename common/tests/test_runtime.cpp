@@ -390,6 +390,35 @@ private slots:
         QVERIFY(f.window()->menuBar()->font().pointSizeF() < 14);
     }
 
+    // The client size is the area under the menu bar, whether the design
+    // sizes the window before or after making its menus.
+    void clientSizeLeavesTheMenuBarOut()
+    {
+        struct Antes : Form {
+            using Form::Form;
+            void Design() override
+            {
+                SetClientSize(5880, 7095);
+                NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
+            }
+        };
+        struct Despues : Form {
+            using Form::Form;
+            void Design() override
+            {
+                NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
+                SetClientSize(5880, 7095);
+            }
+        };
+        auto& antes = program->Get<Antes>();
+        auto& despues = program->Get<Despues>();
+        antes.Show();
+        despues.Show();
+        QCOMPARE(antes.ScaleHeight(), 7095);
+        QCOMPARE(antes.window()->height(), despues.window()->height());
+        QCOMPARE(antes.window()->width(), despues.window()->width());
+    }
+
     // A picture box's inner size leaves its border out.
     void pictureBoxInnerSize()
     {
