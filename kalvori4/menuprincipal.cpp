@@ -1,6 +1,9 @@
 #include "kalvori4/menuprincipal.h"
 
+#include "kalvori4/comun.h"
 #include "kalvori4/descomposicion.h"
+#include "kalvori4/ordenar.h"
+#include "kalvori4/serie.h"
 
 namespace kalvori4 {
 
@@ -26,13 +29,13 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Expresa con fracciones"), Pendiente("FRExpresa"), Modal},
                 {QStringLiteral("&Fracción de una cantidad"), Pendiente("Form8"), Modal},
                 {QStringLiteral("D&escomposición en factores primos"), Abre<Form6>(), Modeless},
-                {QStringLiteral("&Ordenar fracciones"), Pendiente("FRMComparaFrac"), Modeless},
-                {QStringLiteral("&Conversión al mismo denominador"), Pendiente("FrmComun"), Modeless},
+                {QStringLiteral("&Ordenar fracciones"), Abre<FRMComparaFrac>(), Modeless},
+                {QStringLiteral("&Conversión al mismo denominador"), Abre<FrmComun>(), Modeless},
                 {QStringLiteral("&Suma de fracciones"), Pendiente("Form2"), Modeless},
                 {QStringLiteral("&Diferencia de fracciones"), Pendiente("Form3"), Modeless},
                 {QStringLiteral("&Producto de fracciones"), Pendiente("Form4"), Modal},
                 {QStringLiteral("&Cociente de fracciones"), Pendiente("Form5"), Modal},
-                {QStringLiteral("&Completa la serie"), Pendiente("Form9"), Modeless},
+                {QStringLiteral("&Completa la serie"), Abre<Form9>(), Modeless},
                 kv::BotonSalir(QStringLiteral("&Salir"), kv::colors::Green),
             },
         // "&Salir" ends the program at once: every open window ends with it.
