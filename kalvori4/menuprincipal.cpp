@@ -2,11 +2,14 @@
 
 #include "kalvori4/cantidad.h"
 #include "kalvori4/cocientedefracciones.h"
+#include "kalvori4/comun.h"
 #include "kalvori4/descomposicion.h"
 #include "kalvori4/diferenciadefracciones.h"
 #include "kalvori4/expresa.h"
+#include "kalvori4/ordenar.h"
 #include "kalvori4/productodefracciones.h"
 #include "kalvori4/representacion.h"
+#include "kalvori4/serie.h"
 #include "kalvori4/sumadefracciones.h"
 
 namespace kalvori4 {
@@ -33,13 +36,13 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Expresa con fracciones"), Abre<FRExpresa>(), Modal},
                 {QStringLiteral("&Fracción de una cantidad"), Abre<Form8>(), Modal},
                 {QStringLiteral("D&escomposición en factores primos"), Abre<Form6>(), Modeless},
-                {QStringLiteral("&Ordenar fracciones"), Pendiente("FRMComparaFrac"), Modeless},
-                {QStringLiteral("&Conversión al mismo denominador"), Pendiente("FrmComun"), Modeless},
+                {QStringLiteral("&Ordenar fracciones"), Abre<FRMComparaFrac>(), Modeless},
+                {QStringLiteral("&Conversión al mismo denominador"), Abre<FrmComun>(), Modeless},
                 {QStringLiteral("&Suma de fracciones"), Abre<Form2>(), Modeless},
                 {QStringLiteral("&Diferencia de fracciones"), Abre<Form3>(), Modeless},
                 {QStringLiteral("&Producto de fracciones"), Abre<Form4>(), Modal},
                 {QStringLiteral("&Cociente de fracciones"), Abre<Form5>(), Modal},
-                {QStringLiteral("&Completa la serie"), Pendiente("Form9"), Modeless},
+                {QStringLiteral("&Completa la serie"), Abre<Form9>(), Modeless},
                 kv::BotonSalir(QStringLiteral("&Salir"), kv::colors::Green),
             },
         // "&Salir" ends the program at once: every open window ends with it.

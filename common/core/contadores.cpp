@@ -92,4 +92,15 @@ QString ContadorFallos(int Aciertos, int Fallos)
     return QStringLiteral("Aciertos: %1  fallos: %2").arg(Aciertos).arg(Fallos);
 }
 
+QString ContadorSimple(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios: %1; Errores: %2").arg(NumEjercicios).arg(NumErrores);
+}
+
+QString ContadorRellenoPunto(int NumEjercicios, int NumErrores)
+{
+    return QStringLiteral("Ejercicios: ") + Padded(NumEjercicios) + QStringLiteral("; Errores: ") + Padded(NumErrores)
+           + u'.';
+}
+
 } // namespace kv

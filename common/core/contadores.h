@@ -93,6 +93,12 @@ QString ContadorDosBlancosMinuscula(int NumEjercicios, int NumErrores);
 QString ContadorTresBlancos(int NumEjercicios, int NumErrores);
 // "Aciertos: A  fallos: F"
 QString ContadorFallos(int Aciertos, int Fallos);
+// "Ejercicios: N; Errores: M"
+QString ContadorSimple(int NumEjercicios, int NumErrores);
+// "Ejercicios: " + blanks + N + "; Errores: " + blanks + M + ".", each
+// number after 3 minus its digits blanks (none for four digits or more):
+// ContadorRelleno with a blank after each colon and a closing point.
+QString ContadorRellenoPunto(int NumEjercicios, int NumErrores);
 
 inline QString ContadorRelleno(const ContadorEjercicios& c) { return ContadorRelleno(c.NumEjercicios(), c.NumErrores()); }
 inline QString ContadorRellenoMinuscula(const ContadorEjercicios& c)
@@ -115,6 +121,11 @@ inline QString ContadorTresBlancos(const ContadorEjercicios& c)
 inline QString ContadorDobleBlanco(const ContadorEjercicios& c)
 {
     return ContadorDobleBlanco(c.NumEjercicios(), c.NumErrores());
+}
+
+inline QString ContadorSimple(const ContadorEjercicios& c)
+{
+    return ContadorSimple(c.NumEjercicios(), c.NumErrores());
 }
 
 inline QString ContadorPuntoComa(const ContadorEjercicios& c)

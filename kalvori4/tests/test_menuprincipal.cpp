@@ -4,7 +4,10 @@
 #include "common/testing/rnd.h"
 #include "kalvori4/app.h"
 #include "kalvori4/descomposicion.h"
+#include "kalvori4/comun.h"
 #include "kalvori4/menuprincipal.h"
+#include "kalvori4/ordenar.h"
+#include "kalvori4/serie.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +149,36 @@ private slots:
         QCOMPARE(d->TbValor->Text(), QStringLiteral("60"));
         QCOMPARE(d->TBResultados->Text(), contador);
         QCOMPARE(d->TbDesco->Text(), QStringLiteral("   60|2\r\n"));
+    }
+
+    // "&Ordenar fracciones", "&Conversión al mismo denominador" and "&Completa
+    // la serie" open modelessly; pressed again each brings its window forward
+    // with its state.
+    void comparingAndSeriesWindowsAreModeless()
+    {
+        auto& f = App().Get<Form1>();
+        f.Show();
+        f.Command1[4]->Press();
+        f.Command1[5]->Press();
+        f.Command1[10]->Press();
+        QVERIFY(seams->modalShown.isEmpty());
+        auto* ordenar = App().Find<kalvori4::FRMComparaFrac>();
+        auto* comun = App().Find<kalvori4::FrmComun>();
+        auto* serie = App().Find<kalvori4::Form9>();
+        QVERIFY(ordenar && comun && serie);
+        for (kv::Form* w : {static_cast<kv::Form*>(ordenar), static_cast<kv::Form*>(comun), static_cast<kv::Form*>(serie)})
+            QVERIFY(w->IsLoaded() && w->Visible() && !w->IsModal());
+        const QString fila = ordenar->Command1[1]->Caption();
+        const QString inicial = comun->TBIni[0]->Text();
+        serie->Command1->Press();
+        const QString contador = serie->TBResultados->Text();
+        f.Command1[4]->Press();
+        f.Command1[5]->Press();
+        f.Command1[10]->Press();
+        QCOMPARE(App().Find<kalvori4::FRMComparaFrac>(), ordenar);
+        QCOMPARE(ordenar->Command1[1]->Caption(), fila);
+        QCOMPARE(comun->TBIni[0]->Text(), inicial);
+        QCOMPARE(serie->TBResultados->Text(), contador);
     }
 
     void pendingButtonsOpenNothing()

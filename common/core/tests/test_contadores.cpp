@@ -86,21 +86,29 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("m");
         QTest::addColumn<QString>("padded");
-        QTest::newRow("start") << 0 << 0 << QStringLiteral("Ejercicios:  0; Errores:  0");
-        QTest::newRow("ten") << 10 << 1 << QStringLiteral("Ejercicios: 10; Errores:  1");
-        QTest::newRow("hundred") << 100 << 1 << QStringLiteral("Ejercicios:100; Errores:  1");
-        QTest::newRow("thousand") << 1000 << 999 << QStringLiteral("Ejercicios:1000; Errores:999");
+        QTest::addColumn<QString>("paddedPoint");
+        QTest::newRow("start") << 0 << 0 << QStringLiteral("Ejercicios:  0; Errores:  0")
+                               << QStringLiteral("Ejercicios:   0; Errores:   0.");
+        QTest::newRow("ten") << 10 << 1 << QStringLiteral("Ejercicios: 10; Errores:  1")
+                             << QStringLiteral("Ejercicios:  10; Errores:   1.");
+        QTest::newRow("hundred") << 100 << 1 << QStringLiteral("Ejercicios:100; Errores:  1")
+                                 << QStringLiteral("Ejercicios: 100; Errores:   1.");
+        QTest::newRow("thousand") << 1000 << 999 << QStringLiteral("Ejercicios:1000; Errores:999")
+                                  << QStringLiteral("Ejercicios: 1000; Errores: 999.");
     }
     void counterWordings()
     {
         QFETCH(int, n);
         QFETCH(int, m);
         QFETCH(QString, padded);
+        QFETCH(QString, paddedPoint);
         QCOMPARE(ContadorRelleno(n, m), padded);
+        QCOMPARE(ContadorRellenoPunto(n, m), paddedPoint);
         QCOMPARE(ContadorRellenoMinuscula(n, m), u'e' + padded.mid(1));
         QCOMPARE(ContadorBlanco(0, 0), QStringLiteral("Ejercicios: 0 Errores: 0"));
         QCOMPARE(ContadorDobleBlanco(0, 0), QStringLiteral("Ejercicios: 0  Errores: 0"));
         QCOMPARE(ContadorPuntoComa(12, 3), QStringLiteral("Ejercicios : 12; Errores : 3"));
+        QCOMPARE(ContadorSimple(12, 3), QStringLiteral("Ejercicios: 12; Errores: 3"));
         QCOMPARE(ContadorAciertos(3, 1), QStringLiteral("Aciertos: 3;   Errores: 1."));
     }
 
