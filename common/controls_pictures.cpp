@@ -55,6 +55,16 @@ void PictureBox::SetBorderStyle(int b)
     setFrameShadow(QFrame::Sunken);
 }
 
+int PictureBox::ScaleWidth() const
+{
+    return Tw(contentsRect().width());
+}
+
+int PictureBox::ScaleHeight() const
+{
+    return Tw(contentsRect().height());
+}
+
 void PictureBox::SetPicture(const QPixmap& p)
 {
     picture_ = p;

@@ -37,6 +37,9 @@ public:
     void SetBackColor(OleColor c);
     OleColor BackColor() const { return back_; }
     void SetBorderStyle(int b);
+    // The inner size, inside the border, in twips.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
     void SetPicture(const QPixmap& p);
     const QPixmap& Picture() const { return picture_; }
     Control* CloneInto(QWidget* parent) const override;

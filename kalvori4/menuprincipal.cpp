@@ -1,6 +1,9 @@
 #include "kalvori4/menuprincipal.h"
 
+#include "kalvori4/cantidad.h"
 #include "kalvori4/descomposicion.h"
+#include "kalvori4/expresa.h"
+#include "kalvori4/representacion.h"
 
 namespace kalvori4 {
 
@@ -22,9 +25,9 @@ const kv::TablaMenu& Form1::Tabla()
     static const kv::TablaMenu tabla{
         .botones =
             {
-                {QStringLiteral("Representación &gráfica"), Pendiente("Form7"), Modal},
-                {QStringLiteral("&Expresa con fracciones"), Pendiente("FRExpresa"), Modal},
-                {QStringLiteral("&Fracción de una cantidad"), Pendiente("Form8"), Modal},
+                {QStringLiteral("Representación &gráfica"), Abre<Form7>(), Modal},
+                {QStringLiteral("&Expresa con fracciones"), Abre<FRExpresa>(), Modal},
+                {QStringLiteral("&Fracción de una cantidad"), Abre<Form8>(), Modal},
                 {QStringLiteral("D&escomposición en factores primos"), Abre<Form6>(), Modeless},
                 {QStringLiteral("&Ordenar fracciones"), Pendiente("FRMComparaFrac"), Modeless},
                 {QStringLiteral("&Conversión al mismo denominador"), Pendiente("FrmComun"), Modeless},

@@ -390,6 +390,28 @@ private slots:
         QVERIFY(f.window()->menuBar()->font().pointSizeF() < 14);
     }
 
+    // A picture box's inner size leaves its border out.
+    void pictureBoxInnerSize()
+    {
+        struct Cajas : Form {
+            using Form::Form;
+            QPointer<PictureBox> Picture1, Picture2;
+            void Design() override
+            {
+                SetClientSize(6000, 4000);
+                Picture1 = New<PictureBox>(QStringLiteral("Picture1"), 0, 0, 3000, 1500);
+                Picture2 = New<PictureBox>(QStringLiteral("Picture2"), 0, 2000, 3000, 1500);
+                Picture2->SetBorderStyle(0);
+            }
+        };
+        auto& f = program->Get<Cajas>();
+        f.Show();
+        QVERIFY(f.Picture1->ScaleWidth() < f.Picture1->Width());
+        QCOMPARE(f.Picture1->Width() - f.Picture1->ScaleWidth(), f.Picture1->Height() - f.Picture1->ScaleHeight());
+        QCOMPARE(f.Picture2->ScaleWidth(), 3000);
+        QCOMPARE(f.Picture2->ScaleHeight(), 1500);
+    }
+
     void windowFrameProperties()
     {
         struct Dialogo : Form {

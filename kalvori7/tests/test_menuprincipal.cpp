@@ -125,18 +125,25 @@ private slots:
         QFETCH(bool, closeBox);
         auto& f = App().Get<Form1>();
         f.Show();
-        auto& angulos = App().Get<kalvori7::Form2>();
-        angulos.Show();
         QStringList cierres;
-        connect(&angulos, &kv::Form::Closed, this, [&] {
-            cierres << QStringLiteral("Form2 %1, menu %2")
-                           .arg(App().Ended() ? "ended" : "unloaded", f.IsLoaded() ? "loaded" : "gone");
-        });
+        const auto vigila = [&](kv::Form& w, const QString& nombre) {
+            w.Show();
+            connect(&w, &kv::Form::Closed, this, [&, nombre] {
+                cierres << QStringLiteral("%1 %2, menu %3")
+                               .arg(nombre, App().Ended() ? "ended" : "unloaded", f.IsLoaded() ? "loaded" : "gone");
+            });
+        };
+        vigila(App().Get<kalvori7::Form2>(), QStringLiteral("Form2"));
+        vigila(App().Get<kalvori7::Form3>(), QStringLiteral("Form3"));
+        vigila(App().Get<kalvori7::Form5>(), QStringLiteral("Form5"));
         if (closeBox)
             f.window()->close();
         else
             f.Command1[5]->Press();
-        QCOMPARE(cierres, QStringList{QStringLiteral("Form2 unloaded, menu loaded")});
+        // The quadrilaterals end with the program, without their handlers.
+        QCOMPARE(cierres, (QStringList{QStringLiteral("Form3 unloaded, menu loaded"),
+                                       QStringLiteral("Form2 unloaded, menu loaded"),
+                                       QStringLiteral("Form5 ended, menu gone")}));
         QVERIFY(!f.IsLoaded());
         QCOMPARE(seams->quits, 1);
     }

@@ -63,6 +63,7 @@ private slots:
     void powerOfTen();
     void toleranceWidensWithTheMagnitude();
     void trimStripsBlanksOnly();
+    void repeatedTextAlternatesALeadingBlank();
     void drawDigitsRedrawsUntilAccepted();
 };
 
@@ -712,6 +713,14 @@ void TestNumbers::trimStripsBlanksOnly()
     QCOMPARE(Trim(u"\ta\n").toString(), QStringLiteral("\ta\n"));
     QCOMPARE(Trim(u"   ").toString(), QString());
     QCOMPARE(Trim(u"").toString(), QString());
+}
+
+void TestNumbers::repeatedTextAlternatesALeadingBlank()
+{
+    QCOMPARE(MensajeAlterno(u"", QStringLiteral("Hola")), QStringLiteral("Hola"));
+    QCOMPARE(MensajeAlterno(u"Hola", QStringLiteral("Hola")), QStringLiteral(" Hola"));
+    QCOMPARE(MensajeAlterno(u" Hola", QStringLiteral("Hola")), QStringLiteral("Hola"));
+    QCOMPARE(MensajeAlterno(u"Hola ", QStringLiteral("Hola")), QStringLiteral("Hola"));
 }
 
 void TestNumbers::drawDigitsRedrawsUntilAccepted()
