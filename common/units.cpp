@@ -52,7 +52,7 @@ QString FontFamilyFor(const QString& name)
         return QStringLiteral("Liberation Sans Narrow");
     if (n == u"courier new" || n == u"courier" || n == u"fixedsys" || n == u"terminal")
         return QStringLiteral("Liberation Mono");
-    if (n == u"times new roman")
+    if (n == u"times new roman" || n == u"ms serif")
         return QStringLiteral("Liberation Serif");
     // "Arial", "MS Sans Serif", "Tahoma", "Verdana" and the like.
     return QStringLiteral("Liberation Sans");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace kvfuzz {
 
@@ -19,6 +20,16 @@ inline void Check(bool holds, const char* property, const QString& detail = {})
         return;
     std::fprintf(stderr, "property broken: %s\n%s\n", property, qPrintable(detail));
     std::abort();
+}
+
+// The same, with the detail written only when the property does not hold,
+// for properties checked many times on one input.
+template <class Detail>
+    requires std::is_invocable_r_v<QString, Detail>
+inline void Check(bool holds, const char* property, Detail&& detail)
+{
+    if (!holds)
+        Check(false, property, detail());
 }
 
 // The input as text: UTF-8 where it is valid, each other byte becoming a

@@ -2,8 +2,8 @@
 // Input: one byte N, then N random values of two bytes each, one byte of
 // options, then the line. Properties: a failed expansion leaves the data as
 // they were; the same values give the same expansion; a successful one
-// leaves no template it could still expand; a problem's answer is the
-// leading number after its first "|".
+// leaves no template it could still expand, and the same at 32 bits; a
+// problem's answer is the leading number after its first "|".
 
 #include "common/core/numbers.h"
 #include "common/core/random.h"
@@ -34,11 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 1; i <= 9; ++i)
         inicio[std::size_t(i)] = (options >> 1) * i - 300;
 
-    auto expand = [&](kv::problemas::DatosVariables& datos) {
+    auto expand = [&](kv::problemas::DatosVariables& datos,
+                      kv::problemas::AnchoCalculo ancho = kv::problemas::AnchoCalculo::Bits16) {
         kv::ScriptedRandom rnd;
         for (double v : values)
             rnd.Push(v);
-        return kv::problemas::ExpandePlantilla(linea, datos, rnd, directas);
+        return kv::problemas::ExpandePlantilla(linea, datos, rnd, directas, ancho);
     };
     kv::problemas::DatosVariables datos = inicio;
     const kv::problemas::ResultadoExpansion r = expand(datos);
@@ -49,6 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kvfuzz::Check(!Quedan(r.texto, u'[', u']') && !Quedan(r.texto, u'{', u'}')
                           && (!directas || !Quedan(r.texto, u'(', u')')),
                       "no expandable template is left", linea + QStringLiteral(" -> ") + r.texto);
+        kv::problemas::DatosVariables anchos = inicio;
+        const kv::problemas::ResultadoExpansion r32 = expand(anchos, kv::problemas::AnchoCalculo::Bits32);
+        kvfuzz::Check(r32.Valido() && r32.texto == r.texto && anchos == datos,
+                      "what expands at 16 bits expands the same at 32", linea);
     }
     kv::problemas::DatosVariables otros = inicio;
     const kv::problemas::ResultadoExpansion again = expand(otros);
@@ -56,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "the same random values give the same expansion", linea);
 
     // The whole bank line, as the player prepares it.
-    kv::problemas::VarianteBanco variante = options & 2 ? kv::problemas::VarianteKalvori3() : kv::problemas::VarianteKalvori2();
+    // kalvori2 without the third pass, kalvori3 at 16 bits, kalvori7 at 32.
+    const kv::problemas::VarianteBanco variante = !(options & 2) ? kv::problemas::VarianteKalvori2()
+        : options & 4                                            ? kv::problemas::VarianteKalvori7()
+                                                                 : kv::problemas::VarianteKalvori3();
     kv::problemas::DatosVariables deLinea = inicio;
     kv::ScriptedRandom rnd;
     for (double v : values)
@@ -72,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::ScriptedRandom rnd2;
     for (double v : values)
         rnd2.Push(v);
-    const kv::problemas::ResultadoExpansion e = kv::problemas::ExpandePlantilla(linea, d2, rnd2, variante.expresionesDirectas);
+    const kv::problemas::ResultadoExpansion e = kv::problemas::ExpandePlantilla(
+        linea, d2, rnd2, variante.expresionesDirectas, variante.anchoCalculos);
     const QString t = e.texto;
     const double answer = kv::Val(QStringView(t).sliced(t.indexOf(u'|') + 1));
     kvfuzz::Check(double(p.problema.resultado) == std::nearbyint(answer),

@@ -1,9 +1,13 @@
 #include "kalvori4/menuprincipal.h"
 
 #include "kalvori4/cantidad.h"
+#include "kalvori4/cocientedefracciones.h"
 #include "kalvori4/descomposicion.h"
+#include "kalvori4/diferenciadefracciones.h"
 #include "kalvori4/expresa.h"
+#include "kalvori4/productodefracciones.h"
 #include "kalvori4/representacion.h"
+#include "kalvori4/sumadefracciones.h"
 
 namespace kalvori4 {
 
@@ -31,10 +35,10 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("D&escomposición en factores primos"), Abre<Form6>(), Modeless},
                 {QStringLiteral("&Ordenar fracciones"), Pendiente("FRMComparaFrac"), Modeless},
                 {QStringLiteral("&Conversión al mismo denominador"), Pendiente("FrmComun"), Modeless},
-                {QStringLiteral("&Suma de fracciones"), Pendiente("Form2"), Modeless},
-                {QStringLiteral("&Diferencia de fracciones"), Pendiente("Form3"), Modeless},
-                {QStringLiteral("&Producto de fracciones"), Pendiente("Form4"), Modal},
-                {QStringLiteral("&Cociente de fracciones"), Pendiente("Form5"), Modal},
+                {QStringLiteral("&Suma de fracciones"), Abre<Form2>(), Modeless},
+                {QStringLiteral("&Diferencia de fracciones"), Abre<Form3>(), Modeless},
+                {QStringLiteral("&Producto de fracciones"), Abre<Form4>(), Modal},
+                {QStringLiteral("&Cociente de fracciones"), Abre<Form5>(), Modal},
                 {QStringLiteral("&Completa la serie"), Pendiente("Form9"), Modeless},
                 kv::BotonSalir(QStringLiteral("&Salir"), kv::colors::Green),
             },

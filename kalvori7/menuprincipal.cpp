@@ -2,6 +2,8 @@
 
 #include "kalvori7/angulos.h"
 #include "kalvori7/cuadrilateros.h"
+#include "kalvori7/poligonos.h"
+#include "kalvori7/problemas.h"
 #include "kalvori7/triangulos.h"
 
 namespace kalvori7 {
@@ -26,8 +28,8 @@ const kv::TablaMenu& Form1::Tabla()
                 {QStringLiteral("&Ángulos"), Abre<Form2>(), Modal},
                 {QStringLiteral("&Triángulos"), Abre<Form3>(), Modal},
                 {QStringLiteral("&Cuadriláteros"), Abre<Form5>(), Modeless},
-                {QStringLiteral("&Polígonos"), Pendiente("Form4"), Modal},
-                {QStringLiteral("&Problemas"), Pendiente("FormProblemas"), Modeless},
+                {QStringLiteral("&Polígonos"), Abre<Form4>(), Modal},
+                {QStringLiteral("&Problemas"), Abre<FormProblemas, DLGProblemas, DLGSelProb>(), Modeless},
                 kv::BotonSalir(QStringLiteral("&Salir")),
             },
         // "&Salir" unloads these windows (their closing handlers run) and the

@@ -29,12 +29,25 @@ void VentanaFigura::MnuOpcSon_Click()
 
 QString VentanaFigura::RutaSonido() const
 {
-    return program().DataPath(QStringLiteral("bola04.wav"));
+    return program().DataPath(ArchivoSonido);
+}
+
+QString VentanaFigura::CarpetaRecursos() const
+{
+    QString carpeta = program().DataFolder();
+    if (!carpeta.endsWith(u'/'))
+        carpeta += u'/';
+    return carpeta;
 }
 
 void VentanaFigura::AbreSonido()
 {
-    MPlayer1->Open(RutaSonido());
+    AbreSonido(RutaSonido());
+}
+
+void VentanaFigura::AbreSonido(const QString& ruta)
+{
+    MPlayer1->Open(ruta);
 }
 
 void VentanaFigura::ColocaSonido(double x, double y, const MapeoSonido& m)

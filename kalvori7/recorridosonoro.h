@@ -29,8 +29,12 @@ public:
     // plays again from the next tour.
     virtual void MnuOpcSon_Click();
 
-    // The path of the sound in the data folder.
+    // The sound's file name, and its path in the data folder.
+    static inline const QString ArchivoSonido = QStringLiteral("bola04.wav");
     QString RutaSonido() const;
+    // The data folder with a separator at its end, for the windows that keep
+    // it and put the file name after it.
+    QString CarpetaRecursos() const;
 
 protected:
     explicit VentanaFigura(kv::Program& program) : Form(program) {}
@@ -42,6 +46,8 @@ protected:
     // Plays the sound from its start. A missing or unplayable file, or no
     // sound output, is silence: the figure goes on.
     void AbreSonido();
+    // The same with the path the window built.
+    void AbreSonido(const QString& ruta);
     // Balance from x and volume from y. A value the player refuses (beyond
     // its range) is ignored and the last one stays.
     void ColocaSonido(double x, double y, const MapeoSonido& m);

@@ -108,6 +108,25 @@ private slots:
         QCOMPARE(f.TBRespuesta->Text(), QString());
     }
 
+    void reopenedPlayerCarriesItsCounters()
+    {
+        // kalvori3's player keeps its counters and types from one opening
+        // to the next (kalvori7's starts afresh).
+        Escribe(Banco(Todas));
+        auto& f = App().Get<FormProblemas>();
+        f.Show(kv::Modeless);
+        kv::testing::TypeText(f.TBRespuesta, QStringLiteral("-1"));
+        f.Command1_Click();
+        f.CargaDatos(1, 8);
+        f.MnuOpcSal->Press();
+        QVERIFY(!f.IsLoaded());
+        f.Show(kv::Modeless);
+        QCOMPARE(f.Contador.NumEjercicios(), std::int16_t(1));
+        QCOMPARE(f.Contador.NumErrores(), std::int16_t(1));
+        QCOMPARE(f.ModoSeleccion, 0);
+        QCOMPARE(f.TipoSeleccionado, (kv::problemas::TiposProblema{false, false, false, true}));
+    }
+
     void playerSkipsFailingLines()
     {
         // Line 0 has "&" without a digit inside braces: its expansion fails.

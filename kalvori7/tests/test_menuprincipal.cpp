@@ -3,6 +3,7 @@
 #include "kalvori7/angulos.h"
 #include "kalvori7/app.h"
 #include "kalvori7/cuadrilateros.h"
+#include "kalvori7/poligonos.h"
 #include "kalvori7/triangulos.h"
 #include "kalvori7/menuprincipal.h"
 
@@ -110,6 +111,10 @@ private slots:
         f.Command1[2]->Press();
         QCOMPARE(cuadrilateros.TbEjercicios->Text(), cuenta);
         QCOMPARE(seams->modalShown.size(), 2);
+        // The polygons open modally.
+        f.Command1[3]->Press();
+        QCOMPARE(seams->modalShown.last(), QStringLiteral("Form4"));
+        QVERIFY(App().Get<kalvori7::Form4>().IsLoaded());
     }
 
     // "&Salir" and the close box unload the open figure windows (their
@@ -134,6 +139,7 @@ private slots:
             });
         };
         vigila(App().Get<kalvori7::Form2>(), QStringLiteral("Form2"));
+        vigila(App().Get<kalvori7::Form4>(), QStringLiteral("Form4"));
         vigila(App().Get<kalvori7::Form3>(), QStringLiteral("Form3"));
         vigila(App().Get<kalvori7::Form5>(), QStringLiteral("Form5"));
         if (closeBox)
@@ -141,7 +147,8 @@ private slots:
         else
             f.Command1[5]->Press();
         // The quadrilaterals end with the program, without their handlers.
-        QCOMPARE(cierres, (QStringList{QStringLiteral("Form3 unloaded, menu loaded"),
+        QCOMPARE(cierres, (QStringList{QStringLiteral("Form4 unloaded, menu loaded"),
+                                       QStringLiteral("Form3 unloaded, menu loaded"),
                                        QStringLiteral("Form2 unloaded, menu loaded"),
                                        QStringLiteral("Form5 ended, menu gone")}));
         QVERIFY(!f.IsLoaded());

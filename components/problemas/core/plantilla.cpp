@@ -36,8 +36,10 @@ QString CierreAntes(QChar abre, QChar cierra)
     return QStringLiteral("Hay un signo %1 antes del signo %2 que debería abrirlo.").arg(cierra, abre);
 }
 
-// Evaluates an expression of a template and rounds it to 16 bits.
-std::optional<std::int16_t> Calcula(QStringView expresion, QStringView plantilla, ResultadoExpansion& fallo)
+// Evaluates an expression of a template and rounds it to a whole number of
+// the given width, halves to even.
+std::optional<std::int32_t> Calcula(QStringView expresion, QStringView plantilla, AnchoCalculo ancho,
+                                    ResultadoExpansion& fallo)
 {
     const ResultadoEvaluacion r = Evaluador().Eval(expresion);
     if (!r.Valido()) {
@@ -45,11 +47,17 @@ std::optional<std::int16_t> Calcula(QStringView expresion, QStringView plantilla
                       QStringLiteral("No se puede calcular %1: %2.").arg(Muestra(plantilla), DescribeFallo(r.fallo)));
         return std::nullopt;
     }
-    const std::optional<std::int16_t> v = CInt(r.valor);
+    const bool de32 = ancho == AnchoCalculo::Bits32;
+    std::optional<std::int32_t> v;
+    if (de32)
+        v = CLng(r.valor);
+    else if (const std::optional<std::int16_t> corto = CInt(r.valor))
+        v = *corto;
     if (!v)
         fallo = Fallo(FalloPlantilla::ValorFueraDeRango,
-                      QStringLiteral("El valor de %1 (%2) no está entre -32768 y 32767.")
-                          .arg(Muestra(plantilla), Str(r.valor)));
+                      QStringLiteral("El valor de %1 (%2) no está entre %3.")
+                          .arg(Muestra(plantilla), Str(r.valor),
+                               de32 ? QStringLiteral("-2147483648 y 2147483647") : QStringLiteral("-32768 y 32767")));
     return v;
 }
 
@@ -94,7 +102,7 @@ std::optional<QString> Pasada(QStringView texto, QChar abre, QChar cierra, Resul
 } // namespace
 
 ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, RandomSource& rnd,
-                                    bool expresionesDirectas)
+                                    bool expresionesDirectas, AnchoCalculo anchoCalculos)
 {
     DatosVariables nuevos = datos;
     ResultadoExpansion fallo;
@@ -145,7 +153,7 @@ ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, Ra
                 expresion += QString::number(nuevos[d.unicode() - u'0']);
                 ++i;
             }
-            const std::optional<std::int16_t> v = Calcula(expresion, plantilla, fallo);
+            const std::optional<std::int32_t> v = Calcula(expresion, plantilla, anchoCalculos, fallo);
             return v ? std::optional<QString>(QString::number(*v)) : std::nullopt;
         });
     if (!conCalculos)
@@ -156,7 +164,7 @@ ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, Ra
     if (expresionesDirectas) {
         const std::optional<QString> conDirectos =
             Pasada(t, u'(', u')', fallo, [&](QStringView e, QStringView plantilla) -> std::optional<QString> {
-                const std::optional<std::int16_t> v = Calcula(e, plantilla, fallo);
+                const std::optional<std::int32_t> v = Calcula(e, plantilla, anchoCalculos, fallo);
                 return v ? std::optional<QString>(QString::number(*v)) : std::nullopt;
             });
         if (!conDirectos)
@@ -175,10 +183,11 @@ QString TextoDePrueba(QStringView enunciado, QStringView resultado, QStringView 
 }
 
 ResultadoExpansion ExpandePrueba(QStringView enunciado, QStringView resultado, QStringView unidad,
-                                 DatosVariables& datos, RandomSource& rnd, bool expresionesDirectas)
+                                 DatosVariables& datos, RandomSource& rnd, bool expresionesDirectas,
+                                 AnchoCalculo anchoCalculos)
 {
     return ExpandePlantilla(TextoDePrueba(enunciado, resultado, unidad), datos, rnd,
-                            expresionesDirectas);
+                            expresionesDirectas, anchoCalculos);
 }
 
 ResultadoProblema PreparaProblema(QStringView linea, DatosVariables& datos, RandomSource& rnd,
@@ -186,7 +195,8 @@ ResultadoProblema PreparaProblema(QStringView linea, DatosVariables& datos, Rand
 {
     ResultadoProblema r;
     DatosVariables nuevos = datos;
-    const ResultadoExpansion e = ExpandePlantilla(linea, nuevos, rnd, variante.expresionesDirectas);
+    const ResultadoExpansion e =
+        ExpandePlantilla(linea, nuevos, rnd, variante.expresionesDirectas, variante.anchoCalculos);
     if (!e.Valido()) {
         r.fallo = e.fallo;
         r.motivo = e.motivo;

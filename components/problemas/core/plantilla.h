@@ -9,11 +9,12 @@
 //     Int((max - min + 1) * Rnd) + min, and replaces the first occurrence of
 //     that exact template;
 //  2. computed values: between the first "{" and the first "}", every "&N"
-//     becomes datum N, the expression is evaluated and rounded to a 16-bit
-//     whole number, and every occurrence of the template replaced;
+//     becomes datum N, the expression is evaluated and rounded to a whole
+//     number (16-bit, or 32-bit where the program asks for it), and every
+//     occurrence of the template replaced;
 //  3. inline computed values (not in every program): the text between the
-//     first "(" and the first ")" is evaluated as it stands and every
-//     occurrence of the template replaced.
+//     first "(" and the first ")" is evaluated as it stands, rounded as the
+//     computed values are, and every occurrence of the template replaced.
 // A pass ends when its opening or closing delimiter is missing; what is left
 // stays as text. Whatever else cannot be worked out makes the whole
 // expansion fail with a reason, and the caller's data stay as they were.
@@ -38,7 +39,7 @@ enum class FalloPlantilla {
     ReferenciaNoValida,    // "&" inside braces not followed by a digit 1 to 9
     DemasiadosDatos,       // a tenth random datum
     DatoFueraDeRango,      // a datum bound, or the width of its range, outside 16 bits
-    ValorFueraDeRango,     // a computed value outside 16 bits
+    ValorFueraDeRango,     // a computed value outside its range (16 or 32 bits)
     CierreAntesDeApertura, // a closing delimiter before the opening one
     ExpresionNoValida,     // the evaluator refused an expression
     SinRespuesta,          // a problem line without "|"
@@ -57,7 +58,8 @@ struct ResultadoExpansion {
 // `datos`; on failure `datos` is not changed. One Rnd per random datum, in
 // order.
 ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, RandomSource& rnd,
-                                    bool expresionesDirectas = true);
+                                    bool expresionesDirectas = true,
+                                    AnchoCalculo anchoCalculos = AnchoCalculo::Bits16);
 
 // The editor's test text: "Enunciado " CR LF statement CR LF "Respuesta"
 // CR LF result CR LF unit, expanded like a line (data numbered through the
@@ -65,7 +67,8 @@ ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, Ra
 QString TextoDePrueba(QStringView enunciado, QStringView resultado, QStringView unidad);
 ResultadoExpansion ExpandePrueba(QStringView enunciado, QStringView resultado, QStringView unidad,
                                  DatosVariables& datos, RandomSource& rnd,
-                                 bool expresionesDirectas = true);
+                                 bool expresionesDirectas = true,
+                                 AnchoCalculo anchoCalculos = AnchoCalculo::Bits16);
 
 // A problem ready to be shown.
 struct Problema {

@@ -5,6 +5,13 @@
 
 namespace kv::problemas {
 
+// The whole numbers that computed values ("{...}", "(...)") are rounded to,
+// halves to even; a value outside the range fails the line.
+enum class AnchoCalculo {
+    Bits16, // -32768 to 32767
+    Bits32, // -2147483648 to 2147483647, for volumes such as 40 cm x 40 cm x 40 cm
+};
+
 struct VarianteBanco {
     QString archivo;          // bank file in the data folder
     QString copia;            // its backup
@@ -15,6 +22,8 @@ struct VarianteBanco {
     // Whether parentheses are computed (third expansion pass); kalvori2 shows
     // them as written.
     bool expresionesDirectas = true;
+    // The random data's "[min_max]" bounds stay 16-bit in every program.
+    AnchoCalculo anchoCalculos = AnchoCalculo::Bits16;
 
     bool ConTipos() const { return numeroTipos > 0; }
 };
@@ -31,7 +40,7 @@ inline VarianteBanco VarianteKalvori2()
 
 inline VarianteBanco VarianteKalvori7()
 {
-    return {QStringLiteral("Problemas7.dat"), QStringLiteral("Problemas7.bak"), 3, true};
+    return {QStringLiteral("Problemas7.dat"), QStringLiteral("Problemas7.bak"), 3, true, AnchoCalculo::Bits32};
 }
 
 } // namespace kv::problemas

@@ -11,6 +11,27 @@ ConfigVentanasProblemas ConfigKalvori3()
     c.nombresTipos = {QStringLiteral("Mult"), QStringLiteral("Div"), QStringLiteral("Sum"),
                       QStringLiteral("Rest")};
     c.mensajeSinTipos = QStringLiteral("Marque al menos una de las 4 operaciones");
+    c.marcoSeleccion = QStringLiteral("&Operaciones");
+    c.nombresSeleccion = {QStringLiteral("&Multiplic"), QStringLiteral("&Divisiones"), QStringLiteral("&Sumas"),
+                          QStringLiteral("&Restas")};
+    return c;
+}
+
+ConfigVentanasProblemas ConfigKalvori7()
+{
+    ConfigVentanasProblemas c;
+    c.variante = VarianteKalvori7();
+    c.nombresTipos = {QStringLiteral("Perímetro"), QStringLiteral("Área"), QStringLiteral("Volumen")};
+    c.anchoTipo = 1300;
+    c.mensajeSinTipos = QStringLiteral("Marque al menos uno de los tres  tipos");
+    c.caretTrasCalculo = true;
+    c.marcoSeleccion = QStringLiteral("&Calcular");
+    c.nombresSeleccion = {QStringLiteral("&Perímetros"), QStringLiteral("&Áreas"), QStringLiteral("&Volúmenes")};
+    c.eligeModo = false;
+    c.ocultaDuranteEdicion = false;
+    c.editorModal = true;
+    c.reiniciaAlCargar = true;
+    c.seleccionaSolucion = true;
     return c;
 }
 

@@ -67,7 +67,8 @@ void DLGProblemas::Design()
     if (conTipos) {
         const QFont negrita = DesignFont(QStringLiteral("Arial"), 8.25, true);
         for (int i = 0; i < config_.variante.numeroTipos && i < config_.nombresTipos.size(); ++i) {
-            auto* c = CHOpera.Add(i, New<CheckBox>(QStringLiteral("CHOpera"), 50 + 1000 * i, 4500, 900, 495));
+            auto* c = CHOpera.Add(i, New<CheckBox>(QStringLiteral("CHOpera"), 50 + (config_.anchoTipo + 100) * i, 4500,
+                                                   config_.anchoTipo, 495));
             c->SetCaption(config_.nombresTipos.at(i));
             c->SetFont(negrita);
             c->TabIndex = 10 + i;
@@ -215,7 +216,7 @@ void DLGProblemas::InsertaCalculo(TextBox* box, const QString& prompt)
                mb::OKOnly | mb::Critical, QStringLiteral("Error"));
         return;
     }
-    Inserta(box, QStringLiteral("{") + expresion + QStringLiteral("}"), false);
+    Inserta(box, QStringLiteral("{") + expresion + QStringLiteral("}"), config_.caretTrasCalculo);
 }
 
 void DLGProblemas::Command1_Click() { InsertaDato(Text1, true); }
@@ -237,7 +238,7 @@ void DLGProblemas::Command4_Click()
 void DLGProblemas::CBProbar_Click()
 {
     const ResultadoExpansion r = ExpandePrueba(Text1->Text(), Text2->Text(), Text3->Text(), DatoVariable, azar_,
-                                               config_.variante.expresionesDirectas);
+                                               config_.variante.expresionesDirectas, config_.variante.anchoCalculos);
     if (r.Valido())
         MsgBox(r.texto);
     else

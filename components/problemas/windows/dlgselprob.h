@@ -1,6 +1,7 @@
 #pragma once
-// The selection of problem types for the player: a mode, the types, the
-// number of bank lines that match, and "Aceptar" only when some line does.
+// The selection of problem types for the player: a mode (where the program
+// offers the choice), the types, the number of bank lines that match, and
+// "Aceptar" only when some line does.
 
 #include "common/controls.h"
 #include "common/form.h"
@@ -17,6 +18,7 @@ class DLGSelProb : public Form {
 public:
     DLGSelProb(Program& program, ConfigVentanasProblemas config);
 
+    // Frame1 and Option1 (the modes) exist only where the mode is chosen.
     QPointer<Frame> Frame1, Frame2;
     ControlArray<OptionButton> Option1{this, QStringLiteral("Option1")};
     ControlArray<CheckBox> Check1{this, QStringLiteral("Check1")};

@@ -95,6 +95,11 @@ void FormProblemas::Form_Load()
 {
     Randomize(ClockSeed(Time()));
     problemaMostrado_ = false;
+    if (config_.reiniciaAlCargar) {
+        Contador.PonACero();
+        Contador.NuevoEjercicio();
+        TipoSeleccionado = {};
+    }
     CargaDatos(ModoTodos, std::uint8_t(MascaraDeTipos(TipoSeleccionado)));
     ColoreaBotones(Command1, Command2);
     if (!LeeBancoEnSorteo() && !config_.sorteaSinArchivo)
@@ -163,6 +168,10 @@ void FormProblemas::Command2_Click(int Index)
         if (!problemaMostrado_)
             break;
         TBRespuesta->SetText(QString::number(ResultadoProblema));
+        if (config_.seleccionaSolucion) {
+            TBRespuesta->SetSelStart(0);
+            TBRespuesta->SetSelLength(int(TBRespuesta->Text().size()));
+        }
         Contador.TerminaEjercicio();
         break;
     default:

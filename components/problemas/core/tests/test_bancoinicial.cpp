@@ -1,5 +1,5 @@
-// The starter banks shipped with kalvori3 and kalvori2: every line must give
-// a sound problem, whatever its data.
+// The starter banks shipped with kalvori3, kalvori2 and kalvori7: every line
+// must give a sound problem, whatever its data.
 
 #include "components/problemas/core/archivobanco.h"
 #include "components/problemas/core/plantilla.h"
@@ -25,6 +25,7 @@ void TestBancoInicial::cadaLineaSeExpande_data()
     QTest::addColumn<int>("minimo"); // the smallest answer a line may give
     QTest::newRow("kalvori3") << QFINDTESTDATA("../../../../kalvori3/Recursos/Problemas3.dat") << 3 << 1;
     QTest::newRow("kalvori2") << QFINDTESTDATA("../../../../kalvori2/Recursos/Problemas.dat") << 2 << 0;
+    QTest::newRow("kalvori7") << QFINDTESTDATA("../../../../kalvori7/Recursos/Problemas7.dat") << 7 << 1;
 }
 
 void TestBancoInicial::cadaLineaSeExpande()
@@ -34,8 +35,9 @@ void TestBancoInicial::cadaLineaSeExpande()
     QFETCH(int, minimo);
     QVERIFY2(!ruta.isEmpty(), "starter bank not found");
     const QFileInfo info(ruta);
-    const VarianteBanco variante =
-        programa == 3 ? kv::problemas::VarianteKalvori3() : kv::problemas::VarianteKalvori2();
+    const VarianteBanco variante = programa == 3   ? kv::problemas::VarianteKalvori3()
+                                   : programa == 7 ? kv::problemas::VarianteKalvori7()
+                                                   : kv::problemas::VarianteKalvori2();
     const kv::problemas::Banco banco = kv::problemas::LeeBanco(info.absolutePath(), variante.archivo);
     QCOMPARE(banco.estado, kv::problemas::EstadoBanco::Leido);
     QVERIFY(banco.lineas.size() >= 12);
@@ -47,9 +49,10 @@ void TestBancoInicial::cadaLineaSeExpande()
     QCOMPARE(bytes.count('\r'), qsizetype(banco.lineas.size()));
 
     if (variante.ConTipos()) {
-        // Every type has problems, and every line carries at least one mark.
-        for (int mascara : {1, 2, 4, 8})
-            QVERIFY(kv::problemas::CuentaDisponibles(kv::problemas::ModoAlguno, kv::problemas::TiposDeMascara(mascara),
+        // Every type of the program has problems, and every line carries at
+        // least one mark.
+        for (int t = 0; t < variante.numeroTipos; ++t)
+            QVERIFY(kv::problemas::CuentaDisponibles(kv::problemas::ModoAlguno, kv::problemas::TiposDeMascara(1 << t),
                                                      banco.Textos()) >= 3);
     } else {
         // Three fields a line, and parentheses kept as text somewhere.
@@ -71,7 +74,8 @@ void TestBancoInicial::cadaLineaSeExpande()
             // that starts with a number.
             kv::problemas::DatosVariables copia = datos;
             const kv::problemas::ResultadoExpansion e =
-                kv::problemas::ExpandePlantilla(linea.Texto(), copia, rnd, variante.expresionesDirectas);
+                kv::problemas::ExpandePlantilla(linea.Texto(), copia, rnd, variante.expresionesDirectas,
+                                                variante.anchoCalculos);
             QVERIFY2(e.Valido(), qPrintable(linea.Texto() + " → " + e.motivo));
             const QString respuesta = e.texto.section(u'|', 1, 1);
             bool entero = false;

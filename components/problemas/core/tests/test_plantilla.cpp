@@ -35,6 +35,8 @@ private slots:
     void problema();
     void fallosDelProblema_data();
     void fallosDelProblema();
+    void anchoDeLosCalculos_data();
+    void anchoDeLosCalculos();
     void prueba();
     void expansionLineal_data();
     void expansionLineal();
@@ -217,6 +219,56 @@ void TestPlantilla::fallosDelProblema()
     const kv::problemas::ResultadoProblema r = kv::problemas::PreparaProblema(linea, d, rnd, kv::problemas::VarianteKalvori3());
     QCOMPARE(r.fallo, fallo);
     QVERIFY(!r.motivo.isEmpty());
+}
+
+// kalvori7 rounds computed values to 32 bits (a cube of edge 40 holds
+// 64000), the other programs to 16; the random data's bounds stay 16-bit
+// everywhere. An empty `motivo` column means the line gives `resultado`.
+void TestPlantilla::anchoDeLosCalculos_data()
+{
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<int>("programa");
+    QTest::addColumn<QString>("enunciado");
+    QTest::addColumn<int>("resultado");
+    QTest::addColumn<QString>("motivo");
+
+    const QString cubo = QStringLiteral("Arista [40_40]|{&1*&1*&1}|cm³|+");
+    QTest::newRow("kalvori7: cubo de 40") << cubo << 7 << "Arista 40" << 64000 << QString();
+    QTest::newRow("kalvori3: cubo de 40") << cubo << 3 << QString() << 0
+                                          << "El valor de {&1*&1*&1} (64000) no está entre -32768 y 32767.";
+    QTest::newRow("kalvori7: paréntesis") << "Caja de (300*300)|1|u|+" << 7 << "Caja de 90000" << 1 << QString();
+    QTest::newRow("kalvori7: el mayor") << "a {2^31-1} {-2^31}|{-2^31}|u|+" << 7 << "a 2147483647 -2147483648"
+                                        << -2147483647 - 1 << QString();
+    QTest::newRow("kalvori7: redondeo a par") << "a {5/2} {7/2}|{2^31-1.5}|u|+" << 7 << "a 2 4" << 2147483646
+                                              << QString();
+    QTest::newRow("kalvori7: 2^31") << "a {2^31}|1|u|+" << 7 << QString() << 0
+                                    << "El valor de {2^31} (2147483648) no está entre -2147483648 y 2147483647.";
+    QTest::newRow("kalvori7: límites de 16 bits") << "a [1_40000]|1|u|+" << 7 << QString() << 0
+                                                  << "Los valores del dato variable [1_40000] deben estar";
+}
+
+void TestPlantilla::anchoDeLosCalculos()
+{
+    QFETCH(QString, linea);
+    QFETCH(int, programa);
+    QFETCH(QString, enunciado);
+    QFETCH(int, resultado);
+    QFETCH(QString, motivo);
+
+    const kv::problemas::VarianteBanco variante =
+        programa == 7 ? kv::problemas::VarianteKalvori7() : kv::problemas::VarianteKalvori3();
+    ScriptedRandom rnd = Guion({0.5, 0.5});
+    DatosVariables d{};
+    const kv::problemas::ResultadoProblema r = kv::problemas::PreparaProblema(linea, d, rnd, variante);
+    if (motivo.isEmpty()) {
+        QVERIFY2(r.Valido(), qPrintable(r.motivo));
+        QCOMPARE(r.problema.enunciado, enunciado);
+        QCOMPARE(r.problema.resultado, resultado);
+    } else {
+        QVERIFY(!r.Valido());
+        QVERIFY2(r.motivo.startsWith(motivo), qPrintable(r.motivo));
+        QCOMPARE(d, DatosVariables{});
+    }
 }
 
 // The editor's test text: data numbered through the statement first, then
