@@ -655,6 +655,12 @@ void MeasureInProcess(XWatch& s, const Options& o, const std::vector<Activity>& 
     // opening over an idle window would make it repaint.
     for (bool cycles : {false, true}) {
         const std::size_t first = jobs.size();
+        // malloc keeps freed blocks of each size in a per-thread cache that
+        // it counts as in use; the cache fills over the first few hundred
+        // cycles, as the windows free blocks of more and more sizes, and
+        // reads as growth. Without it the heap in use is the program's own.
+        if (cycles)
+            setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
         jobs.push_back({"bare", cycles, nullptr,
                         Spawn({Tool(o, "kvbare"), cycles ? "--cycles" : "--idle", cycles ? n : secs}, true)});
         for (const Activity& a : activities)
@@ -667,6 +673,7 @@ void MeasureInProcess(XWatch& s, const Options& o, const std::vector<Activity>& 
             children.push_back(&jobs[i].child);
         s.WaitFor([&] { return std::all_of(children.begin(), children.end(), [](Child* c) { return c->eof; }); },
                   1000 * (60 + (cycles ? o.cycles * 0.1 : o.idleSeconds)), children);
+        unsetenv("GLIBC_TUNABLES");
     }
 
     std::map<std::string, Slope> slopes;

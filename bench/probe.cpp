@@ -13,6 +13,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace kvbench {
 
 std::size_t HeapInUse()
@@ -71,6 +77,9 @@ struct Cycler {
         before = VisibleTopLevels();
         watcher.painted.clear();
         waits = 0;
+        // Under `valgrind --tool=callgrind --collect-atstart=no` only the
+        // opens are counted: from the press to the paint of every window.
+        CALLGRIND_TOGGLE_COLLECT;
         // Scheduled first: with a modal window it runs in the window's loop.
         QTimer::singleShot(0, [this] { Poll(); });
         open();
@@ -91,6 +100,7 @@ struct Cycler {
             QTimer::singleShot(1, [this] { Poll(); });
             return;
         }
+        CALLGRIND_TOGGLE_COLLECT;
         close();
         QTimer::singleShot(0, [this] { Closed(); });
     }

@@ -61,14 +61,18 @@ void Form8::Design()
         o->SetCaption(QString::fromLatin1(opciones[i].caption));
         o->TabIndex = 8 + i;
     }
-    Option1[0]->SetValue(true);
-    Option1.Click = [this](int i) { Option1_Click(i); };
 
     Label1 = NewIn<kv::Label>(Frame1, QStringLiteral("Label1"), 1500, 1800, 1000, 400);
     Label1->SetEnabled(false);
     Text1 = NewIn<kv::TextBox>(Frame1, QStringLiteral("Text1"), 2500, 1800, 1000, 400);
     Text1->SetEnabled(false);
     Text1->TabIndex = 12;
+
+    // The option array keeps its handler from an earlier load, so checking
+    // the first option runs it: the controls it sets exist by now, and it
+    // leaves them as designed.
+    Option1[0]->SetValue(true);
+    Option1.Click = [this](int i) { Option1_Click(i); };
 
     const QFont courier12 = kv::DesignFont(QStringLiteral("Courier"), 12, true);
     LBOperación = New<kv::Label>(QStringLiteral("LBOperación"), 1000, 6000, 5000, 495);

@@ -74,6 +74,29 @@ private slots:
         QVERIFY(!f.Label1->Enabled() && !f.Text1->Enabled());
     }
 
+    // A second load builds the design again with the handlers of the first
+    // one still attached.
+    void reabreTrasCerrar()
+    {
+        Form8& f = Abre();
+        Operaciones({{2, 3}});
+        Empieza(f, 2, QStringLiteral("5"));
+        QVERIFY(f.Unload());
+        // The controls of the first load are gone, as they are once the
+        // event loop has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f.Label1);
+        Abre();
+        QVERIFY(f.IsLoaded());
+        QVERIFY(f.Option1[0]->Value());
+        QCOMPARE(int(f.ModoFin), 0);
+        QCOMPARE(f.Label1->Caption(), QString());
+        QVERIFY(!f.Label1->Enabled() && !f.Text1->Enabled());
+        QCOMPARE(f.Text1->Text(), QString());
+        QVERIFY(f.Frame1->Visible());
+        QCOMPARE(f.Command1->Caption(), QStringLiteral("&Empezar"));
+    }
+
     void respuestasYCuentaAtras()
     {
         Form8& f = Abre();
