@@ -141,6 +141,11 @@ void Form::Load()
     ApplyTabOrder();
     program_.FormLoaded(*this);
     HandlerScope scope;
+    struct Loading {
+        bool& on;
+        explicit Loading(bool& flag) : on(flag) { on = true; }
+        ~Loading() { on = false; }
+    } loading(loading_);
     Form_Load();
 }
 

@@ -74,6 +74,8 @@ public:
     bool IsLoaded() const { return window_ != nullptr; }
     bool Visible() const;
     bool IsModal() const { return modal_; }
+    // True while Form_Load runs: the window is on its way to the screen.
+    bool Loading() const { return loading_; }
     // Removes the window at once without running any handler.
     void Destroy();
 
@@ -212,6 +214,7 @@ private:
     OleColor back_ = colors::ButtonFace;
     bool modal_ = false;
     bool unloading_ = false;
+    bool loading_ = false;
     bool everShown_ = false;
     bool hasMenu_ = false;
     int innerHeightTwips_ = 0;

@@ -5,13 +5,18 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QEvent>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <dlfcn.h>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -207,7 +212,7 @@ private:
 
 class SdlPlayer final : public MediaPlayer {
 public:
-    explicit SdlPlayer(QObject* parent) : MediaPlayer(parent), channel_(Audio::Get().Reserve()) {}
+    SdlPlayer(QObject* parent, Form* form) : MediaPlayer(parent), form_(form), channel_(Audio::Get().Reserve()) {}
 
     ~SdlPlayer() override
     {
@@ -219,6 +224,11 @@ public:
 
     void Stop() override
     {
+        if (pending_) {
+            pending_.reset();
+            if (QCoreApplication::instance())
+                QCoreApplication::instance()->removeEventFilter(this);
+        }
         if (!chunk_)
             return;
         // A chunk exists only once the library is loaded.
@@ -231,6 +241,48 @@ public:
     void Open(const QString& path) override
     {
         Stop();
+        // A sound opened while its window loads would hold the window back:
+        // loading the library, opening the output and decoding a long file
+        // cost far more than painting the window. It starts just after the
+        // window's first paint instead.
+        if (form_ && form_->Loading() && form_->window()) {
+            defer(path);
+            return;
+        }
+        play(path);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (!pending_ || !form_ || !form_->window()
+            || (e->type() != QEvent::Paint && e->type() != QEvent::Hide) || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        // Any paint in the window (its controls may cover it whole), or the
+        // window hidden before it painted.
+        if (e->type() == QEvent::Paint ? widget->window() == form_->window() : widget == form_->window()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // A moment later: the event loop first sends the paint under way
+            // to the screen.
+            QTimer::singleShot(kStartAfterPaintMs, this, [this] { playPending(); });
+        }
+        return false;
+    }
+
+    void Put(Setting setting, std::int32_t, bool taken) override
+    {
+        if (!taken || !Audio::Get().Opened())
+            return; // kept for the next Open
+        if (setting == Setting::Balance)
+            applyBalance();
+        else
+            applyVolume();
+    }
+
+private:
+    void play(const QString& path)
+    {
         // Paths may come with Windows separators; only regular files are
         // read, so that a special file never blocks the window.
         const QString file = QString(path).replace(u'\\', u'/');
@@ -248,18 +300,35 @@ public:
             Stop();
     }
 
-protected:
-    void Put(Setting setting, std::int32_t, bool taken) override
+    // Waits for the window's first paint; a window only loaded, not shown,
+    // plays at the next turn of the event loop, and one that never paints
+    // plays a moment later all the same.
+    void defer(const QString& path)
     {
-        if (!taken || !Audio::Get().Opened())
-            return; // kept for the next Open
-        if (setting == Setting::Balance)
-            applyBalance();
-        else
-            applyVolume();
+        pending_ = path;
+        // Watches every widget only until the window paints.
+        QCoreApplication::instance()->removeEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (pending_ && form_ && form_->window() && !form_->window()->isVisible())
+                playPending();
+        });
+        QTimer::singleShot(kLatestStartMs, this, [this] { playPending(); });
     }
 
-private:
+    void playPending()
+    {
+        if (!pending_)
+            return;
+        const QString path = *pending_;
+        pending_.reset();
+        QCoreApplication::instance()->removeEventFilter(this);
+        play(path);
+    }
+
+    static constexpr int kStartAfterPaintMs = 10;
+    static constexpr int kLatestStartMs = 300;
+
     void applyBalance()
     {
         const Panning p = PanningFor(Balance());
@@ -267,6 +336,8 @@ private:
     }
     void applyVolume() { Sdl::Get()->Volume(channel_, ChannelVolumeFor(Volume(), MIX_MAX_VOLUME)); }
 
+    QPointer<Form> form_;
+    std::optional<QString> pending_; // opened while its window loaded
     int channel_;
     Mix_Chunk* chunk_ = nullptr;
 };
@@ -284,7 +355,7 @@ MediaPlayer* NewMediaPlayer(Form& form)
     QObject* owner = form.window() ? static_cast<QObject*>(form.window()) : &form;
     if (const PlayerFactory& make = factorySlot())
         return make(owner);
-    auto* player = new SdlPlayer(owner);
+    auto* player = new SdlPlayer(owner, &form);
     // Unloading the window ends its sound at once; the player itself goes
     // with the window's widgets.
     QObject::connect(&form, &Form::Closed, player, [&form, player] {

@@ -1,7 +1,9 @@
 #pragma once
 // Sound: the media player of a window (its MPlayer1) and the beep, both on
 // SDL2_mixer. Audio opens the first time something is played, never at
-// start-up. Without an audio device, or with a missing or damaged file,
+// start-up, and a sound opened while its window loads starts just after the
+// window's first paint, so that it never holds the window back. Without an
+// audio device, or with a missing or damaged file,
 // nothing plays and nothing is shown: the exercise goes on in silence.
 
 #include "common/core/soundlevels.h"

@@ -7,6 +7,7 @@
 #include "common/sound_sdl.h"
 #include "common/testing/testkit.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,17 @@ class Otra : public Gira {
     Q_OBJECT
 public:
     using Gira::Gira;
+};
+
+// A window that starts its sound as it loads, as the figure windows do.
+class AlCargar : public Gira {
+    Q_OBJECT
+public:
+    using Gira::Gira;
+    static inline QString sonido;
+
+protected:
+    void Form_Load() override { MPlayer1->Open(sonido); }
 };
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
@@ -207,6 +219,75 @@ private slots:
         p.Open(wav());
         QVERIFY(Playing(channel));
         p.Stop();
+    }
+
+    // A sound opened while its window loads waits for the window's first
+    // paint (loading the library and decoding a long file would hold the
+    // window back), and starts just after it.
+    void soundOpenedOnLoadStartsAfterTheFirstPaint()
+    {
+        AlCargar::sonido = longWav();
+        AlCargar& w = program->Get<AlCargar>();
+        bool sonabaAlPintar = true;
+        int pinturas = 0;
+        // Watches the paints of the window and of its controls.
+        struct Vigia : QObject {
+            QWidget* ventana = nullptr;
+            std::function<void()> alPintar;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint && o->isWidgetType()
+                    && static_cast<QWidget*>(o)->window() == ventana)
+                    alPintar();
+                return false;
+            }
+        } vigia;
+        w.Load();
+        const int channel = sdl::ChannelOf(*w.MPlayer1);
+        vigia.alPintar = [&] {
+            if (pinturas++ == 0)
+                sonabaAlPintar = Playing(channel);
+        };
+        vigia.ventana = w.window();
+        qApp->installEventFilter(&vigia);
+        QVERIFY(!Playing(channel));
+        w.Show();
+        QVERIFY(!Playing(channel));
+        QTRY_VERIFY_WITH_TIMEOUT(Playing(channel), 3000);
+        qApp->removeEventFilter(&vigia);
+        QVERIFY(pinturas > 0);
+        QVERIFY(!sonabaAlPintar);
+        // Balance and volume set meanwhile are the sound's.
+        QCOMPARE(Mix_Volume(channel, -1), 128);
+        QVERIFY(w.Unload());
+        QVERIFY(!Playing(channel));
+
+        // Only loaded, never shown: it plays all the same.
+        w.Load();
+        const int otroCanal = sdl::ChannelOf(*w.MPlayer1);
+        QVERIFY(w.MPlayer1->SetVolume(-600));
+        QTRY_VERIFY_WITH_TIMEOUT(Playing(otroCanal), 3000);
+        QCOMPARE(Mix_Volume(otroCanal, -1), 64);
+        QVERIFY(w.Unload());
+    }
+
+    // Stopped or unloaded before it started, it never plays.
+    void soundWaitingForThePaintIsCancelledByStopAndUnload()
+    {
+        AlCargar::sonido = longWav();
+        AlCargar& w = program->Get<AlCargar>();
+        w.Show();
+        const int channel = sdl::ChannelOf(*w.MPlayer1);
+        w.MPlayer1->Stop();
+        QTest::qWait(500);
+        QVERIFY(!Playing(channel));
+        QVERIFY(w.Unload());
+
+        w.Show();
+        const int otroCanal = sdl::ChannelOf(*w.MPlayer1);
+        QVERIFY(w.Unload());
+        QTest::qWait(500);
+        QVERIFY(!Playing(otroCanal));
     }
 
     void windowsPathsAreAccepted()
