@@ -142,7 +142,9 @@ void Image::refresh()
 
 void Image::resizeEvent(QResizeEvent*)
 {
-    if (stretch_)
+    // A picture already stretched to this size (a hidden image resized and
+    // then shown gets the event late) is not scaled again.
+    if (stretch_ && pixmap().size() != size())
         refresh();
 }
 

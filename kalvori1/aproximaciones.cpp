@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/exercise.h"
+#include "common/fonts.h"
 #include "kalvori1/core/aproximacion.h"
 #include "kalvori1/respuesta.h"
 
@@ -10,11 +11,6 @@ namespace kalvori1 {
 namespace {
 
 const QString Instruccion = QStringLiteral("Realiza la aproximación de este número a las ");
-
-QFont Arial(double points)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points);
-}
 
 } // namespace
 
@@ -54,14 +50,14 @@ void Form5::Design()
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 100, 1600, 4000, 400);
     Text2->SetLocked(true);
     Text2->SetHideSelection(false);
-    Text2->SetFont(Arial(15.75));
+    Text2->SetFont(kv::Arial(15.75));
     Text2->TabIndex = 2;
 
     Label2 = New<kv::Label>(QStringLiteral("Label2"), 100, 2200, 4000, 400);
     Label2->SetCaption(QStringLiteral("Número &aproximado"));
     Label2->TabIndex = 3;
     Text3 = New<kv::TextBox>(QStringLiteral("Text3"), 100, 2600, 4000, 400);
-    Text3->SetFont(Arial(15.75));
+    Text3->SetFont(kv::Arial(15.75));
     Text3->TabIndex = 4;
     Text3->KeyPress = [this](int& KeyAscii) { Text3_KeyPress(KeyAscii); };
 

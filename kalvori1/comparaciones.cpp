@@ -3,16 +3,10 @@
 #include "common/core/keycodes.h"
 #include "common/core/numbers.h"
 #include "common/exercise.h"
+#include "common/fonts.h"
 #include "common/services.h"
 
 namespace kalvori1 {
-
-namespace {
-QFont Arial(double points)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points);
-}
-} // namespace
 
 Form6::Form6(kv::Program& program) : Form(program) {}
 
@@ -24,7 +18,7 @@ void Form6::Design()
     TbInstruc = New<kv::TextBox>(QStringLiteral("TbInstruc"), 500, 1200, 6000, 600);
     TbInstruc->SetText(QStringLiteral("Completa el cuadro vacío con <, >, = o un número."));
     kv::EstiloInstrucciones(TbInstruc);
-    TbInstruc->SetFont(Arial(12));
+    TbInstruc->SetFont(kv::Arial(12));
     TbInstruc->SetTabStop(false);
     TbInstruc->TabIndex = 0;
 
@@ -34,7 +28,7 @@ void Form6::Design()
         *caja = New<kv::TextBox>(QString::fromLatin1(nombre), left, 2500, 700, 500);
         (*caja)->SetAlignment(kv::AlignCenter);
         (*caja)->SetMaxLength(3);
-        (*caja)->SetFont(Arial(14.25));
+        (*caja)->SetFont(kv::Arial(14.25));
         (*caja)->TabIndex = tab++;
     }
     Text1->KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
@@ -51,7 +45,7 @@ void Form6::Design()
     Text4 = New<kv::TextBox>(QStringLiteral("Text4"), 1500, 4300, 4000, 500);
     Text4->SetLocked(true);
     Text4->SetAlignment(kv::AlignCenter);
-    Text4->SetFont(Arial(12));
+    Text4->SetFont(kv::Arial(12));
     Text4->TabIndex = 5;
 
     kv::CreaBotonesEjercicio(*this, Command2,
@@ -64,7 +58,7 @@ void Form6::Design()
     Text5->SetText(kv::ContadorDosBlancos(0, 0));
     Text5->SetLocked(true);
     Text5->SetAlignment(kv::AlignCenter);
-    Text5->SetFont(Arial(12));
+    Text5->SetFont(kv::Arial(12));
     Text5->TabIndex = 9;
 }
 

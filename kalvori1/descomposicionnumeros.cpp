@@ -3,6 +3,7 @@
 #include "common/core/keycodes.h"
 #include "common/core/numbers.h"
 #include "common/exercise.h"
+#include "common/fonts.h"
 #include "kalvori1/core/descomposicion.h"
 #include "kalvori1/respuesta.h"
 
@@ -16,11 +17,6 @@ constexpr int AltoFila = 390;
 int TopFila(int i)
 {
     return 1200 + 500 * i;
-}
-
-QFont Arial(double points)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points);
 }
 
 } // namespace
@@ -53,7 +49,7 @@ void Form3::Design()
                                   " del siguiente número \r\n"
                                   "de forma simple.\r\n"
                                   "Ej. 83 = 80 + 3.\r\n"));
-    Text1->SetFont(Arial(15.75));
+    Text1->SetFont(kv::Arial(15.75));
     Text1->SetHideSelection(false);
     Text1->SetTabStop(false);
     Text1->TabIndex = 0;
@@ -61,7 +57,7 @@ void Form3::Design()
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 5000, 500, 1300, AltoFila);
     Text2->SetLocked(true);
     Text2->SetAlignment(kv::AlignRight);
-    Text2->SetFont(Arial(15.75));
+    Text2->SetFont(kv::Arial(15.75));
     Text2->SetHideSelection(false);
     Text2->TabIndex = 1;
 

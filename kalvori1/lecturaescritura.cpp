@@ -3,6 +3,7 @@
 #include "common/core/letras.h"
 #include "common/core/numbers.h"
 #include "common/exercise.h"
+#include "common/fonts.h"
 #include "common/services.h"
 #include "kalvori1/core/lecturaescritura.h"
 #include "kalvori1/respuesta.h"
@@ -14,10 +15,6 @@ constexpr int MaxCifras = 19;
 const QString CaptionLectura = QStringLiteral("&Pasar de lectura a número");
 const QString CaptionEscritura = QStringLiteral("&Pasar de número a lectura");
 
-QFont Arial(double points)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points);
-}
 } // namespace
 
 Form2::Form2(kv::Program& program) : Form(program)
@@ -46,7 +43,7 @@ void Form2::Design()
     Text1->SetText(QStringLiteral("Rellena la casilla vacía y pulsa el botón \"Hecho\""));
     kv::EstiloInstrucciones(Text1);
     Text1->SetTabStop(false);
-    Text1->SetFont(Arial(12));
+    Text1->SetFont(kv::Arial(12));
     Text1->SetBackColor(kv::colors::Highlight);
     Text1->SetForeColor(kv::colors::HighlightText);
     Text1->TabIndex = 0;
@@ -55,7 +52,7 @@ void Form2::Design()
     Label1->SetCaption(QStringLiteral("&Lectura del número"));
     Label1->TabIndex = 1;
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 1500, 1800, 5000, 1200, true);
-    Text2->SetFont(Arial(14.25));
+    Text2->SetFont(kv::Arial(14.25));
     Text2->SetBackColor(kv::colors::Highlight);
     Text2->SetForeColor(kv::colors::HighlightText);
     Text2->SetHideSelection(false);
@@ -66,7 +63,7 @@ void Form2::Design()
     Label2->SetCaption(QStringLiteral("&Escritura del número"));
     Label2->TabIndex = 3;
     Text3 = New<kv::TextBox>(QStringLiteral("Text3"), 1500, 3900, 5000, 600);
-    Text3->SetFont(Arial(15.75));
+    Text3->SetFont(kv::Arial(15.75));
     Text3->SetHideSelection(false);
     Text3->KeyPress = [this](int& KeyAscii) { Text3_KeyPress(KeyAscii); };
     Text3->TabIndex = 4;
@@ -77,7 +74,7 @@ void Form2::Design()
 
     Text4 = New<kv::TextBox>(QStringLiteral("Text4"), 1500, 5700, 5000, 600);
     Text4->SetLocked(true);
-    Text4->SetFont(Arial(12));
+    Text4->SetFont(kv::Arial(12));
     Text4->SetHideSelection(false);
     Text4->TabIndex = 6;
 
@@ -90,7 +87,7 @@ void Form2::Design()
 
     Text5 = New<kv::TextBox>(QStringLiteral("Text5"), 2500, 7500, 3000, 400);
     Text5->SetText(kv::ContadorDosBlancos(0, 0));
-    Text5->SetFont(Arial(12));
+    Text5->SetFont(kv::Arial(12));
     Text5->TabIndex = 10;
 }
 

@@ -1,6 +1,7 @@
 #include "kalvori1/ordenarnumeros.h"
 
 #include "common/exercise.h"
+#include "common/fonts.h"
 #include "common/services.h"
 
 #include <utility>
@@ -11,10 +12,6 @@ namespace {
 const QString TareaMayor = QStringLiteral("Ordena los números de mayor a menor");
 const QString TareaMenor = QStringLiteral("Ordena los números de menor a mayor");
 
-QFont Arial(double points)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points);
-}
 } // namespace
 
 Form8::Form8(kv::Program& program) : Form(program)
@@ -40,15 +37,15 @@ void Form8::Design()
     Label1 = New<kv::Label>(QStringLiteral("Label1"), 100, 200, 7800, 450);
     Label1->SetCaption(TareaMayor);
     Label1->SetAlignment(kv::AlignCenter);
-    Label1->SetFont(Arial(14.25));
+    Label1->SetFont(kv::Arial(14.25));
     Label2 = New<kv::Label>(QStringLiteral("Label2"), 100, 750, 7800, 400);
     Label2->SetCaption(QStringLiteral("Pulsa sobre un número para moverlo hacia su izquierda"));
     Label2->SetAlignment(kv::AlignCenter);
-    Label2->SetFont(Arial(12));
+    Label2->SetFont(kv::Arial(12));
 
     for (int i = 0; i < 5; ++i) {
         auto* b = New<kv::CommandButton>(QStringLiteral("Command1"), 100 + 1600 * i, 1300, 1400, 600);
-        b->SetFont(Arial(15.75));
+        b->SetFont(kv::Arial(15.75));
         b->TabIndex = i;
         Command1.Add(i, b);
     }
@@ -65,7 +62,7 @@ void Form8::Design()
     Text1->SetLocked(true);
     Text1->SetAlignment(kv::AlignCenter);
     Text1->SetHideSelection(false);
-    Text1->SetFont(Arial(12));
+    Text1->SetFont(kv::Arial(12));
     Text1->TabIndex = 6;
 
     kv::CreaBotonesEjercicio(*this, Command4,
@@ -81,7 +78,7 @@ void Form8::Design()
     Text2->SetLocked(true);
     Text2->SetAlignment(kv::AlignCenter);
     Text2->SetText(kv::ContadorTresBlancos(0, 0));
-    Text2->SetFont(Arial(12));
+    Text2->SetFont(kv::Arial(12));
     Text2->TabIndex = 10;
 }
 

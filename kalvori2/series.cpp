@@ -2,15 +2,11 @@
 
 #include "common/core/numbers.h"
 #include "common/exercise.h"
+#include "common/fonts.h"
 
 namespace kalvori2 {
 
 namespace {
-
-QFont Arial(double puntos)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), puntos);
-}
 
 const QString kSerieTerminada = QStringLiteral("Serie terminada");
 
@@ -37,8 +33,8 @@ void Form4::Design()
     SetClientSize(4620, 7890);
 
     // The window's font is Arial 12; the boxes of numbers use 15.75.
-    SetFont(Arial(12));
-    const QFont numeros = Arial(15.75);
+    SetFont(kv::Arial(12));
+    const QFont numeros = kv::Arial(15.75);
     int tab = 0;
     const auto caja = [&](const char* name, int left, int top, int width, int height, const QString& texto,
                           bool multiLine = false) {
@@ -56,7 +52,7 @@ void Form4::Design()
     };
 
     Text1 = caja("Text1", 500, 500, 3500, 495, QStringLiteral("Continúa la serie"));
-    Text1->SetFont(Arial(14.25));
+    Text1->SetFont(kv::Arial(14.25));
     kv::EstiloInstrucciones(Text1);
     Label1 = etiqueta("Label1", 450, 1500, 1000, QStringLiteral("&Valor inicial"));
     Text2 = caja("Text2", 450, 2000, 1000, 495, QStringLiteral("0"));
@@ -67,7 +63,7 @@ void Form4::Design()
     Text7->SetFont(numeros);
     Text7->SetLocked(true);
     Label2 = etiqueta("Label2", 2600, 1500, 1000, QStringLiteral("&Incremento"));
-    Label2->SetFont(Arial(9.75));
+    Label2->SetFont(kv::Arial(9.75));
     Text3 = caja("Text3", 2600, 2000, 1000, 495, QStringLiteral("+5"));
     Text3->SetFont(numeros);
     Text3->Validate = [this](bool& cancel) { Text3_Validate(cancel); };
@@ -91,7 +87,7 @@ void Form4::Design()
                              {{0, {250, 6700, 1000, 500, tab}, kv::CaptionBorrar},
                               {1, {1500, 6700, 1000, 500, tab + 1}, kv::CaptionVerSolucion},
                               {2, {2750, 6700, 1000, 500, tab + 2}, QStringLiteral("&Nueva serie")}},
-                             Arial(9.75));
+                             kv::Arial(9.75));
     tab += 3;
     Command2.Click = [this](int i) { Command2_Click(i); };
     tbResultados = caja("tbResultados", 750, 7500, 3000, 390, kv::ContadorRelleno(0, 0));

@@ -1,20 +1,17 @@
 #include "kalvori4/cantidad.h"
 
-#include "common/exercise.h"
-#include "common/services.h"
 #include "common/core/keycodes.h"
 #include "common/core/letras.h"
 #include "common/core/text.h"
+#include "common/exercise.h"
+#include "common/fonts.h"
+#include "common/services.h"
 #include "kalvori4/core/cantidad.h"
 
 namespace kalvori4 {
 
 namespace {
 constexpr int TeclaR = 82;
-QFont Arial(double points, bool bold = false)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points, bold);
-}
 } // namespace
 
 Form8::Form8(kv::Program& program) : Form(program)
@@ -47,7 +44,7 @@ void Form8::Design()
     Text1->SetLocked(true);
     Text1->SetAlignment(kv::AlignCenter);
     Text1->SetTabStop(false);
-    Text1->SetFont(Arial(18, true));
+    Text1->SetFont(kv::Arial(18, true));
     Text1->TabIndex = 0;
 
     // The tab order: numerator, denominator, "de", quantity, "=", answer.
@@ -58,7 +55,7 @@ void Form8::Design()
         kv::TextBox* t = Text2.Add(i, New<kv::TextBox>(QStringLiteral("Text2"), cajas[i].left, cajas[i].top, 600,
                                                        cajas[i].height));
         t->SetAlignment(kv::AlignCenter);
-        t->SetFont(Arial(18));
+        t->SetFont(kv::Arial(18));
     }
     Text2[0]->TabIndex = 1;
     Text2[1]->TabIndex = 2;
@@ -77,7 +74,7 @@ void Form8::Design()
     Text5->SetAlignment(kv::AlignCenter);
     Text5->TabIndex = 5;
     Text6 = New<kv::TextBox>(QStringLiteral("Text6"), 4000, 1165, 1100, 525);
-    Text6->SetFont(Arial(18));
+    Text6->SetFont(kv::Arial(18));
     Text6->TabIndex = 6;
     Text6->KeyPress = [this](int& KeyAscii) { Text6_KeyPress(KeyAscii); };
 

@@ -1,9 +1,10 @@
 #include "kalvori4/representacion.h"
 
-#include "common/exercise.h"
-#include "common/services.h"
 #include "common/core/letras.h"
 #include "common/core/text.h"
+#include "common/exercise.h"
+#include "common/fonts.h"
+#include "common/services.h"
 #include "kalvori4/core/representacion.h"
 #include "kalvori4/piezas.h"
 
@@ -11,10 +12,6 @@ namespace kalvori4 {
 
 namespace {
 constexpr int AnchoRectangulo = 4000, AltoRectangulo = 2400;
-QFont Arial(double points)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points);
-}
 } // namespace
 
 Form7::Form7(kv::Program& program) : Form(program) {}
@@ -41,7 +38,7 @@ void Form7::Design()
         kv::TextBox* t = Text2.Add(i, New<kv::TextBox>(QStringLiteral("Text2"), 1750, 900 + 600 * i, 500, 500));
         t->SetLocked(true);
         t->SetAlignment(kv::AlignCenter);
-        t->SetFont(Arial(20.25));
+        t->SetFont(kv::Arial(20.25));
         t->TabIndex = tab++;
     }
     Line1 = New<kv::Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
@@ -52,7 +49,7 @@ void Form7::Design()
         t->SetAlignment(kv::AlignCenter);
         t->SetBackColor(kv::colors::Highlight);
         t->SetForeColor(kv::colors::HighlightText);
-        t->SetFont(Arial(15.75));
+        t->SetFont(kv::Arial(15.75));
         t->TabIndex = tab++;
     }
 
@@ -62,7 +59,7 @@ void Form7::Design()
         const int top = i == 1 ? 2100 : 2600;
         kv::Label* l = Label1.Add(i, New<kv::Label>(QStringLiteral("Label1"), 1250, top, 3285, 405));
         l->SetCaption(etiquetas[i]);
-        l->SetFont(Arial(18));
+        l->SetFont(kv::Arial(18));
         l->TabIndex = tab++;
         kv::TextBox* t = Text4.Add(i, New<kv::TextBox>(QStringLiteral("Text4"), 4535, top, 715, 405));
         t->SetAlignment(kv::AlignCenter);
@@ -89,7 +86,7 @@ void Form7::Design()
     Text5->SetAlignment(kv::AlignCenter);
     Text5->SetBackColor(kv::colors::Highlight);
     Text5->SetForeColor(kv::colors::HighlightText);
-    Text5->SetFont(Arial(9.75));
+    Text5->SetFont(kv::Arial(9.75));
     Text5->TabIndex = tab++;
 
     kv::CreaBotonesEjercicio(*this, Command2,

@@ -2,6 +2,7 @@
 
 #include "common/core/contadores.h"
 #include "common/exercise.h"
+#include "common/fonts.h"
 
 namespace kalvori4 {
 
@@ -9,11 +10,6 @@ namespace {
 constexpr int kTopNumerador = 1000, kTopBarra = 1650, kTopDenominador = 1700, kAltoCaja = 600;
 // Tab positions: the term boxes in pairs, then the lower controls.
 constexpr int kTabHecho = 2 * TerminosSerie;
-
-QFont Arial12()
-{
-    return kv::DesignFont(QStringLiteral("Arial"), 12, true);
-}
 } // namespace
 
 Form9::Form9(kv::Program& program) : Form(program)
@@ -48,13 +44,13 @@ void Form9::Design()
 
     // The first column; ColocaColumnas places it with the others.
     kv::TextBox* n = Text1.Add(0, New<kv::TextBox>(Text1.Name(), 0, kTopNumerador, 1000, kAltoCaja));
-    n->SetFont(Arial12());
+    n->SetFont(kv::Arial(12, true));
     n->SetAlignment(kv::AlignCenter);
     n->TabIndex = 0;
     kv::Line* l = Line1.Add(0, New<kv::Line>(Line1.Name(), 0, 0, 0, 0));
     l->SetBorderWidth(5);
     kv::TextBox* d = Text2.Add(0, New<kv::TextBox>(Text2.Name(), 0, kTopDenominador, 1000, kAltoCaja));
-    d->SetFont(Arial12());
+    d->SetFont(kv::Arial(12, true));
     d->SetAlignment(kv::AlignCenter);
     d->TabIndex = 1;
     Text1.Change = [this](int Index) { Text1_Change(Index); };

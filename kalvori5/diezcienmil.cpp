@@ -1,17 +1,9 @@
 #include "kalvori5/diezcienmil.h"
 
 #include "common/exercise.h"
+#include "common/fonts.h"
 
 namespace kalvori5 {
-
-namespace {
-
-QFont Arial(double points, bool bold = false)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points, bold);
-}
-
-} // namespace
 
 FrmUnidad::FrmUnidad(kv::Program& program) : Form(program)
 {
@@ -42,7 +34,7 @@ void FrmUnidad::Design()
     // Built in tab order: the window opens with the focus in the answer.
     TBRespuesta = New<kv::TextBox>(QStringLiteral("TBRespuesta"), 4700, 1000, 1600, 500);
     TBRespuesta->SetBorderStyle(0);
-    TBRespuesta->SetFont(Arial(14.25, true));
+    TBRespuesta->SetFont(kv::Arial(14.25, true));
     TBRespuesta->TabIndex = 0;
     TBRespuesta->KeyPress = [this](int& KeyAscii) { TBRespuesta_KeyPress(KeyAscii); };
 
@@ -61,7 +53,7 @@ void FrmUnidad::Design()
     TBInstruc = New<kv::TextBox>(QStringLiteral("TBInstruc"), 1500, 200, 3000, 495);
     kv::EstiloInstrucciones(TBInstruc);
     TBInstruc->SetText(QStringLiteral("Resuelve la operación"));
-    TBInstruc->SetFont(Arial(12));
+    TBInstruc->SetFont(kv::Arial(12));
     TBInstruc->SetTabStop(false);
     TBInstruc->TabIndex = 6;
 
@@ -73,7 +65,7 @@ void FrmUnidad::Design()
         t->SetBorderStyle(0);
         t->SetLocked(true);
         t->SetHideSelection(false);
-        t->SetFont(Arial(14.25, true));
+        t->SetFont(kv::Arial(14.25, true));
         t->TabIndex = 7 + i;
     }
     TBDatos[3]->SetText(QStringLiteral("="));

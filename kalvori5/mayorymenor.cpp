@@ -1,6 +1,7 @@
 #include "kalvori5/mayorymenor.h"
 
 #include "common/core/contadores.h"
+#include "common/fonts.h"
 #include "common/services.h"
 #include "kalvori5/core/mayorymenor.h"
 
@@ -9,11 +10,6 @@ namespace kalvori5 {
 namespace {
 
 constexpr kv::OleColor Naranja = 0x004080FF;
-
-QFont Arial12()
-{
-    return kv::DesignFont(QStringLiteral("Arial"), 12);
-}
 
 } // namespace
 
@@ -31,7 +27,7 @@ void Form6::Design()
     Text1->SetLocked(true);
     Text1->SetBackColor(kv::colors::Highlight);
     Text1->SetForeColor(kv::colors::HighlightText);
-    Text1->SetFont(Arial12());
+    Text1->SetFont(kv::Arial(12));
     Text1->TabIndex = 0;
 
     // Three columns of two: 0, 2 and 4 above, 1, 3 and 5 below.
@@ -51,7 +47,7 @@ void Form6::Design()
     Text3->SetLocked(true);
     Text3->SetBackColor(kv::colors::Highlight);
     Text3->SetForeColor(kv::colors::HighlightText);
-    Text3->SetFont(Arial12());
+    Text3->SetFont(kv::Arial(12));
     Text3->TabIndex = 7;
 
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 0, 4500, 6000, 500);

@@ -3,6 +3,7 @@
 #include "common/core/keycodes.h"
 #include "common/core/numbers.h"
 #include "common/exercise.h"
+#include "common/fonts.h"
 #include "common/services.h"
 #include "kalvori6/core/unidades.h"
 
@@ -20,11 +21,6 @@ constexpr int ClientWidth = 11880, ClientHeight = 7700;
 constexpr int Margen = 300;
 constexpr int Ancho = ClientWidth - 2 * Margen;
 constexpr int Derecha = 8200, AnchoDerecha = ClientWidth - Margen - Derecha;
-
-QFont Arial(double points, bool bold = false)
-{
-    return kv::DesignFont(QStringLiteral("Arial"), points, bold);
-}
 
 } // namespace
 
@@ -53,48 +49,48 @@ void Form4::Design()
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), Margen, 100, Ancho, 400);
     kv::EstiloInstrucciones(Text1);
     Text1->SetBorderStyle(0);
-    Text1->SetFont(Arial(12, true));
+    Text1->SetFont(kv::Arial(12, true));
     Text1->SetText(QStringLiteral("Resuelve este problema"));
     Text1->SetTabStop(false);
     Text1->TabIndex = 0;
 
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), Margen, 600, Ancho, 1500, true);
-    Text2->SetFont(Arial(14.25));
+    Text2->SetFont(kv::Arial(14.25));
     Text2->SetScrollBars(2);
     Text2->TabIndex = 1;
 
     Label1 = New<kv::Label>(QStringLiteral("Label1"), Margen, 2300, 4500, 350);
     Label1->SetCaption(QStringLiteral("Hectogramos"));
-    Label1->SetFont(Arial(12, true));
+    Label1->SetFont(kv::Arial(12, true));
     Label1->TabIndex = 2;
     tbRespuesta = New<kv::TextBox>(QStringLiteral("tbRespuesta"), Margen, 2700, 3000, 450);
-    tbRespuesta->SetFont(Arial(14.25));
+    tbRespuesta->SetFont(kv::Arial(14.25));
     tbRespuesta->SetAlignment(kv::AlignRight);
     tbRespuesta->TabIndex = 3;
     tbRespuesta->KeyPress = [this](int& KeyAscii) { tbRespuesta_KeyPress(KeyAscii); };
     lbRespuesta = New<kv::Label>(QStringLiteral("lbRespuesta"), Margen + 3100, 2750, 4500, 400);
     lbRespuesta->SetCaption(QStringLiteral("Kilómetros"));
-    lbRespuesta->SetFont(Arial(14.25));
+    lbRespuesta->SetFont(kv::Arial(14.25));
     lbRespuesta->TabIndex = 4;
 
-    Command1 = kv::CreaBotonHecho(*this, {Derecha, 2700, AnchoDerecha, 450, 5}, Arial(12));
+    Command1 = kv::CreaBotonHecho(*this, {Derecha, 2700, AnchoDerecha, 450, 5}, kv::Arial(12));
     Command1->Click = [this] { Command1_Click(); };
     Text4 = New<kv::TextBox>(QStringLiteral("Text4"), Derecha, 3350, AnchoDerecha, 450);
     kv::EstiloRespuesta(Text4);
-    Text4->SetFont(Arial(12, true));
+    Text4->SetFont(kv::Arial(12, true));
     Text4->SetTabStop(false);
     Text4->TabIndex = 6;
     kv::CreaBotonesEjercicio(*this, Command2,
                              {{0, {Derecha, 4100, AnchoDerecha, 450, 7}},
                               {1, {Derecha, 4700, AnchoDerecha, 450, 8}},
                               {2, {Derecha, 5300, AnchoDerecha, 450, 9}}},
-                             Arial(12));
+                             kv::Arial(12));
     Command2.Click = [this](int Index) { Command2_Click(Index); };
     tbResultados = New<kv::TextBox>(QStringLiteral("tbResultados"), Derecha, 6100, AnchoDerecha, 450);
     tbResultados->SetText(kv::ContadorDosBlancos(0, 0));
     tbResultados->SetLocked(true);
     tbResultados->SetAlignment(kv::AlignCenter);
-    tbResultados->SetFont(Arial(12));
+    tbResultados->SetFont(kv::Arial(12));
     tbResultados->SetTabStop(false);
     tbResultados->TabIndex = 10;
 

@@ -2,23 +2,23 @@
 // answers, the "&Continuar" rule, the solution, and a value too large to
 // read.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori1/app.h"
 #include "kalvori1/aproximaciones.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori1::App;
 using kalvori1::Form5;
 using kv::testing::RndParaCifras;
 
-class TestAproximaciones : public QObject {
+class TestAproximaciones : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestAproximaciones() : kv::testing::ProgramTest(App) {}
 
+private:
     // The window opened on 347, to the tens.
     Form5& Abre()
     {
@@ -36,9 +36,6 @@ class TestAproximaciones : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path()); }
-    void cleanup() { seams.reset(); }
-
     void opensOnTheTens()
     {
         Form5& f = Abre();

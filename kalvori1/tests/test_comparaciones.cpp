@@ -1,25 +1,25 @@
 // The comparisons window: the draw on screen, the keys and guards of the
 // boxes, the check and its counting, the solution and reopening.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori1/app.h"
 #include "kalvori1/comparaciones.h"
 #include "kalvori1/menuprincipal.h"
 
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori1::App;
 using kalvori1::Form6;
 using kv::testing::RndPara;
 
-class TestComparaciones : public QObject {
+class TestComparaciones : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestComparaciones() : kv::testing::ProgramTest(App) {}
 
+private:
     // The Rnd values of a comparison: the empty box (1 to 5), the relation,
     // a and b.
     void Prepara(int casilla, int relacion, int a, int b)
@@ -47,15 +47,6 @@ class TestComparaciones : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void arranque()
     {
         Form6& f = Abre(5, kalvori1::Igual, 12, 30);

@@ -3,12 +3,11 @@
 // "&Continuar" rule, Alt+N, a value too large to read, and a window opened
 // again.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori1/app.h"
 #include "kalvori1/descomposicionnumeros.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori1::App;
@@ -30,11 +29,12 @@ void Escribe(Form3& f, const QStringList& filas)
 
 } // namespace
 
-class TestDescomposicionNumeros : public QObject {
+class TestDescomposicionNumeros : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestDescomposicionNumeros() : kv::testing::ProgramTest(App) {}
 
+private:
     // The window opened on 4 307, in the simple form.
     Form3& Abre()
     {
@@ -57,9 +57,6 @@ class TestDescomposicionNumeros : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path()); }
-    void cleanup() { seams.reset(); }
-
     void opensWithNineRows()
     {
         Form3& f = Abre();

@@ -2,13 +2,12 @@
 // counting, the focus and the colours.
 
 #include "common/core/letras.h"
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori1/app.h"
 #include "kalvori1/lecturaescritura.h"
 #include "kalvori1/menuprincipal.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori1::App;
@@ -27,11 +26,12 @@ QList<double> Cifras19(const QString& digitos)
 }
 } // namespace
 
-class TestLecturaEscritura : public QObject {
+class TestLecturaEscritura : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestLecturaEscritura() : kv::testing::ProgramTest(App) {}
 
+private:
     Form2& Abre()
     {
         auto& f = App().Get<Form2>();
@@ -52,15 +52,6 @@ class TestLecturaEscritura : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void arranque()
     {
         seams->random.Push(RndParaCifras(2345, 4));

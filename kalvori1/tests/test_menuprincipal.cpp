@@ -1,10 +1,9 @@
 #include "common/exercise.h"
 #include "common/mainmenu.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori1/app.h"
 #include "kalvori1/menuprincipal.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori1::App;
@@ -25,27 +24,12 @@ const QStringList kCaptions = {
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public kv::testing::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestForm1() : kv::testing::MainMenuTest(App, kalvori1::DeclareWindows) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
-    void everyCaptionShowsWhole()
-    {
-        kalvori1::DeclareWindows();
-        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
-    }
-
     void menuIsLaidOutInOneColumn()
     {
         auto& f = App().Get<Form1>();

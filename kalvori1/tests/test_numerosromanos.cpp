@@ -2,23 +2,23 @@
 // "&Continuar" rule of each direction, a value too large to read, and a
 // window opened again.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori1/app.h"
 #include "kalvori1/numerosromanos.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori1::App;
 using kalvori1::Form4;
 using kv::testing::RndPara;
 
-class TestNumerosRomanos : public QObject {
+class TestNumerosRomanos : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestNumerosRomanos() : kv::testing::ProgramTest(App) {}
 
+private:
     // The window opened with `valor` drawn up to 99.
     Form4& Abre(int valor)
     {
@@ -37,9 +37,6 @@ class TestNumerosRomanos : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path()); }
-    void cleanup() { seams.reset(); }
-
     void opensRomanToDecimal()
     {
         Form4& f = Abre(24);

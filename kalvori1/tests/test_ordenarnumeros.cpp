@@ -1,13 +1,12 @@
 // The ordering window: the sets drawn, the moves, the check and its
 // counting, the solution, the options and reopening.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori1/app.h"
 #include "kalvori1/menuprincipal.h"
 #include "kalvori1/ordenarnumeros.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori1::App;
@@ -15,11 +14,12 @@ using kalvori1::Form8;
 using kalvori1::Serie5;
 using kv::testing::RndPara;
 
-class TestOrdenarNumeros : public QObject {
+class TestOrdenarNumeros : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestOrdenarNumeros() : kv::testing::ProgramTest(App) {}
 
+private:
     // The Rnd values that draw these numbers of up to `cifras` digits.
     void Prepara(int cifras, std::initializer_list<int> numeros)
     {
@@ -42,15 +42,6 @@ class TestOrdenarNumeros : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void arranque()
     {
         Form8& f = Abre({3, 3, 5, 3, 5, 7, 0, 9});

@@ -1,11 +1,10 @@
 // Reading an answer box: grouped numbers, and a value too large to hold.
 
 #include "common/controls_text.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori1/app.h"
 #include "kalvori1/respuesta.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori1::App;
@@ -28,15 +27,12 @@ protected:
 };
 } // namespace
 
-class TestRespuesta : public QObject {
+class TestRespuesta : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestRespuesta() : kv::testing::ProgramTest(App) {}
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path()); }
-    void cleanup() { seams.reset(); }
-
     void lee_data()
     {
         QTest::addColumn<int>("lector");

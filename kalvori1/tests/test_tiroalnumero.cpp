@@ -3,12 +3,11 @@
 // re-reading, and closing and opening again.
 
 #include "common/core/letras.h"
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori1/app.h"
 #include "kalvori1/tiroalnumero.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori1::App;
@@ -34,11 +33,12 @@ int OtraDiana(const Form7& f)
 
 } // namespace
 
-class TestTiroAlNumero : public QObject {
+class TestTiroAlNumero : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestTiroAlNumero() : kv::testing::ProgramTest(App) {}
 
+private:
     // Opens the game on the digits given (the shuffles draw what follows).
     // The timers tick only while events are processed: a window shown without
     // waiting for it stays where the load left it.
@@ -56,9 +56,6 @@ class TestTiroAlNumero : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path()); }
-    void cleanup() { seams.reset(); }
-
     void opensOnTheFirstTurn()
     {
         Form7& f = Abre({3, 3, 3, 3});

@@ -3,7 +3,7 @@
 // "&Borrar", "&Ver solución" and the tab order.
 
 #include "common/keys.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori2/app.h"
 #include "kalvori2/colocaysuma.h"
 
@@ -52,10 +52,12 @@ QStringList Visibles(const kv::ControlArray<kv::TextBox>& filas)
 
 } // namespace
 
-class TestColocaYSuma : public QObject {
+class TestColocaYSuma : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestColocaYSuma() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     FormColoSuma& Abre()
     {
         FormColoSuma& f = App().Get<FormColoSuma>();
@@ -80,15 +82,6 @@ class TestColocaYSuma : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void carga()
     {
         for (auto [d, x] : {std::pair{3, 123}, {2, 45}, {3, 1000}, {3, 678}})

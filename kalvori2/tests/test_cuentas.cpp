@@ -4,7 +4,7 @@
 
 #include "common/core/numbers.h"
 #include "common/exercise.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori2/app.h"
 #include "kalvori2/sumas.h"
 #include "kalvori2/restas.h"
@@ -46,20 +46,12 @@ bool Resaltado(const kv::TextBox* t)
 
 } // namespace
 
-class TestCuentas : public QObject {
+class TestCuentas : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestCuentas() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void opensWithADrawnExercise_data()
     {
         QTest::addColumn<bool>("resta");
@@ -586,14 +578,6 @@ private slots:
         hecho->click();
         QCOMPARE(f.Contador.NumEjercicios(), 0);
         QVERIFY(!f.IsLoaded());
-    }
-
-    void everyCaptionShowsWhole()
-    {
-        // Buttons, check boxes and option buttons of every window of the
-        // program, in the stand-in faces.
-        kalvori2::DeclareWindows();
-        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
     }
 
     void reopeningStartsAfresh()

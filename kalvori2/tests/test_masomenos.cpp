@@ -3,7 +3,7 @@
 // a closing of the window.
 
 #include "common/exercise.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori2/app.h"
 #include "kalvori2/masomenos.h"
 #include "kalvori2/menuprincipal.h"
@@ -30,10 +30,12 @@ QList<double> Historia(bool suma, int p, int q, int plantilla)
 
 } // namespace
 
-class TestMasOMenos : public QObject {
+class TestMasOMenos : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestMasOMenos() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     void Guion(const QList<double>& valores)
     {
         for (double v : valores)
@@ -41,9 +43,6 @@ class TestMasOMenos : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void designAndLoad()
     {
         Guion(Historia(true, 1, 6, 2));

@@ -2,7 +2,7 @@
 // opens, the About box and "&Salir" ending the program at once.
 
 #include "common/mainmenu.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori2/app.h"
 #include "kalvori2/aprendoarestar.h"
 #include "kalvori2/aprendoasumar.h"
@@ -16,20 +16,12 @@
 using kalvori2::App;
 using kalvori2::Form1;
 
-class TestForm1 : public QObject {
+class TestForm1 : public kv::testing::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestForm1() : kv::testing::MainMenuTest(App, kalvori2::DeclareWindows, kv::testing::DataFolder::Default) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void menuWindow()
     {
         Form1& f = App().Get<Form1>();

@@ -2,8 +2,8 @@
 // three and four values, every wrong try counted, "&ver solución", Enter on
 // key down, and each opening starting afresh.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori2/app.h"
 #include "kalvori2/operacionesconparentesis.h"
 
@@ -13,10 +13,12 @@ using kalvori2::App;
 using kalvori2::Form9;
 using kv::testing::RndPara;
 
-class TestOperacionesConParentesis : public QObject {
+class TestOperacionesConParentesis : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestOperacionesConParentesis() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     // The four values as drawn, then the template.
     void Empuja(const QList<int>& valores, int k)
     {
@@ -40,9 +42,6 @@ class TestOperacionesConParentesis : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void design()
     {
         Form9& f = Abre();

@@ -1,14 +1,13 @@
 // kalvori2's word problems: the player and the bank editor over a small
 // Windows-1252 bank without operation types, in a temporary data folder.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori2/app.h"
 #include "kalvori2/menuprincipal.h"
 #include "kalvori2/problemas.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvori2;
@@ -34,36 +33,12 @@ const QString SinProblemas = QStringLiteral("No hay problemas disponibles para m
 
 } // namespace
 
-class TestProblemas2 : public QObject {
+class TestProblemas2 : public kv::testing::DataFileTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    std::unique_ptr<QTemporaryDir> dir;
-
-    QString Ruta(const QString& f) const { return dir->filePath(f); }
-    void Escribe(const QByteArray& bytes, const QString& f = QStringLiteral("Problemas.dat"))
-    {
-        QFile file(Ruta(f));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray Lee(const QString& f = QStringLiteral("Problemas.dat")) const
-    {
-        QFile file(Ruta(f));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+public:
+    TestProblemas2() : kv::testing::DataFileTest(App, QStringLiteral("Problemas.dat")) {}
 
 private slots:
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir->path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-        dir.reset();
-    }
-
     // ----------------------------------------------------------- player
 
     void playerShowsLinesAsWritten_data()

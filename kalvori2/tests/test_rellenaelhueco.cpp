@@ -2,8 +2,8 @@
 // counted, the verdict emptied by any change, and counts kept from one
 // opening to the next.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori2/app.h"
 #include "kalvori2/rellenaelhueco.h"
 
@@ -32,10 +32,12 @@ QStringList Textos(const Form8& f)
 
 } // namespace
 
-class TestRellenaElHueco : public QObject {
+class TestRellenaElHueco : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestRellenaElHueco() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     Form8& Abre(const QList<double>& rnd, bool activa = true)
     {
         for (double r : rnd)
@@ -56,9 +58,6 @@ class TestRellenaElHueco : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void design()
     {
         Form8& f = Abre(Ejercicio(1, 7, 5, 1), false);

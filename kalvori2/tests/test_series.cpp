@@ -2,8 +2,8 @@
 // series typed to its end, the keys of the answer and series boxes, and the
 // typed start value and increment.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori2/app.h"
 #include "kalvori2/series.h"
 
@@ -24,10 +24,12 @@ double Inicio(int s, int n, bool ascendente = true)
 
 } // namespace
 
-class TestSeries : public QObject {
+class TestSeries : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestSeries() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     void Empuja(std::initializer_list<double> rnd) { seams->random.Push(rnd); }
 
     // Opens the window on a series of increment 3 from `inicio`, with "&3"
@@ -61,9 +63,6 @@ class TestSeries : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void load()
     {
         Empuja({RndPara(4, 9, 2), Inicio(1, 4)});

@@ -1,7 +1,7 @@
 // "&Completa el hueco" (FrmMultHuecos): the exercise, every wrong try
 // counted, the verdict texts, Enter, and counts kept across visits.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori3/app.h"
 #include "kalvori3/completaelhueco.h"
 #include "common/testing/rnd.h"
@@ -11,10 +11,12 @@
 using kalvori3::App;
 using kalvori3::FrmMultHuecos;
 
-class TestCompletaElHueco : public QObject {
+class TestCompletaElHueco : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestCompletaElHueco() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     void Pares(std::initializer_list<int> factores)
     {
         for (int x : factores)
@@ -39,9 +41,6 @@ class TestCompletaElHueco : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void carga()
     {
         FrmMultHuecos& f = Abre(7, 3);

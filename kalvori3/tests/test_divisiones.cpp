@@ -2,10 +2,10 @@
 // typing, focus messages, the check, the solution, typed numbers and the
 // option menus, with the scripted random source and recorded boxes.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
 #include "common/core/numbers.h"
 #include "common/keys.h"
-#include "common/testing/testkit.h"
 #include "components/division/core/rejilla.h"
 #include "kalvori3/app.h"
 #include "kalvori3/divisiones.h"
@@ -60,10 +60,12 @@ QStringList OrdenDeTabulacion(kv::Control* desde)
 
 } // namespace
 
-class TestDivisiones : public QObject {
+class TestDivisiones : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestDivisiones() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     Form6& Abre()
     {
         Form6& f = App().Get<Form6>();
@@ -91,15 +93,6 @@ class TestDivisiones : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void carga()
     {
         Form6& f = Abre();

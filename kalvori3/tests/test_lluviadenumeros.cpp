@@ -1,7 +1,7 @@
 // "&Lluvia de números" (Form5): the window around the game, its buttons,
 // clock, menus and message boxes.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori3/app.h"
 #include "kalvori3/lluviadenumeros.h"
 #include "common/testing/rnd.h"
@@ -11,10 +11,12 @@
 using kalvori3::App;
 using kalvori3::Form5;
 
-class TestLluviaDeNumeros : public QObject {
+class TestLluviaDeNumeros : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestLluviaDeNumeros() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     Form5& Abre()
     {
         Form5& f = App().Get<Form5>();
@@ -32,9 +34,6 @@ class TestLluviaDeNumeros : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void cargaYEmpezar()
     {
         Form5& f = Abre();

@@ -1,6 +1,6 @@
 // kalvori3's main menu: layout, colours, About box and program end.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori3/app.h"
 #include "kalvori3/menuprincipal.h"
 
@@ -8,20 +8,12 @@
 
 using namespace kalvori3;
 
-class TestForm1 : public QObject {
+class TestForm1 : public kv::testing::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestForm1() : kv::testing::MainMenuTest(App, kalvori3::DeclareWindows, kv::testing::DataFolder::Default) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void menuWindow()
     {
         Form1& f = App().Get<Form1>();

@@ -1,16 +1,15 @@
 // The long multiplication window of kalvori3 and its digit picker, worked
 // through the window: menus, keys, buttons and the scripted random source.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
 #include "common/core/numbers.h"
 #include "common/exercise.h"
 #include "common/keys.h"
-#include "common/testing/testkit.h"
 #include "kalvori3/app.h"
 #include "kalvori3/menuprincipal.h"
 #include "kalvori3/multiplicaciones.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -61,11 +60,12 @@ std::function<void(kv::Form&)> Elige(QList<int> digitos, bool aceptar = true)
 
 } // namespace
 
-class TestForm3 : public QObject {
+class TestForm3 : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestForm3() : kv::testing::ProgramTest(App) {}
 
+private:
     Form3& Abre()
     {
         Form3& f = App().Get<Form3>();
@@ -84,15 +84,6 @@ class TestForm3 : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void carga()
     {
         Form3& f = Abre();

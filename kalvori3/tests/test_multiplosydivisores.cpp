@@ -1,7 +1,7 @@
 // "&Múltiplos y divisores" (FrmMultidivi): the two kinds of exercise, the
 // refused answers, the alternating verdicts, the solution and the counts.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori3/app.h"
 #include "kalvori3/multiplosydivisores.h"
 #include "common/testing/rnd.h"
@@ -11,10 +11,12 @@
 using kalvori3::App;
 using kalvori3::FrmMultidivi;
 
-class TestMultiplosYDivisores : public QObject {
+class TestMultiplosYDivisores : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestMultiplosYDivisores() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     void Multiplos(int n) { seams->random.Push({0.25, kv::testing::RndPara(n, 9, 2)}); }
     void Divisores(int f0, int f1, int f2)
     {
@@ -40,9 +42,6 @@ class TestMultiplosYDivisores : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void multiplos()
     {
         Multiplos(4);

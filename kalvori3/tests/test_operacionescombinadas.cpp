@@ -1,7 +1,7 @@
 // "&Operaciones combinadas" (FRMCombi): the expression on screen and in the
 // scratch box, the verdicts, and what "&Continuar" leaves in place.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori3/app.h"
 #include "kalvori3/operacionescombinadas.h"
 #include "common/testing/rnd.h"
@@ -11,10 +11,12 @@
 using kalvori3::App;
 using kalvori3::FRMCombi;
 
-class TestOperacionesCombinadas : public QObject {
+class TestOperacionesCombinadas : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestOperacionesCombinadas() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     void Guion(std::initializer_list<int> operandos, std::initializer_list<int> operadores)
     {
         for (int x : operandos)
@@ -24,9 +26,6 @@ class TestOperacionesCombinadas : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void ejercicioYVeredictos()
     {
         Guion({2, 7, 6, 3, 3, 8}, {2, 3, 4});

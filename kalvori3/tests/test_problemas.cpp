@@ -1,7 +1,7 @@
 // kalvori3's word problems: the player, the bank editor and the selection
 // dialog over a small bank in a temporary data folder.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori3/app.h"
 #include "kalvori3/menuprincipal.h"
 #include "kalvori3/problemas.h"
@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvori3;
@@ -33,37 +32,15 @@ QByteArray Banco(const QList<QByteArray>& lineas)
 
 } // namespace
 
-class TestProblemas : public QObject {
+class TestProblemas : public kv::testing::DataFileTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    std::unique_ptr<QTemporaryDir> dir;
+public:
+    TestProblemas() : kv::testing::DataFileTest(App, QStringLiteral("Problemas3.dat")) {}
 
-    QString Ruta(const QString& f) const { return dir->filePath(f); }
-    void Escribe(const QByteArray& bytes, const QString& f = QStringLiteral("Problemas3.dat"))
-    {
-        QFile file(Ruta(f));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray Lee(const QString& f = QStringLiteral("Problemas3.dat")) const
-    {
-        QFile file(Ruta(f));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+private:
     const QList<QByteArray> Todas{Linea0, Linea1, Linea2, Linea3, Linea4};
 
 private slots:
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir->path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-        dir.reset();
-    }
-
     // ----------------------------------------------------------- player
 
     void playerDrawsChecksAndCounts()
@@ -262,14 +239,6 @@ private slots:
             QCOMPARE(c->focusWidget()->font().pointSizeF(), 14.25);
         }
         QCOMPARE(f.Command1->Font().pointSizeF(), 9.75);
-    }
-
-    void everyCaptionShowsWhole()
-    {
-        // Buttons, check boxes and option buttons of every window of the
-        // program, in the stand-in faces.
-        kalvori3::DeclareWindows();
-        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
     }
 
     void lastButtonLeavesTheEditorOpen()

@@ -1,7 +1,7 @@
 // "&Suma repetida" (Form4): the check, its counts, "&Continuar" held back
 // after a wrong answer, the solution, Enter and the counter's limit.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori3/app.h"
 #include "kalvori3/sumarepetida.h"
 #include "common/testing/rnd.h"
@@ -11,10 +11,12 @@
 using kalvori3::App;
 using kalvori3::Form4;
 
-class TestSumaRepetida : public QObject {
+class TestSumaRepetida : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestSumaRepetida() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     // Opens the window on the sum of `terminos` addends `sumando`.
     Form4& Abre(int sumando, int terminos, bool activa = false)
     {
@@ -35,9 +37,6 @@ class TestSumaRepetida : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void carga()
     {
         Form4& f = Abre(7, 3);

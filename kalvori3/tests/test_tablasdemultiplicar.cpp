@@ -1,7 +1,7 @@
 // "&Tablas de multiplicar" (Form2): the two layouts, the review in order and
 // shuffled, its closing message, and the "Siguiente" buttons.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori3/app.h"
 #include "kalvori3/tablasdemultiplicar.h"
 #include "common/testing/rnd.h"
@@ -49,10 +49,12 @@ const QStringList Repaso = EnPixeles({"6000 off", "8000 off", "500 on", "1500 on
 
 } // namespace
 
-class TestTablasDeMultiplicar : public QObject {
+class TestTablasDeMultiplicar : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestTablasDeMultiplicar() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     Form2& Abre()
     {
         Form2& f = App().Get<Form2>();
@@ -69,9 +71,6 @@ class TestTablasDeMultiplicar : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void cargaYDisposiciones()
     {
         Form2& f = Abre();

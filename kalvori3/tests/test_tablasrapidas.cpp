@@ -2,7 +2,7 @@
 // time-outs with the timer handlers called directly, the countdown colour,
 // the endings and their statistics.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori3/app.h"
 #include "kalvori3/tablasrapidas.h"
 #include "common/testing/rnd.h"
@@ -12,10 +12,12 @@
 using kalvori3::App;
 using kalvori3::Form8;
 
-class TestTablasRapidas : public QObject {
+class TestTablasRapidas : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestTablasRapidas() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     // The next operations drawn, as pairs of factors.
     void Operaciones(std::initializer_list<std::pair<int, int>> pares)
     {
@@ -46,9 +48,6 @@ class TestTablasRapidas : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void cargaYOpciones()
     {
         Form8& f = Abre();

@@ -1,10 +1,9 @@
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori4/app.h"
 #include "kalvori4/cantidad.h"
 #include "kalvori4/menuprincipal.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori4::App;
@@ -17,11 +16,12 @@ const QString Inexacta =
 const QString DemasiadoGrande = QStringLiteral("El valor introducido es demasiado grande.");
 } // namespace
 
-class TestCantidad : public QObject {
+class TestCantidad : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestCantidad() : kv::testing::ProgramTest(App) {}
 
+private:
     // The draws of numerador/denominador of veces × denominador.
     void Prepara(int numerador, int denominador, int veces, int tope = 10)
     {
@@ -41,15 +41,6 @@ class TestCantidad : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void carga()
     {
         Form8& f = Abre(3, 4, 3);

@@ -1,8 +1,8 @@
 // "Convertir a común denominador" (FrmComun): the design, the draw, the
 // check of the final boxes with its counts, and the lower buttons.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori4/app.h"
 #include "kalvori4/comun.h"
 
@@ -12,10 +12,12 @@ using kalvori4::App;
 using kalvori4::FrmComun;
 using kv::testing::RndPara;
 
-class TestFrmComun : public QObject {
+class TestFrmComun : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestFrmComun() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     // Opens the window on n1/d1 and n2/d2 (d1 != d2).
     FrmComun& Abre(int n1, int d1, int n2, int d2)
     {
@@ -40,9 +42,6 @@ class TestFrmComun : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void design()
     {
         FrmComun& f = Abre(1, 2, 3, 4);

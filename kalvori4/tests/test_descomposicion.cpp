@@ -2,8 +2,8 @@
 // over its template, the checks and their counting, the solution and the
 // options.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori4/app.h"
 #include "kalvori4/descomposicion.h"
 
@@ -33,10 +33,12 @@ const QStringList k60Bien = {"   60|2", "   30|2", "   15|3", "    5|5"};
 const QStringList k60Mal = {"   60|2", "   30|2", "   15|3"};
 } // namespace
 
-class TestForm6 : public QObject {
+class TestForm6 : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestForm6() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     // Opens the window with the number `valor` drawn at load.
     Form6& Abre(int valor = 60)
     {
@@ -53,9 +55,6 @@ class TestForm6 : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void design()
     {
         Form6& f = Abre(37);

@@ -1,21 +1,21 @@
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori4/app.h"
 #include "kalvori4/expresa.h"
 #include "kalvori4/menuprincipal.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori4::App;
 using kalvori4::FRExpresa;
 using kv::testing::RndPara;
 
-class TestExpresa : public QObject {
+class TestExpresa : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestExpresa() : kv::testing::ProgramTest(App) {}
 
+private:
     // The draws of a grid of columnas × filas with the Rnd values of the
     // reds' and the yellows' draws.
     void Prepara(int columnas, int filas, double rojas = 0.0, double amarillas = 0.0)
@@ -60,15 +60,6 @@ class TestExpresa : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     // 1 × 2 is drawn again; 1 × 3 has one token of each colour.
     void carga()
     {

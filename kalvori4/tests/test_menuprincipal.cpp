@@ -1,6 +1,6 @@
 #include "common/core/menulayout.h"
 #include "common/mainmenu.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
 #include "kalvori4/app.h"
 #include "kalvori4/descomposicion.h"
@@ -9,17 +9,17 @@
 #include "kalvori4/ordenar.h"
 #include "kalvori4/serie.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori4::App;
 using kalvori4::Form1;
 
-class TestForm1 : public QObject {
+class TestForm1 : public kv::testing::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestForm1() : kv::testing::MainMenuTest(App, kalvori4::DeclareWindows) {}
 
+private:
     // Whether every button stands where the layout of the client area puts it.
     static bool LaidOutForClientArea(Form1& f)
     {
@@ -37,22 +37,6 @@ class TestForm1 : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
-    void everyCaptionShowsWhole()
-    {
-        kalvori4::DeclareWindows();
-        const QStringList cortados = kv::testing::CutCaptions(App());
-        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(u", ")));
-    }
-
     void openingTable()
     {
         auto& f = App().Get<Form1>();

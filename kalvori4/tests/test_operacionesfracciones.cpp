@@ -4,8 +4,8 @@
 
 #include "common/core/contadores.h"
 #include "common/exercise.h"
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori4/app.h"
 #include "kalvori4/cocientedefracciones.h"
 #include "kalvori4/diferenciadefracciones.h"
@@ -13,7 +13,6 @@
 #include "kalvori4/productodefracciones.h"
 #include "kalvori4/sumadefracciones.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvori4;
@@ -22,11 +21,12 @@ using kv::testing::RndPara;
 
 Q_DECLARE_METATYPE(kalvori4::Operacion)
 
-class TestOperacionesFracciones : public QObject {
+class TestOperacionesFracciones : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestOperacionesFracciones() : kv::testing::ProgramTest(App) {}
 
+private:
     // The draws of the next exercise: four numbers between 2 and `maximo`.
     void Sortea(std::initializer_list<int> numeros, int maximo = 10)
     {
@@ -78,15 +78,6 @@ class TestOperacionesFracciones : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void diseno_data()
     {
         QTest::addColumn<Operacion>("op");

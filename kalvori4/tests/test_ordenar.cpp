@@ -1,8 +1,8 @@
 // "Ordenar fracciones" (FRMComparaFrac): the design, a set drawn and shown,
 // the moves, the check and its verdicts, and the lower buttons.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori4/app.h"
 #include "kalvori4/ordenar.h"
 
@@ -29,10 +29,12 @@ const QList<double> kSobreCinco = {0.25,
                                    RndPara(4, 10, 1)};
 } // namespace
 
-class TestFRMComparaFrac : public QObject {
+class TestFRMComparaFrac : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestFRMComparaFrac() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     void Pon(const QList<double>& v)
     {
         for (double x : v)
@@ -59,9 +61,6 @@ class TestFRMComparaFrac : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void design()
     {
         FRMComparaFrac& f = Abre();

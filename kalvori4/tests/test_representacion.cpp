@@ -1,21 +1,21 @@
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori4/app.h"
 #include "kalvori4/menuprincipal.h"
 #include "kalvori4/representacion.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori4::App;
 using kalvori4::Form7;
 using kv::testing::RndPara;
 
-class TestRepresentacion : public QObject {
+class TestRepresentacion : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestRepresentacion() : kv::testing::ProgramTest(App) {}
 
+private:
     // Opens the window on the fraction a over b (a drawn first).
     Form7& Abre(int a, int b)
     {
@@ -47,15 +47,6 @@ class TestRepresentacion : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void carga()
     {
         Form7& f = Abre(9, 3);

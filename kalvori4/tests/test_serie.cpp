@@ -2,8 +2,8 @@
 // with its answer column, the check and its counts, the buttons, the menus,
 // the keys, and a window opened again.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori4/app.h"
 #include "kalvori4/serie.h"
 
@@ -38,10 +38,12 @@ QList<double> TipoCuatroAbandonada()
 }
 } // namespace
 
-class TestForm9 : public QObject {
+class TestForm9 : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestForm9() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     void Pon(const QList<double>& v)
     {
         for (double x : v)
@@ -85,9 +87,6 @@ class TestForm9 : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App()); }
-    void cleanup() { seams.reset(); }
-
     void load()
     {
         Form9& f = Abre();

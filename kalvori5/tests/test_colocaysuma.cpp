@@ -4,7 +4,7 @@
 // in one column. The load, menus, Delete keys and verdicts are the shared
 // window's, tested with kalvori2's.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori5/app.h"
 #include "kalvori5/colocaysuma.h"
 #include "kalvori5/menuprincipal.h"
@@ -34,10 +34,12 @@ QStringList Visibles(const kv::ControlArray<kv::TextBox>& filas)
 
 } // namespace
 
-class TestColocaYSuma5 : public QObject {
+class TestColocaYSuma5 : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestColocaYSuma5() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     void Pon(std::initializer_list<double> valores)
     {
         for (double v : valores)
@@ -45,15 +47,6 @@ class TestColocaYSuma5 : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void menuOpensIt()
     {
         kalvori5::Form1& menu = App().Get<kalvori5::Form1>();

@@ -4,7 +4,7 @@
 // in through the options menu.
 
 #include "common/core/numbers.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori5/app.h"
 #include "kalvori5/restas.h"
 #include "kalvori5/sumas.h"
@@ -50,20 +50,12 @@ void Teclea(kv::TextBox* caja, const QString& teclas)
 
 } // namespace
 
-class TestCuentas : public QObject {
+class TestCuentas : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestCuentas() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void opensWithADrawnExercise_data()
     {
         QTest::addColumn<bool>("resta");

@@ -2,7 +2,7 @@
 // what it shows, its menus, the answer box's keys, the check and the
 // factors typed in.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori5/app.h"
 #include "kalvori5/diezcienmil.h"
 
@@ -29,20 +29,12 @@ QString Operacion(const FrmUnidad& f)
 
 } // namespace
 
-class TestDiezCienMil : public QObject {
+class TestDiezCienMil : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestDiezCienMil() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void opensWithADrawnExercise()
     {
         // Two digits: x = 33, one decimal, 10^3, then "÷".

@@ -2,9 +2,9 @@
 // the window: the load, the grid with its comma column, the solution, the
 // check, typing around the comma, F5, typed numbers and the options.
 
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
 #include "common/core/numbers.h"
-#include "common/testing/testkit.h"
 #include "components/division/core/rejilla.h"
 #include "kalvori5/app.h"
 #include "kalvori5/divisiones.h"
@@ -43,10 +43,12 @@ bool Cerca(int twips, int esperado)
 
 } // namespace
 
-class TestDivisiones5 : public QObject {
+class TestDivisiones5 : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestDivisiones5() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     Form5& Abre()
     {
         Form5& f = App().Get<Form5>();
@@ -73,15 +75,6 @@ class TestDivisiones5 : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void carga()
     {
         seams->random.Push({kv::testing::RndParaCifras(1234, 4), kv::testing::RndParaCifras(5, 1)});

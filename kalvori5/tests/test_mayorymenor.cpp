@@ -1,7 +1,7 @@
 // The greatest and smallest number window (Form6): a round as drawn, wrong
 // and right clicks, and the counts that outlive the window.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori5/app.h"
 #include "kalvori5/mayorymenor.h"
 
@@ -32,20 +32,12 @@ QStringList Captions(const Form6& f)
 
 } // namespace
 
-class TestMayorMenor : public QObject {
+class TestMayorMenor : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestMayorMenor() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void roundAsDrawn_data()
     {
         QTest::addColumn<double>("r");

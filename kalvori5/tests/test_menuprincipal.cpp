@@ -1,11 +1,10 @@
 #include "common/exercise.h"
 #include "common/mainmenu.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori5/app.h"
 #include "kalvori5/lacompra.h"
 #include "kalvori5/menuprincipal.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori5::App;
@@ -20,29 +19,12 @@ const QStringList kCaptions = {
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public kv::testing::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestForm1() : kv::testing::MainMenuTest(App, kalvori5::DeclareWindows) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
-    void everyCaptionShowsWhole()
-    {
-        // Buttons, check boxes and option buttons of every window of the
-        // program, in the stand-in faces.
-        kalvori5::DeclareWindows();
-        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
-    }
-
     void menuIsLaidOutInOneColumn()
     {
         auto& f = App().Get<Form1>();

@@ -2,7 +2,7 @@
 // and menus, the draw, typed factors, the exact check and the shown
 // solution, worked through the window.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori5/app.h"
 #include "kalvori5/multiplicaciones.h"
 
@@ -32,10 +32,12 @@ int Marcado(const kv::MenuArray& lista)
 
 } // namespace
 
-class TestForm4 : public QObject {
+class TestForm4 : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
+public:
+    TestForm4() : kv::testing::ProgramTest(App, kv::testing::DataFolder::Default) {}
 
+private:
     Form4& Abre()
     {
         Form4& f = App().Get<Form4>();
@@ -54,15 +56,6 @@ class TestForm4 : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void carga()
     {
         // Int(100 * Rnd) + 1: 6 is drawn again, then 12 and 34.

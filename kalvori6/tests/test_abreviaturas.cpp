@@ -1,19 +1,19 @@
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori6/abreviaturas.h"
 #include "kalvori6/app.h"
 #include "kalvori6/menuprincipal.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori6::App;
 using kalvori6::Form2;
 
-class TestAbreviaturas : public QObject {
+class TestAbreviaturas : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestAbreviaturas() : kv::testing::ProgramTest(App) {}
 
+private:
     Form2& Abre()
     {
         auto& f = App().Get<Form2>();
@@ -22,15 +22,6 @@ class TestAbreviaturas : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void aceptacion_data()
     {
         QTest::addColumn<QString>("esperada");

@@ -1,19 +1,19 @@
 #include "common/exercise.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori6/app.h"
 #include "kalvori6/billetesymonedas.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori6::App;
 using kalvori6::FormBilletes;
 
-class TestBilletesYMonedas : public QObject {
+class TestBilletesYMonedas : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestBilletesYMonedas() : kv::testing::ProgramTest(App) {}
 
+private:
     // Opens on 7,35 €: the small range, then 734 / 1000 + 1 rounded.
     FormBilletes& Abre()
     {
@@ -43,15 +43,6 @@ class TestBilletesYMonedas : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void arranque()
     {
         FormBilletes& f = Abre();

@@ -1,18 +1,18 @@
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori6/app.h"
 #include "kalvori6/complejaoincompleja.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori6::App;
 using kalvori6::FormComplej;
 
-class TestComplejaOIncompleja : public QObject {
+class TestComplejaOIncompleja : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestComplejaOIncompleja() : kv::testing::ProgramTest(App) {}
 
+private:
     // 123400 mm asked in metres.
     FormComplej& Abre()
     {
@@ -29,15 +29,6 @@ class TestComplejaOIncompleja : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void arranque()
     {
         FormComplej& f = Abre();

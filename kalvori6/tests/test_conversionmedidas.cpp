@@ -1,19 +1,19 @@
 #include "common/core/numbers.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori6/app.h"
 #include "kalvori6/conversionmedidas.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori6::App;
 using kalvori6::Form3;
 
-class TestConversionMedidas : public QObject {
+class TestConversionMedidas : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestConversionMedidas() : kv::testing::ProgramTest(App) {}
 
+private:
     Form3& Abre()
     {
         auto& f = App().Get<Form3>();
@@ -34,15 +34,6 @@ class TestConversionMedidas : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void tiempoDeMayorAMenor()
     {
         Form3& f = Abre();

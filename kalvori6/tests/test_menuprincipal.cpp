@@ -1,38 +1,22 @@
 #include "common/mainmenu.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori6/app.h"
 #include "kalvori6/billetesymonedas.h"
 #include "kalvori6/complejaoincompleja.h"
 #include "kalvori6/menuprincipal.h"
 #include "kalvori6/problemas.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori6::App;
 using kalvori6::Form1;
 
-class TestForm1 : public QObject {
+class TestForm1 : public kv::testing::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestForm1() : kv::testing::MainMenuTest(App, kalvori6::DeclareWindows) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
-    void everyCaptionShowsWhole()
-    {
-        kalvori6::DeclareWindows();
-        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
-    }
-
     void openingTable()
     {
         auto& f = App().Get<Form1>();

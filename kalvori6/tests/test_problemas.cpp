@@ -1,23 +1,23 @@
 #include "common/core/numbers.h"
 #include "common/exercise.h"
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori6/app.h"
 #include "kalvori6/core/unidades.h"
 #include "kalvori6/problemas.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori6::App;
 using kalvori6::Form4;
 using kv::testing::RndPara;
 
-class TestProblemas : public QObject {
+class TestProblemas : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestProblemas() : kv::testing::ProgramTest(App) {}
 
+private:
     Form4& Abre()
     {
         auto& f = App().Get<Form4>();
@@ -42,15 +42,6 @@ class TestProblemas : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void arranque()
     {
         // Type Masa (2 of 0..4), then its template 1 and its data.

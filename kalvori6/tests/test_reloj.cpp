@@ -1,11 +1,10 @@
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori6/app.h"
 #include "kalvori6/menuprincipal.h"
 #include "kalvori6/reloj.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori6::App;
@@ -31,11 +30,12 @@ QStringList Visibles(const kv::ControlArray<kv::Label>& numeros)
 
 } // namespace
 
-class TestReloj : public QObject {
+class TestReloj : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestReloj() : kv::testing::ProgramTest(App) {}
 
+private:
     Form5& Abre(QTime hora)
     {
         seams->clock.now = QDateTime(QDate(2026, 12, 14), hora);
@@ -55,15 +55,6 @@ class TestReloj : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
     void esfera()
     {
         Form5& f = Abre(QTime(15, 7, 20));

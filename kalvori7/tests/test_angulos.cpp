@@ -1,24 +1,24 @@
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori7/angulos.h"
 #include "kalvori7/app.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori7::App;
 using kalvori7::Form2;
 using kv::testing::RndPara;
 
-class TestAngulos : public QObject {
+class TestAngulos : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestAngulos() : kv::testing::ProgramTest(App) {}
 
+private:
     QStringList& calls() { return seams->playerCalls(); }
-    QString Open() const { return "Open(" + QDir(dir.path()).filePath(QStringLiteral("bola04.wav")) + ")"; }
+    QString Open() const { return "Open(" + QDir(dir->path()).filePath(QStringLiteral("bola04.wav")) + ")"; }
     // Draws of the next angle: its type, then its measure when it has one.
     void Next(std::initializer_list<double> rnd) { seams->random.Push(rnd); }
     // Opens the window on a right angle.
@@ -36,9 +36,6 @@ class TestAngulos : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path()); }
-    void cleanup() { seams.reset(); }
-
     void layout()
     {
         auto& f = OpenRight();

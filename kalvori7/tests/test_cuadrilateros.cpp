@@ -1,21 +1,21 @@
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori7/app.h"
 #include "kalvori7/cuadrilateros.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori7::App;
 using kalvori7::Form5;
 using kv::testing::RndPara;
 
-class TestCuadrilateros : public QObject {
+class TestCuadrilateros : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestCuadrilateros() : kv::testing::ProgramTest(App) {}
 
+private:
     QStringList& calls() { return seams->playerCalls(); }
     int beeps() const { return seams->dialogs.beeps; }
     // A rectangle 2000 × 1000 (the first draw is never a square).
@@ -41,9 +41,6 @@ class TestCuadrilateros : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path()); }
-    void cleanup() { seams.reset(); }
-
     void layout()
     {
         auto& f = OpenRectangle();

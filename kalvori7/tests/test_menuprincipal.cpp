@@ -1,5 +1,5 @@
 #include "common/mainmenu.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori7/angulos.h"
 #include "kalvori7/app.h"
 #include "kalvori7/cuadrilateros.h"
@@ -8,33 +8,17 @@
 #include "kalvori7/menuprincipal.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori7::App;
 using kalvori7::Form1;
 
-class TestForm1 : public QObject {
+class TestForm1 : public kv::testing::MainMenuTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestForm1() : kv::testing::MainMenuTest(App, kalvori7::DeclareWindows) {}
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-    }
-
-    void everyCaptionShowsWhole()
-    {
-        kalvori7::DeclareWindows();
-        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
-    }
-
     void layout()
     {
         auto& f = App().Get<Form1>();

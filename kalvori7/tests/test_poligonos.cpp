@@ -1,25 +1,25 @@
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori7/app.h"
 #include "kalvori7/poligonos.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori7::App;
 using kalvori7::Form4;
 using kv::testing::RndPara;
 
-class TestPoligonos : public QObject {
+class TestPoligonos : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestPoligonos() : kv::testing::ProgramTest(App) {}
 
+private:
     QStringList& calls() { return seams->playerCalls(); }
     int beeps() const { return seams->dialogs.beeps; }
-    QString Abre() const { return "Open(" + QDir(dir.path()).filePath(QStringLiteral("bola04.wav")) + ")"; }
+    QString Abre() const { return "Open(" + QDir(dir->path()).filePath(QStringLiteral("bola04.wav")) + ")"; }
     // The next polygon of `lados` sides drawn from 3 to `max`, right on
     // button `boton`, the wrong options 3, 5 and 6 (or the next counts).
     void Siguiente(int lados, int boton = 1, int max = 10)
@@ -59,9 +59,6 @@ class TestPoligonos : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path()); }
-    void cleanup() { seams.reset(); }
-
     void layout()
     {
         auto& f = AbreCuadrado();

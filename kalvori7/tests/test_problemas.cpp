@@ -3,14 +3,12 @@
 // data folder.
 
 #include "common/core/windows1252.h"
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori7/app.h"
 #include "kalvori7/menuprincipal.h"
 #include "kalvori7/problemas.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvori7;
@@ -45,23 +43,12 @@ QStringList Lineas(int n, const QList<int>& areas)
 
 } // namespace
 
-class TestProblemas7 : public QObject {
+class TestProblemas7 : public kv::testing::DataFileTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    std::unique_ptr<QTemporaryDir> dir;
+public:
+    TestProblemas7() : kv::testing::DataFileTest(App, QStringLiteral("Problemas7.dat")) {}
 
-    QString Ruta(const QString& f) const { return dir->filePath(f); }
-    void Escribe(const QByteArray& bytes, const QString& f = QStringLiteral("Problemas7.dat"))
-    {
-        QFile file(Ruta(f));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray Lee(const QString& f = QStringLiteral("Problemas7.dat")) const
-    {
-        QFile file(Ruta(f));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+private:
     // The player shown over the fixture, on the line of index `linea`.
     FormProblemas& Reproductor(int linea, int lineas = 4)
     {
@@ -72,17 +59,6 @@ class TestProblemas7 : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir->path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-        dir.reset();
-    }
-
     // ----------------------------------------------------------- player
 
     void menuOpensOnePlayer()
@@ -461,12 +437,6 @@ private slots:
         QCOMPARE(f.TipoSeleccionado, (kv::problemas::TiposProblema{false, false, true, false}));
         QCOMPARE(f.TBEnunciado->Text(), QStringLiteral("Un cubo tiene 40 cm de arista. ¿Cuál es su volumen?"));
         QCOMPARE(f.TBRespuesta->Text(), QString());
-    }
-
-    void everyCaptionShowsWhole()
-    {
-        kalvori7::DeclareWindows();
-        QCOMPARE(kv::testing::CutCaptions(App()), QStringList());
     }
 };
 

@@ -1,21 +1,21 @@
+#include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/testkit.h"
 #include "kalvori7/app.h"
 #include "kalvori7/triangulos.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori7::App;
 using kalvori7::Form3;
 using kv::testing::RndPara;
 
-class TestTriangulos : public QObject {
+class TestTriangulos : public kv::testing::ProgramTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    QTemporaryDir dir;
+public:
+    TestTriangulos() : kv::testing::ProgramTest(App) {}
 
+private:
     QStringList& calls() { return seams->playerCalls(); }
     int beeps() const { return seams->dialogs.beeps; }
     // The equilateral triangle on a base of 3000.
@@ -40,9 +40,6 @@ class TestTriangulos : public QObject {
     }
 
 private slots:
-    void init() { seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir.path()); }
-    void cleanup() { seams.reset(); }
-
     void layout()
     {
         auto& f = OpenEquilateral();

@@ -1,6 +1,7 @@
 #include "components/colocasuma/windows/ventanacolocasuma.h"
 
 #include "common/exercise.h"
+#include "common/fonts.h"
 #include "common/keys.h"
 #include "components/colocasuma/core/disposicion.h"
 #include "components/colocasuma/core/sobrescritura.h"
@@ -11,11 +12,6 @@ namespace {
 
 constexpr OleColor kVerdeClaro = 0xF0FFF0; // addend rows
 constexpr OleColor kAzulClaro = 0xFFF080;  // result row
-
-QFont Arial(double points)
-{
-    return DesignFont(QStringLiteral("Arial"), points);
-}
 
 QFont Courier()
 {

@@ -2,21 +2,13 @@
 
 #include "common/core/numbers.h"
 #include "common/exercise.h"
+#include "common/fonts.h"
 #include "common/keys.h"
 #include "common/program.h"
 #include "components/sumas/core/columna.h"
 #include "components/sumas/core/entrada.h"
 
 namespace kv::sumas {
-
-namespace {
-
-QFont Arial(double points)
-{
-    return DesignFont(QStringLiteral("Arial"), points);
-}
-
-} // namespace
 
 // ============================================================ VentanaCuenta
 

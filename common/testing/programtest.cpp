@@ -1,0 +1,50 @@
+#include "common/testing/programtest.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace kv::testing {
+
+void ProgramTest::init()
+{
+    if (folder_ == DataFolder::Temporary) {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    seams = std::make_unique<ProgramSeams>(program(), dir ? dir->path() : QString());
+}
+
+void ProgramTest::cleanup()
+{
+    seams.reset();
+    dir.reset();
+}
+
+QString DataFileTest::Ruta(const QString& file) const
+{
+    return dir->filePath(file);
+}
+
+void DataFileTest::Escribe(const QByteArray& bytes, const QString& file)
+{
+    QFile f(Ruta(file.isEmpty() ? fileName_ : file));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray DataFileTest::Lee(const QString& file) const
+{
+    QFile f(Ruta(file.isEmpty() ? fileName_ : file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void MainMenuTest::everyCaptionShowsWhole()
+{
+    // Buttons, check boxes and option buttons of every window of the
+    // program, in the stand-in faces.
+    declareWindows_();
+    const QStringList cortados = CutCaptions(program());
+    QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(u", ")));
+}
+
+} // namespace kv::testing
