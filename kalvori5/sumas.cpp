@@ -19,13 +19,4 @@ Form2::Form2(kv::Program& program)
 {
 }
 
-void Form2::Design()
-{
-    VentanaCuentaDecimal::Design();
-    MnuOpcIn1 = ItemEntrada(kv::sumas::CualOperando::Primero);
-    MnuOpcIn2 = ItemEntrada(kv::sumas::CualOperando::Segundo);
-    MnuOpcIn1->Click = [this] { MnuOpcIn1_Click(); };
-    MnuOpcIn2->Click = [this] { MnuOpcIn2_Click(); };
-}
-
 } // namespace kalvori5

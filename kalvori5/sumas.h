@@ -12,14 +12,7 @@ class Form2 : public kv::sumas::VentanaCuentaDecimal {
 public:
     explicit Form2(kv::Program& program);
 
-    QPointer<kv::MenuItem> MnuOpcIn1, MnuOpcIn2;
-
     void GeneraSuma() { NuevaCuenta(); }
-    void MnuOpcIn1_Click() { IntroduceOperando(kv::sumas::CualOperando::Primero); }
-    void MnuOpcIn2_Click() { IntroduceOperando(kv::sumas::CualOperando::Segundo); }
-
-protected:
-    void Design() override;
 };
 
 } // namespace kalvori5

@@ -338,6 +338,10 @@ void VentanaCuentaDecimal::Design()
 {
     VentanaCuenta::Design();
     tbResultados = CajaContadores();
+    MnuOpcIn1 = ItemEntrada(CualOperando::Primero);
+    MnuOpcIn2 = ItemEntrada(CualOperando::Segundo);
+    MnuOpcIn1->Click = [this] { MnuOpcIn1_Click(); };
+    MnuOpcIn2->Click = [this] { MnuOpcIn2_Click(); };
 }
 
 void VentanaCuentaDecimal::DisenaMenusNumero()

@@ -170,12 +170,16 @@ public:
     QPointer<TextBox> tbResultados; // counters
     QPointer<MenuItem> MnuOpcDec;
     MenuArray MnuOpcDeCLis{this};
+    // The items that type the first and the second operand (F2, F3).
+    QPointer<MenuItem> MnuOpcIn1, MnuOpcIn2;
 
     std::int16_t NumDecimales = 2;
     double Operando1 = 0.0;
     double Operando2 = 0.0;
 
     void MnuOpcDeCLis_Click(int Index);
+    void MnuOpcIn1_Click() { IntroduceOperando(CualOperando::Primero); }
+    void MnuOpcIn2_Click() { IntroduceOperando(CualOperando::Segundo); }
     // Enter presses "&Hecho"; the key goes on to the box.
     void Text3_KeyDown(int& KeyCode, int Shift) override;
     // Does nothing: keys typed elsewhere only move the focus to the answer.
