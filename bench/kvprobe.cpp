@@ -1,4 +1,4 @@
-// kvprobe PROGRAM DATAFOLDER [--cycles N BUTTON | --idle SECONDS BUTTON]
+// kvprobe PROGRAM DATAFOLDER [--cycles N BUTTON [--delay MS] | --idle SECONDS BUTTON]
 // One of the course's programs started exactly as its own main starts it,
 // with no test seam installed, for the benchmark to drive:
 //  - by default it prints the main menu's buttons on standard output
@@ -8,7 +8,9 @@
 //    unloaded, then "closed" is printed); the benchmark clicks the buttons
 //    itself through the X server;
 //  - --cycles opens and closes the window of menu button BUTTON N times and
-//    prints the heap after each cycle;
+//    prints the heap after each cycle; the first open comes a second after
+//    the start, or MS milliseconds with --delay (under valgrind the work the
+//    runtime does after the first paint takes longer than a second);
 //  - --idle opens it and prints the CPU it uses over SECONDS.
 
 #include "bench/probe.h"
@@ -68,7 +70,7 @@ int RunningTimers(kv::Program& program)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: kvprobe PROGRAM DATAFOLDER [--cycles N BUTTON | --idle SECONDS BUTTON]\n");
+        std::fprintf(stderr, "usage: kvprobe PROGRAM DATAFOLDER [--cycles N BUTTON [--delay MS] | --idle SECONDS BUTTON]\n");
         return 2;
     }
     const kv::tools::ProgramEntry* entry = kv::tools::FindProgram(QString::fromLocal8Bit(argv[1]));
@@ -83,6 +85,7 @@ int main(int argc, char** argv)
     const bool idle = argc >= 6 && std::strcmp(argv[3], "--idle") == 0;
     const double amount = argc >= 6 ? std::atof(argv[4]) : 0;
     const int button = argc >= 6 ? std::atoi(argv[5]) : -1;
+    const int delayMs = cycles && argc >= 8 && std::strcmp(argv[6], "--delay") == 0 ? std::atoi(argv[7]) : 1000;
     int qtArgc = 1;
 
     return kv::RunProgram(qtArgc, argv, *program, [&] {
@@ -97,7 +100,7 @@ int main(int argc, char** argv)
                 menu->Command1[button]->Press();
         };
         if (cycles) {
-            kvbench::RunCycles(int(amount), press, [program, menu] { CloseActivities(*program, *menu); });
+            kvbench::RunCycles(int(amount), press, [program, menu] { CloseActivities(*program, *menu); }, delayMs);
             return;
         }
         if (idle) {

@@ -116,14 +116,14 @@ struct Cycler {
 
 } // namespace
 
-void RunCycles(int cycles, std::function<void()> open, std::function<void()> close)
+void RunCycles(int cycles, std::function<void()> open, std::function<void()> close, int delayMs)
 {
     auto* c = new Cycler;
     c->total = cycles;
     c->open = std::move(open);
     c->close = std::move(close);
     qApp->installEventFilter(&c->watcher);
-    QTimer::singleShot(1000, [c] { c->Open(); });
+    QTimer::singleShot(delayMs, [c] { c->Open(); });
 }
 
 void RunIdle(double seconds, std::function<void()> open, std::function<int()> timers)

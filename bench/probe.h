@@ -17,8 +17,8 @@ double CpuSeconds();
 // Runs `cycles` times: `open` (which may show a modal window and return only
 // once it is closed), then, as soon as every window it showed has been
 // painted, `close`. After each cycle the deferred deletions are flushed and
-// "heap CYCLE BYTES" is printed. `open` starts one second after the call.
-void RunCycles(int cycles, std::function<void()> open, std::function<void()> close);
+// "heap CYCLE BYTES" is printed. `open` starts `delayMs` after the call.
+void RunCycles(int cycles, std::function<void()> open, std::function<void()> close, int delayMs = 1000);
 
 // Runs `open`, waits a second, then measures the CPU used over `seconds` and
 // prints "cpu PERCENT TIMERS", TIMERS being what `timers` counts at the end

@@ -110,7 +110,9 @@ struct Tecleo {
 // works in overwrite mode: a digit replaces the character after the caret
 // (or goes at the end while there is room) and the key is dropped; ":"
 // can neither be typed over nor deleted from either side (a beep, the key
-// dropped); any other key beeps and reaches the box, whose own effect
+// dropped), though Delete over a selection that starts before ":" removes
+// the selection with it, as the box does; any other key beeps and reaches
+// the box, whose own effect
 // (Backspace, a letter while there is room) the result shows. Enter is the
 // window's and is not handled here; other control characters (copy, cut,
 // paste) leave the text to the box. A read-only box is left alone: nothing
