@@ -44,13 +44,12 @@ void Form3::Design()
 
     // The instruction is read, not visited: Tab goes from the number to the rows.
     // Four lines of this font need 1500 twips: the example on the last line shows too.
-    // The font before the text: the lines are laid out once, in it.
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 500, 500, 4000, 1500, true);
-    Text1->SetFont(kv::Arial(15.75));
     Text1->SetText(QStringLiteral("Realiza la descomposición\r\n"
                                   " del siguiente número \r\n"
                                   "de forma simple.\r\n"
                                   "Ej. 83 = 80 + 3.\r\n"));
+    Text1->SetFont(kv::Arial(15.75));
     Text1->SetHideSelection(false);
     Text1->SetTabStop(false);
     Text1->TabIndex = 0;
