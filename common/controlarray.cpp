@@ -114,7 +114,8 @@ void ControlArrayBase::Load(int index)
     // shapes and lines that dials and palettes load by the dozen leave it as
     // it was, and rebuilding it for each of them costs more than the piece.
     // Within a LoadBatch it is rebuilt once, when the batch ends.
-    if (QWidget* fw = c->focusWidget(); owner_ && fw && fw->focusPolicy() != Qt::NoFocus && !InBatch(owner_))
+    QWidget* fw = c->focusWidget();
+    if (owner_ && fw && fw->focusPolicy() != Qt::NoFocus && !InBatch(owner_))
         owner_->ApplyTabOrder();
 }
 
