@@ -2,10 +2,48 @@
 
 #include "common/core/orden.h"
 
+#include <QHash>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace kv {
+
+namespace {
+// A list view asks for an item's size on every layout, on every paint of the
+// item and on every scroll to it, and each answer lays the text out again.
+// A list box's items are plain one-line texts, so the size depends only on
+// the text and the font (and the style): it is measured once and kept.
+class MedidaGuardada : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString texto = index.data(Qt::DisplayRole).toString();
+        if (index.data(Qt::DecorationRole).isValid() || index.data(Qt::CheckStateRole).isValid()
+            || index.data(Qt::FontRole).isValid() || index.data(Qt::SizeHintRole).isValid()
+            || (option.features & QStyleOptionViewItem::WrapText) || texto.contains(u'\n'))
+            return QStyledItemDelegate::sizeHint(option, index);
+        if (option.font != fuente_ || option.widget != widget_
+            || (option.widget && option.widget->style() != estilo_) || medidas_.size() > 512) {
+            medidas_.clear();
+            fuente_ = option.font;
+            widget_ = option.widget;
+            estilo_ = option.widget ? option.widget->style() : nullptr;
+        }
+        auto it = medidas_.constFind(texto);
+        if (it == medidas_.constEnd())
+            it = medidas_.insert(texto, QStyledItemDelegate::sizeHint(option, index));
+        return *it;
+    }
+
+private:
+    mutable QHash<QString, QSize> medidas_;
+    mutable QFont fuente_;
+    mutable const QWidget* widget_ = nullptr;
+    mutable const QStyle* estilo_ = nullptr;
+};
+} // namespace
 
 // ============================================================== ListModel
 
@@ -81,6 +119,7 @@ void ListModel::SetListIndex(int index)
 ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new MedidaGuardada(this));
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!quiet_)
             RaiseClick();

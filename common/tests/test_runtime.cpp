@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -829,6 +831,43 @@ private slots:
         QVERIFY(sitio(l1) < sitio(l2));
         QVERIFY(sitio(l2) < sitio(p.Text1));
         QVERIFY(sitio(l2) < sitio(boton));
+    }
+
+    // A list box keeps the sizes it measured: they must still follow every
+    // item's own text (the widest item sets how far the list scrolls
+    // sideways) and the list's font, as a plain list's do.
+    void aListMeasuresEachItemByItsOwnTextAndFont()
+    {
+        QWidget ventana;
+        ventana.resize(400, 200);
+        ListBox lista(&ventana);
+        QListWidget plana(&ventana);
+        lista.setGeometry(10, 10, 120, 150);
+        plana.setGeometry(200, 10, 120, 150);
+        for (const char* t : {"uno", "una línea bastante más larga que la lista", "", "dos"}) {
+            lista.AddItem(QString::fromUtf8(t));
+            plana.addItem(QString::fromUtf8(t));
+        }
+        ventana.show();
+        const auto iguales = [&](const char* paso) {
+            QCoreApplication::processEvents();
+            QCOMPARE(lista.horizontalScrollBar()->maximum(), plana.horizontalScrollBar()->maximum());
+            for (int i = 0; i < plana.count(); ++i)
+                QVERIFY2(lista.visualItemRect(lista.item(i)).size() == plana.visualItemRect(plana.item(i)).size(), paso);
+        };
+        iguales("at first");
+        QVERIFY(lista.horizontalScrollBar()->maximum() > 0); // the long line scrolls sideways
+        const QString mas = QStringLiteral("y otra línea todavía mucho más larga que la de antes, sin duda");
+        lista.SetList(3, mas);
+        plana.item(3)->setText(mas);
+        lista.AddItem(QStringLiteral("cuatro"));
+        plana.addItem(QStringLiteral("cuatro"));
+        iguales("after changing a text");
+        QFont grande = lista.font();
+        grande.setPointSizeF(grande.pointSizeF() * 2);
+        lista.SetFont(grande);
+        plana.setFont(grande);
+        iguales("after changing the font");
     }
 
     void aListKeepsItsSelectionAndTellsItScrolled()
