@@ -63,13 +63,14 @@ void PreparaHilosDePintado()
     QThreadPool* hilos = QThreadPool::globalInstance();
     hilos->setExpiryTimeout(-1);
     const int n = hilos->maxThreadCount();
-    // Each task waits until all have started, so that none is reused.
+    // Each task waits until all have started, so that none is reused; a
+    // thread the system refuses only ends the wait a second later.
     auto enMarcha = std::make_shared<QSemaphore>();
     for (int i = 0; i < n; ++i)
         hilos->start([enMarcha, n] {
             enMarcha->release();
-            enMarcha->acquire(n);
-            enMarcha->release(n);
+            if (enMarcha->tryAcquire(n, 1000))
+                enMarcha->release(n);
         });
 }
 
