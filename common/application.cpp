@@ -56,8 +56,9 @@ void PrecargaImagenes()
 // stretched around a large frame, conversions of large pictures) over the
 // threads of its shared pool, which it starts on first use and ends after 30
 // idle seconds: the first paint of a window with a large frame would wait
-// for new threads, and so would every paint after a pause of the pupil. The pool's threads are started here once, all of them
-// at the same time, and kept waiting: idle, they cost no CPU.
+// for new threads, and so would every paint after a pause of the pupil.
+// The pool's threads are started here once, all of them at the same time,
+// and kept waiting: idle, they cost no CPU.
 void PreparaHilosDePintado()
 {
     QThreadPool* hilos = QThreadPool::globalInstance();
