@@ -74,21 +74,47 @@ void ControlArrayBase::adopt(int index, Control* c)
 
 void ControlArrayBase::Load(int index)
 {
+    std::optional<int> lastTab;
+    if (loadOne(index, lastTab) && owner_)
+        owner_->ApplyTabOrder();
+}
+
+void ControlArrayBase::LoadRange(int first, int last)
+{
+    // Each element loaded takes the position after the last one, so the
+    // window's controls are counted once.
+    std::optional<int> lastTab;
+    bool loaded = false;
+    for (int i = first; i <= last; ++i)
+        loaded = loadOne(i, lastTab) || loaded;
+    if (loaded && owner_)
+        owner_->ApplyTabOrder();
+}
+
+bool ControlArrayBase::loadOne(int index, std::optional<int>& lastTab)
+{
     if (Exists(index) || index < 0)
-        return;
+        return false;
     Control* model = at(LBound());
     if (!model)
-        return;
+        return false;
     Control* c = model->CloneInto(model->widget()->parentWidget());
     c->widget()->hide();
-    int maxTab = 0;
-    if (owner_)
-        for (Control* other : owner_->Controls())
-            maxTab = std::max(maxTab, other->TabIndex);
-    c->TabIndex = maxTab + 1;
+    if (!lastTab) {
+        int maxTab = 0;
+        if (owner_)
+            for (Control* other : owner_->Controls())
+                maxTab = std::max(maxTab, other->TabIndex);
+        lastTab = maxTab;
+    }
+    c->TabIndex = *lastTab + 1;
     adopt(index, c);
-    if (owner_)
-        owner_->ApplyTabOrder();
+    // Only a loaded window counts the new element among its controls.
+    if (owner_ && owner_->IsLoaded())
+        lastTab = c->TabIndex;
+    else
+        lastTab.reset();
+    return true;
 }
 
 void ControlArrayBase::Unload(int index)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -29,6 +30,10 @@ public:
     // Loads element `index` as a copy of the lowest element (invisible, at
     // the end of the tab order). Nothing happens if it exists.
     void Load(int index);
+    // Loads elements first to last that do not exist yet, exactly as Load
+    // one by one would, with the window's tab order applied once at the end
+    // rather than after every element.
+    void LoadRange(int first, int last);
     // Unloads a run-time element.
     void Unload(int index);
     void Clear();
@@ -53,6 +58,9 @@ protected:
 
 private:
     void bind(Control* c, int index);
+    // Load without applying the tab order; false when nothing was loaded.
+    // `lastTab`, when known, is the highest tab position of the window.
+    bool loadOne(int index, std::optional<int>& lastTab);
     Form* owner_;
     QString name_;
     std::map<int, QPointer<QWidget>> items_;

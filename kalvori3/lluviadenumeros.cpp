@@ -67,8 +67,7 @@ void Form5::Design()
 
 void Form5::Form_Load()
 {
-    for (int i = 1; i < NumRanuras; ++i)
-        CbNave.Load(i);
+    CbNave.LoadRange(1, NumRanuras - 1);
     Juego.Reinicia();
     Juego.fase = 1;
     Juego.PreparaFase();

@@ -167,6 +167,35 @@ private slots:
         p.ApplyTabOrder();
     }
 
+    void arrayRangeLoadsAsOneByOne()
+    {
+        // Loading a range applies the tab order once: the elements, their
+        // tab positions and the focus chain come out as with single loads.
+        Probe& p = program->Get<Probe>();
+        const auto estado = [&p] {
+            QStringList out;
+            for (Control* c : p.TabOrder())
+                out << QStringLiteral("%1/%2/%3/%4").arg(c->widget()->objectName()).arg(c->TabIndex).arg(c->Visible()).arg(c->Enabled());
+            QWidget* w = p.Text1->focusWidget();
+            for (int i = 0; i < 12; ++i, w = w->nextInFocusChain())
+                out << w->objectName();
+            return out;
+        };
+        p.Show();
+        for (int i = 1; i <= 4; ++i)
+            p.Fila.Load(i);
+        const QStringList unoAUno = estado();
+        QVERIFY(p.Unload());
+        p.Show();
+        p.Fila.LoadRange(1, 4);
+        QCOMPARE(p.Fila.Count(), 5);
+        QCOMPARE(estado(), unoAUno);
+        // Elements already there are left alone.
+        p.Fila.LoadRange(0, 5);
+        QCOMPARE(p.Fila.Count(), 6);
+        QCOMPARE(p.Fila[5]->TabIndex, p.Fila[4]->TabIndex + 1);
+    }
+
     void windowOpensCentredAtEachLoad()
     {
         Probe& p = program->Get<Probe>();
@@ -690,6 +719,25 @@ private slots:
         QCOMPARE(lista.UBound(), 1);
         nuevo->Press();
         QCOMPARE(clicked, 1);
+
+        // Loaded items follow the list, at the end of the menu or before
+        // the item after it.
+        const auto captions = [&p] {
+            QStringList out;
+            for (QAction* a : p.MnuOpc->submenu()->actions())
+                out << a->text();
+            return out;
+        };
+        lista.Load(2);
+        lista[2]->SetCaption(QStringLiteral("dos"));
+        QCOMPARE(captions(), (QStringList{QStringLiteral("&Uno"), QStringLiteral("cero"), QStringLiteral("cero"), QStringLiteral("dos")}));
+        MenuArray otra;
+        otra.Name = QStringLiteral("MnuOpcOtra");
+        otra.Add(0, p.MnuOpc, QStringLiteral("a"));
+        lista.Load(3);
+        otra.Load(1);
+        QCOMPARE(captions(), (QStringList{QStringLiteral("&Uno"), QStringLiteral("cero"), QStringLiteral("cero"), QStringLiteral("dos"),
+                                          QStringLiteral("cero"), QStringLiteral("a"), QStringLiteral("a")}));
     }
 
     void menuListsOfAWindowEmptyOnUnload()

@@ -194,8 +194,7 @@ void FormMultiplicacion::PreparaMultiplicacion()
     const int n = Ejercicio.NumeroFilas();
     for (int i = TbParcial.UBound(); i >= n && i > 0; --i)
         TbParcial.Unload(i);
-    for (int i = TbParcial.Count(); i < n; ++i)
-        TbParcial.Load(i);
+    TbParcial.LoadRange(TbParcial.Count(), n - 1);
     if (TbParcial.Count() != n)
         MsgBox(QStringLiteral("desajuste"), mb::OKOnly);
 
