@@ -84,10 +84,10 @@ void ControlArrayBase::LoadRange(int first, int last)
     // Each element loaded takes the position after the last one, so the
     // window's controls are counted once.
     std::optional<int> lastTab;
-    bool loaded = false;
+    bool takesFocus = false;
     for (int i = first; i <= last; ++i)
-        loaded = loadOne(i, lastTab) || loaded;
-    if (loaded && owner_)
+        takesFocus = loadOne(i, lastTab) || takesFocus;
+    if (takesFocus && owner_)
         owner_->ApplyTabOrder();
 }
 
@@ -114,7 +114,11 @@ bool ControlArrayBase::loadOne(int index, std::optional<int>& lastTab)
         lastTab = c->TabIndex;
     else
         lastTab.reset();
-    return true;
+    // Only a piece that takes the focus changes the Tab order; the labels,
+    // shapes and lines that dials and palettes load by the dozen leave it as
+    // it was, and rebuilding it for each of them costs more than the piece.
+    QWidget* fw = c->focusWidget();
+    return fw && fw->focusPolicy() != Qt::NoFocus;
 }
 
 void ControlArrayBase::Unload(int index)

@@ -58,7 +58,8 @@ protected:
 
 private:
     void bind(Control* c, int index);
-    // Load without applying the tab order; false when nothing was loaded.
+    // Load without applying the tab order; true when an element that takes
+    // the focus was loaded (the tab order must then be applied).
     // `lastTab`, when known, is the highest tab position of the window.
     bool loadOne(int index, std::optional<int>& lastTab);
     Form* owner_;
