@@ -6,6 +6,28 @@
 
 namespace kv {
 
+namespace {
+// The batch in progress, innermost first (batches may nest).
+LoadBatch* LoadBatchActual = nullptr;
+} // namespace
+
+LoadBatch::LoadBatch(Form& form) : form_(form), outer_(LoadBatchActual) { LoadBatchActual = this; }
+
+LoadBatch::~LoadBatch()
+{
+    LoadBatchActual = outer_;
+    if (!ControlArrayBase::InBatch(&form_))
+        form_.ApplyTabOrder();
+}
+
+bool ControlArrayBase::InBatch(const Form* form)
+{
+    for (const LoadBatch* b = LoadBatchActual; b; b = b->outer_)
+        if (&b->form_ == form)
+            return true;
+    return false;
+}
+
 ControlArrayBase::ControlArrayBase(Form* owner, QString name) : owner_(owner), name_(std::move(name))
 {
     if (owner_)
@@ -74,51 +96,27 @@ void ControlArrayBase::adopt(int index, Control* c)
 
 void ControlArrayBase::Load(int index)
 {
-    std::optional<int> lastTab;
-    if (loadOne(index, lastTab) && owner_)
-        owner_->ApplyTabOrder();
-}
-
-void ControlArrayBase::LoadRange(int first, int last)
-{
-    // Each element loaded takes the position after the last one, so the
-    // window's controls are counted once.
-    std::optional<int> lastTab;
-    bool takesFocus = false;
-    for (int i = first; i <= last; ++i)
-        takesFocus = loadOne(i, lastTab) || takesFocus;
-    if (takesFocus && owner_)
-        owner_->ApplyTabOrder();
-}
-
-bool ControlArrayBase::loadOne(int index, std::optional<int>& lastTab)
-{
     if (Exists(index) || index < 0)
-        return false;
+        return;
     Control* model = at(LBound());
     if (!model)
-        return false;
+        return;
     Control* c = model->CloneInto(model->widget()->parentWidget());
     c->widget()->hide();
-    if (!lastTab) {
-        int maxTab = 0;
-        if (owner_)
-            for (Control* other : owner_->Controls())
+    int maxTab = 0;
+    if (owner_)
+        for (const auto& w : owner_->controls_)
+            if (const auto* other = w ? dynamic_cast<const Control*>(w.data()) : nullptr)
                 maxTab = std::max(maxTab, other->TabIndex);
-        lastTab = maxTab;
-    }
-    c->TabIndex = *lastTab + 1;
+    c->TabIndex = maxTab + 1;
     adopt(index, c);
-    // Only a loaded window counts the new element among its controls.
-    if (owner_ && owner_->IsLoaded())
-        lastTab = c->TabIndex;
-    else
-        lastTab.reset();
     // Only a piece that takes the focus changes the Tab order; the labels,
     // shapes and lines that dials and palettes load by the dozen leave it as
     // it was, and rebuilding it for each of them costs more than the piece.
+    // Within a LoadBatch it is rebuilt once, when the batch ends.
     QWidget* fw = c->focusWidget();
-    return fw && fw->focusPolicy() != Qt::NoFocus;
+    if (owner_ && fw && fw->focusPolicy() != Qt::NoFocus && !InBatch(owner_))
+        owner_->ApplyTabOrder();
 }
 
 void ControlArrayBase::Unload(int index)

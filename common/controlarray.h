@@ -8,7 +8,6 @@
 #include <QString>
 #include <functional>
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace kv {
@@ -30,10 +29,6 @@ public:
     // Loads element `index` as a copy of the lowest element (invisible, at
     // the end of the tab order). Nothing happens if it exists.
     void Load(int index);
-    // Loads elements first to last that do not exist yet, exactly as Load
-    // one by one would, with the window's tab order applied once at the end
-    // rather than after every element.
-    void LoadRange(int first, int last);
     // Unloads a run-time element.
     void Unload(int index);
     void Clear();
@@ -57,14 +52,29 @@ protected:
     void adopt(int index, Control* c);
 
 private:
+    friend class LoadBatch;
+    // Whether a LoadBatch of `form` is in progress.
+    static bool InBatch(const Form* form);
     void bind(Control* c, int index);
-    // Load without applying the tab order; true when an element that takes
-    // the focus was loaded (the tab order must then be applied).
-    // `lastTab`, when known, is the highest tab position of the window.
-    bool loadOne(int index, std::optional<int>& lastTab);
     Form* owner_;
     QString name_;
     std::map<int, QPointer<QWidget>> items_;
+};
+
+// A window that loads many elements at once (a whole board of pieces in
+// its Form_Load) puts its focus chain in tab order once, when the batch
+// ends, instead of after every element: the order it ends with is the same.
+class LoadBatch {
+public:
+    explicit LoadBatch(Form& form);
+    ~LoadBatch();
+    LoadBatch(const LoadBatch&) = delete;
+    LoadBatch& operator=(const LoadBatch&) = delete;
+
+private:
+    friend class ControlArrayBase;
+    Form& form_;
+    LoadBatch* outer_;
 };
 
 template <class T> class ControlArray : public ControlArrayBase {

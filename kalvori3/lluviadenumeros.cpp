@@ -67,7 +67,12 @@ void Form5::Design()
 
 void Form5::Form_Load()
 {
-    CbNave.LoadRange(1, NumRanuras - 1);
+    {
+        // The falling numbers' buttons put the focus chain in order once.
+        kv::LoadBatch lote(*this);
+        for (int i = 1; i < NumRanuras; ++i)
+            CbNave.Load(i);
+    }
     Juego.Reinicia();
     Juego.fase = 1;
     Juego.PreparaFase();

@@ -167,33 +167,29 @@ private slots:
         p.ApplyTabOrder();
     }
 
-    void arrayRangeLoadsAsOneByOne()
+    void batchedLoadsEndInTabOrder()
     {
-        // Loading a range applies the tab order once: the elements, their
-        // tab positions and the focus chain come out as with single loads.
+        // Elements loaded in a batch are numbered on as single loads are,
+        // and the focus chain follows the tab positions once the batch ends,
+        // those changed while it lasted included.
         Probe& p = program->Get<Probe>();
-        const auto estado = [&p] {
-            QStringList out;
-            for (Control* c : p.TabOrder())
-                out << QStringLiteral("%1/%2/%3/%4").arg(c->widget()->objectName()).arg(c->TabIndex).arg(c->Visible()).arg(c->Enabled());
-            QWidget* w = p.Text1->focusWidget();
-            for (int i = 0; i < 12; ++i, w = w->nextInFocusChain())
-                out << w->objectName();
-            return out;
+        p.Show();
+        {
+            LoadBatch lote(p);
+            p.Fila.Load(1);
+            p.Fila.Load(2);
+            QCOMPARE(p.Fila[1]->TabIndex, 4);
+            QCOMPARE(p.Fila[2]->TabIndex, 5);
+            p.Fila[1]->TabIndex = 6;
+        }
+        auto siguiente = [](QWidget* w) {
+            do
+                w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus);
+            return w;
         };
-        p.Show();
-        for (int i = 1; i <= 4; ++i)
-            p.Fila.Load(i);
-        const QStringList unoAUno = estado();
-        QVERIFY(p.Unload());
-        p.Show();
-        p.Fila.LoadRange(1, 4);
-        QCOMPARE(p.Fila.Count(), 5);
-        QCOMPARE(estado(), unoAUno);
-        // Elements already there are left alone.
-        p.Fila.LoadRange(0, 5);
-        QCOMPARE(p.Fila.Count(), 6);
-        QCOMPARE(p.Fila[5]->TabIndex, p.Fila[4]->TabIndex + 1);
+        QCOMPARE(siguiente(p.Fila[0]->focusWidget()), p.Fila[2]->focusWidget());
+        QCOMPARE(siguiente(p.Fila[2]->focusWidget()), p.Fila[1]->focusWidget());
     }
 
     void windowOpensCentredAtEachLoad()
