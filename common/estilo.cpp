@@ -1,6 +1,10 @@
 #include "common/estilo.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QIconEngine>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -60,6 +64,38 @@ private:
     QIcon real_;
     bool hecho_ = false;
 };
+
+// A line edit of its own (not the editor inside a spin box or a combo box,
+// which draw their own frame).
+bool EsLineaSuelta(const QWidget* widget)
+{
+    if (!qobject_cast<const QLineEdit*>(widget))
+        return false;
+    const QWidget* padre = widget->parentWidget();
+    return !qobject_cast<const QAbstractSpinBox*>(padre) && !qobject_cast<const QComboBox*>(padre);
+}
+
+// The panel of a text box: its base colour inside the classic sunken
+// edge, two pixels wide (shadow and dark shadow above and to the left,
+// highlight and light below and to the right). Solid rectangles only: the
+// style's own rounded, smoothed frame costs far more to draw, and every
+// text box of every window pays for it.
+void PanelHundido(QPainter* p, const QStyleOptionFrame& opcion)
+{
+    const QRect r = opcion.rect;
+    const QPalette& pal = opcion.palette;
+    p->fillRect(r, pal.brush(QPalette::Base));
+    if (opcion.lineWidth <= 0 || r.width() < 4 || r.height() < 4)
+        return;
+    auto borde = [p](const QRect& b, const QColor& arribaIzquierda, const QColor& abajoDerecha) {
+        p->fillRect(b.left(), b.top(), b.width() - 1, 1, arribaIzquierda);
+        p->fillRect(b.left(), b.top() + 1, 1, b.height() - 2, arribaIzquierda);
+        p->fillRect(b.left(), b.bottom(), b.width(), 1, abajoDerecha);
+        p->fillRect(b.right(), b.top(), 1, b.height() - 1, abajoDerecha);
+    };
+    borde(r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    borde(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
+}
 
 } // namespace
 
@@ -125,6 +161,11 @@ QIcon EstiloCurso::standardIcon(StandardPixmap icono, const QStyleOption* opcion
 void EstiloCurso::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* painter,
                                 const QWidget* widget) const
 {
+    if (elemento == PE_PanelLineEdit && EsLineaSuelta(widget))
+        if (const auto* marco = qstyleoption_cast<const QStyleOptionFrame*>(opcion)) {
+            PanelHundido(painter, *marco);
+            return;
+        }
     ConPaletaGuardada guardada(*this, opcion);
     QProxyStyle::drawPrimitive(elemento, opcion, painter, widget);
 }
