@@ -97,6 +97,20 @@ void PanelHundido(QPainter* p, const QStyleOptionFrame& opcion)
     borde(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
 }
 
+// Fusion's line under the menu bar: the window colour darkened, merged
+// with its outline colour.
+QColor SombraMenu(const QPalette& pal)
+{
+    const QColor a = pal.window().color().darker(120);
+    const QColor b = pal.window().color().darker(140).lighter(140);
+    auto mezcla = [](int x, int y) { return x * 60 / 100 + y * 40 / 100; };
+    QColor c = a;
+    c.setRed(mezcla(a.red(), b.red()));
+    c.setGreen(mezcla(a.green(), b.green()));
+    c.setBlue(mezcla(a.blue(), b.blue()));
+    return c;
+}
+
 } // namespace
 
 // The palettes kept, the most recently used first; a few dozen sets of
@@ -173,6 +187,14 @@ void EstiloCurso::drawPrimitive(PrimitiveElement elemento, const QStyleOption* o
 void EstiloCurso::drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* painter,
                               const QWidget* widget) const
 {
+    // The empty part of a menu bar, as Fusion draws it, with its bottom line
+    // filled as a row of pixels rather than drawn as a line.
+    if (elemento == CE_MenuBarEmptyArea && opcion) {
+        const QRect r = opcion->rect;
+        painter->fillRect(r, opcion->palette.window());
+        painter->fillRect(r.left(), r.bottom(), r.width(), 1, SombraMenu(opcion->palette));
+        return;
+    }
     ConPaletaGuardada guardada(*this, opcion);
     QProxyStyle::drawControl(elemento, opcion, painter, widget);
 }
