@@ -7,8 +7,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSemaphore>
 #include <QStyleOptionFrame>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <memory>
 
 namespace kv {
 
@@ -46,6 +50,29 @@ void PrecargaImagenes()
     marco.rect = lienzo.rect();
     marco.palette = QApplication::palette();
     QApplication::style()->drawPrimitive(QStyle::PE_FrameGroupBox, &marco, &p);
+}
+
+// Qt spreads some drawing over large areas (the style's frame picture
+// stretched around a large frame, conversions of large pictures) over the
+// threads of its shared pool, which it starts on first use and ends after 30
+// idle seconds: the first paint of a window with a large frame would wait
+// for new threads, and so would every paint after a pause of the pupil.
+// The pool's threads are started here once, all of them at the same time,
+// and kept waiting: idle, they cost no CPU.
+void PreparaHilosDePintado()
+{
+    QThreadPool* hilos = QThreadPool::globalInstance();
+    hilos->setExpiryTimeout(-1);
+    const int n = hilos->maxThreadCount();
+    // Each task waits until all have started, so that none is reused; a
+    // thread the system refuses only ends the wait a second later.
+    auto enMarcha = std::make_shared<QSemaphore>();
+    for (int i = 0; i < n; ++i)
+        hilos->start([enMarcha, n] {
+            enMarcha->release();
+            if (enMarcha->tryAcquire(n, 1000))
+                enMarcha->release(n);
+        });
 }
 
 // Each font, at each size, costs a font-configuration lookup the first time
@@ -146,6 +173,7 @@ public:
             deleteLater();
             QTimer::singleShot(0, qApp, [] {
                 PrecargaImagenes();
+                PreparaHilosDePintado();
                 PrecargaSiguiente(0);
             });
         }

@@ -132,14 +132,16 @@ void CommandButton::paintEvent(QPaintEvent*)
         p.fillRect(r, face);
         const bool down = isDown() || isChecked();
         const QColor light = face.lighter(150), dark = face.darker(160);
+        // Solid rectangles one pixel wide: the same pixels as lines, drawn
+        // for a fraction of the cost.
         for (int i = 0; i < 2; ++i) {
             const QRect b = r.adjusted(i, i, -1 - i, -1 - i);
-            p.setPen(down ? dark : light);
-            p.drawLine(b.topLeft(), b.topRight());
-            p.drawLine(b.topLeft(), b.bottomLeft());
-            p.setPen(down ? light : dark);
-            p.drawLine(b.bottomLeft(), b.bottomRight());
-            p.drawLine(b.topRight(), b.bottomRight());
+            const QColor& topLeft = down ? dark : light;
+            const QColor& bottomRight = down ? light : dark;
+            p.fillRect(b.left(), b.top(), b.width(), 1, topLeft);
+            p.fillRect(b.left(), b.top(), 1, b.height(), topLeft);
+            p.fillRect(b.left(), b.bottom(), b.width(), 1, bottomRight);
+            p.fillRect(b.right(), b.top(), 1, b.height(), bottomRight);
         }
         if (hasFocus()) {
             p.setPen(QPen(Qt::black, 2));

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 
 namespace kv {
@@ -73,9 +74,18 @@ void Line::place()
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setPen(QPen(ToQColor(color_), width_));
     const QPoint origin = pos();
-    p.drawLine(QPoint(Px(x1_), Px(y1_)) - origin, QPoint(Px(x2_), Px(y2_)) - origin);
+    const QPoint a = QPoint(Px(x1_), Px(y1_)) - origin, b = QPoint(Px(x2_), Px(y2_)) - origin;
+    // A thin level or upright line is a row or a column of pixels, which a
+    // rectangle fills for a fraction of the cost of drawing it as a line.
+    if (width_ == 1 && (a.x() == b.x() || a.y() == b.y())) {
+        p.fillRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                         QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+                   ToQColor(color_));
+        return;
+    }
+    p.setPen(QPen(ToQColor(color_), width_));
+    p.drawLine(a, b);
 }
 
 Control* Line::CloneInto(QWidget* parent) const

@@ -75,7 +75,6 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
     setFocusPolicy(Qt::NoFocus);
     inner->setFocusPolicy(Qt::StrongFocus);
     applyColors();
-    SetText(QStringLiteral(""));
 }
 
 QWidget* TextBox::focusWidget() const
@@ -279,20 +278,21 @@ void TextBox::SetForeColor(OleColor c)
 void TextBox::applyColors()
 {
     QWidget* w = focusWidget();
+    const QColor back = ToQColor(back_), fore = ToQColor(fore_);
     QPalette pal = w->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, ToQColor(back_));
-        pal.setColor(group, QPalette::Window, ToQColor(back_));
-        pal.setColor(group, QPalette::Text, ToQColor(fore_));
+        pal.setColor(group, QPalette::Base, back);
+        pal.setColor(group, QPalette::Window, back);
+        pal.setColor(group, QPalette::Text, fore);
     }
     // The selection looks the same with and without the focus, or, with
     // HideSelection, does not show while the box has no focus.
     const QPalette app = QApplication::palette();
     const bool hidden = hideSelection_ && !w->hasFocus();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::Highlight, hidden ? ToQColor(back_) : app.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(group, QPalette::Highlight, hidden ? back : app.color(QPalette::Active, QPalette::Highlight));
         pal.setColor(group, QPalette::HighlightedText,
-                     hidden ? ToQColor(fore_) : app.color(QPalette::Active, QPalette::HighlightedText));
+                     hidden ? fore : app.color(QPalette::Active, QPalette::HighlightedText));
     }
     w->setPalette(pal);
     w->setAutoFillBackground(true);

@@ -1,6 +1,10 @@
 #include "common/estilo.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QIconEngine>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -60,6 +64,52 @@ private:
     QIcon real_;
     bool hecho_ = false;
 };
+
+// A line edit of its own (not the editor inside a spin box or a combo box,
+// which draw their own frame).
+bool EsLineaSuelta(const QWidget* widget)
+{
+    if (!qobject_cast<const QLineEdit*>(widget))
+        return false;
+    const QWidget* padre = widget->parentWidget();
+    return !qobject_cast<const QAbstractSpinBox*>(padre) && !qobject_cast<const QComboBox*>(padre);
+}
+
+// The panel of a text box: its base colour inside the classic sunken
+// edge, two pixels wide (shadow and dark shadow above and to the left,
+// highlight and light below and to the right). Solid rectangles only: the
+// style's own rounded, smoothed frame costs far more to draw, and every
+// text box of every window pays for it.
+void PanelHundido(QPainter* p, const QStyleOptionFrame& opcion)
+{
+    const QRect r = opcion.rect;
+    const QPalette& pal = opcion.palette;
+    p->fillRect(r, pal.brush(QPalette::Base));
+    if (opcion.lineWidth <= 0 || r.width() < 4 || r.height() < 4)
+        return;
+    auto borde = [p](const QRect& b, const QColor& arribaIzquierda, const QColor& abajoDerecha) {
+        p->fillRect(b.left(), b.top(), b.width() - 1, 1, arribaIzquierda);
+        p->fillRect(b.left(), b.top() + 1, 1, b.height() - 2, arribaIzquierda);
+        p->fillRect(b.left(), b.bottom(), b.width(), 1, abajoDerecha);
+        p->fillRect(b.right(), b.top(), 1, b.height() - 1, abajoDerecha);
+    };
+    borde(r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    borde(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
+}
+
+// Fusion's line under the menu bar: the window colour darkened, merged
+// with its outline colour.
+QColor SombraMenu(const QPalette& pal)
+{
+    const QColor a = pal.window().color().darker(120);
+    const QColor b = pal.window().color().darker(140).lighter(140);
+    auto mezcla = [](int x, int y) { return x * 60 / 100 + y * 40 / 100; };
+    QColor c = a;
+    c.setRed(mezcla(a.red(), b.red()));
+    c.setGreen(mezcla(a.green(), b.green()));
+    c.setBlue(mezcla(a.blue(), b.blue()));
+    return c;
+}
 
 } // namespace
 
@@ -125,6 +175,11 @@ QIcon EstiloCurso::standardIcon(StandardPixmap icono, const QStyleOption* opcion
 void EstiloCurso::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* painter,
                                 const QWidget* widget) const
 {
+    if (elemento == PE_PanelLineEdit && EsLineaSuelta(widget))
+        if (const auto* marco = qstyleoption_cast<const QStyleOptionFrame*>(opcion)) {
+            PanelHundido(painter, *marco);
+            return;
+        }
     ConPaletaGuardada guardada(*this, opcion);
     QProxyStyle::drawPrimitive(elemento, opcion, painter, widget);
 }
@@ -132,6 +187,14 @@ void EstiloCurso::drawPrimitive(PrimitiveElement elemento, const QStyleOption* o
 void EstiloCurso::drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* painter,
                               const QWidget* widget) const
 {
+    // The empty part of a menu bar, as Fusion draws it, with its bottom line
+    // filled as a row of pixels rather than drawn as a line.
+    if (elemento == CE_MenuBarEmptyArea && opcion) {
+        const QRect r = opcion->rect;
+        painter->fillRect(r, opcion->palette.window());
+        painter->fillRect(r.left(), r.bottom(), r.width(), 1, SombraMenu(opcion->palette));
+        return;
+    }
     ConPaletaGuardada guardada(*this, opcion);
     QProxyStyle::drawControl(elemento, opcion, painter, widget);
 }

@@ -57,6 +57,10 @@ void MenuItem::InsertAfterMe(MenuItem* item)
     const QList<QAction*> actions = menu->actions();
     const qsizetype at = actions.indexOf(action_);
     QAction* before = at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr;
+    // A list loaded at the end of its menu is already in place: moving it
+    // would only rebuild the menu's layout for nothing.
+    if (before == item->action())
+        return;
     menu->removeAction(item->action());
     menu->insertAction(before, item->action());
 }

@@ -67,8 +67,12 @@ void Form5::Design()
 
 void Form5::Form_Load()
 {
-    for (int i = 1; i < NumRanuras; ++i)
-        CbNave.Load(i);
+    {
+        // The falling numbers' buttons put the focus chain in order once.
+        kv::LoadBatch lote(*this);
+        for (int i = 1; i < NumRanuras; ++i)
+            CbNave.Load(i);
+    }
     Juego.Reinicia();
     Juego.fase = 1;
     Juego.PreparaFase();

@@ -717,6 +717,25 @@ private slots:
         QCOMPARE(lista.UBound(), 1);
         nuevo->Press();
         QCOMPARE(clicked, 1);
+
+        // Loaded items follow the list, at the end of the menu or before
+        // the item after it.
+        const auto captions = [&p] {
+            QStringList out;
+            for (QAction* a : p.MnuOpc->submenu()->actions())
+                out << a->text();
+            return out;
+        };
+        lista.Load(2);
+        lista[2]->SetCaption(QStringLiteral("dos"));
+        QCOMPARE(captions(), (QStringList{QStringLiteral("&Uno"), QStringLiteral("cero"), QStringLiteral("cero"), QStringLiteral("dos")}));
+        MenuArray otra;
+        otra.Name = QStringLiteral("MnuOpcOtra");
+        otra.Add(0, p.MnuOpc, QStringLiteral("a"));
+        lista.Load(3);
+        otra.Load(1);
+        QCOMPARE(captions(), (QStringList{QStringLiteral("&Uno"), QStringLiteral("cero"), QStringLiteral("cero"), QStringLiteral("dos"),
+                                          QStringLiteral("cero"), QStringLiteral("a"), QStringLiteral("a")}));
     }
 
     void menuListsOfAWindowEmptyOnUnload()

@@ -194,8 +194,12 @@ void FormMultiplicacion::PreparaMultiplicacion()
     const int n = Ejercicio.NumeroFilas();
     for (int i = TbParcial.UBound(); i >= n && i > 0; --i)
         TbParcial.Unload(i);
-    for (int i = TbParcial.Count(); i < n; ++i)
-        TbParcial.Load(i);
+    {
+        // The new rows put the focus chain in order once.
+        LoadBatch lote(*this);
+        for (int i = TbParcial.Count(); i < n; ++i)
+            TbParcial.Load(i);
+    }
     if (TbParcial.Count() != n)
         MsgBox(QStringLiteral("desajuste"), mb::OKOnly);
 
