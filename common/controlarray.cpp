@@ -87,7 +87,10 @@ void ControlArrayBase::Load(int index)
             maxTab = std::max(maxTab, other->TabIndex);
     c->TabIndex = maxTab + 1;
     adopt(index, c);
-    if (owner_)
+    // Only a piece that takes the focus changes the Tab order; the labels,
+    // shapes and lines that dials and palettes load by the dozen leave it as
+    // it was, and rebuilding it for each of them costs more than the piece.
+    if (QWidget* fw = c->focusWidget(); owner_ && fw && fw->focusPolicy() != Qt::NoFocus)
         owner_->ApplyTabOrder();
 }
 

@@ -15,10 +15,11 @@ void Form6::Design()
     SetCaption(QStringLiteral("COMPARACIONES"));
     SetClientSize(7000, 6900);
 
+    // Fonts before texts here: each text is laid out once, in its font.
     TbInstruc = New<kv::TextBox>(QStringLiteral("TbInstruc"), 500, 1200, 6000, 600);
+    TbInstruc->SetFont(kv::Arial(12));
     TbInstruc->SetText(QStringLiteral("Completa el cuadro vacío con <, >, = o un número."));
     kv::EstiloInstrucciones(TbInstruc);
-    TbInstruc->SetFont(kv::Arial(12));
     TbInstruc->SetTabStop(false);
     TbInstruc->TabIndex = 0;
 

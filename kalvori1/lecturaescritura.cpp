@@ -39,11 +39,12 @@ void Form2::Design()
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("&Salir (Alt-F4)"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
 
+    // Fonts before texts here: each text is laid out once, in its font.
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 1000, 300, 6000, 600);
+    Text1->SetFont(kv::Arial(12));
     Text1->SetText(QStringLiteral("Rellena la casilla vacía y pulsa el botón \"Hecho\""));
     kv::EstiloInstrucciones(Text1);
     Text1->SetTabStop(false);
-    Text1->SetFont(kv::Arial(12));
     Text1->SetBackColor(kv::colors::Highlight);
     Text1->SetForeColor(kv::colors::HighlightText);
     Text1->TabIndex = 0;
@@ -86,8 +87,8 @@ void Form2::Design()
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 
     Text5 = New<kv::TextBox>(QStringLiteral("Text5"), 2500, 7500, 3000, 400);
-    Text5->SetText(kv::ContadorDosBlancos(0, 0));
     Text5->SetFont(kv::Arial(12));
+    Text5->SetText(kv::ContadorDosBlancos(0, 0));
     Text5->TabIndex = 10;
 }
 

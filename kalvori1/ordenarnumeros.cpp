@@ -77,8 +77,9 @@ void Form8::Design()
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 2000, 4900, 4000, 450);
     Text2->SetLocked(true);
     Text2->SetAlignment(kv::AlignCenter);
-    Text2->SetText(kv::ContadorTresBlancos(0, 0));
+    // The font before the text: it is laid out once, in its font.
     Text2->SetFont(kv::Arial(12));
+    Text2->SetText(kv::ContadorTresBlancos(0, 0));
     Text2->TabIndex = 10;
 }
 

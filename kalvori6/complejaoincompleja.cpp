@@ -50,15 +50,17 @@ void FormComplej::Design()
     }
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 
+    // One font for the seven headings and the seven boxes under them.
+    const QFont cifras = kv::DesignFont(QStringLiteral("Arial"), 12, true);
     for (int i = 0; i < NumEscalas; ++i) {
         auto* l = Label1.Add(i, New<kv::Label>(QStringLiteral("Label1"), 200 + 1000 * i, 500, 800, 500));
         l->SetCaption(CabeceraEscala(i));
         l->SetAlignment(kv::AlignCenter);
-        l->SetFont(kv::DesignFont(QStringLiteral("Arial"), 12, true));
+        l->SetFont(cifras);
         l->TabIndex = 7 + 2 * i;
         auto* t = Text1.Add(i, New<kv::TextBox>(QStringLiteral("Text1"), 200 + 1000 * i, 1000, 800, 500));
         t->SetAlignment(kv::AlignCenter);
-        t->SetFont(kv::DesignFont(QStringLiteral("Arial"), 12, true));
+        t->SetFont(cifras);
         // The kilometres take any number of characters, the others one.
         if (i > 0)
             t->SetMaxLength(1);

@@ -28,10 +28,11 @@ void Form5::Design()
     for (int i = 0; i < 4; ++i)
         Line1.Add(i, New<kv::Line>(QStringLiteral("Line1"), 0, 0, 0, 0));
 
+    // The font before the text: it is laid out once, in its font.
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 1000, 200, 4000, 495);
+    Text1->SetFont(kv::DesignFont());
     Text1->SetText(QStringLiteral("Indica el nombre de este cuadrilátero"));
     Text1->SetLocked(true);
-    Text1->SetFont(kv::DesignFont());
     Text1->TabIndex = 0;
 
     const QString nombres[] = {QStringLiteral("C&uadrado"), QStringLiteral("&Rectángulo"),

@@ -45,10 +45,11 @@ void Form4::Design()
     lado->SetBorderWidth(GrosorLado);
     lado->SetVisible(false);
 
+    // The font before the text: it is laid out once, in its font.
     TbInstruc = New<kv::TextBox>(QStringLiteral("TbInstruc"), 1000, 200, 4000, 500);
+    TbInstruc->SetFont(Arial(12.75));
     TbInstruc->SetText(QStringLiteral("Indica el nombre de este polígono"));
     kv::EstiloInstrucciones(TbInstruc);
-    TbInstruc->SetFont(Arial(12.75));
     TbInstruc->TabIndex = 0;
 
     // No access keys: the captions are names set at run time, reached with

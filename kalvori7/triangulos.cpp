@@ -30,7 +30,10 @@ void Form3::Design()
     Line2 = New<kv::Line>(QStringLiteral("Line2"), 0, 0, 0, 0);
     Line3 = New<kv::Line>(QStringLiteral("Line3"), 0, 0, 0, 0);
 
+    // Its size at 13 points before its text, not at load: the text is laid
+    // out once, in the size it shows in.
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 1000, 200, 4000, 495);
+    Text1->SetFontSize(13);
     Text1->SetText(QStringLiteral("Indica de qué tipo es el triángulo"));
     kv::EstiloInstrucciones(Text1);
     Text1->TabIndex = 0;
@@ -56,7 +59,6 @@ void Form3::Design()
 
 void Form3::Form_Load()
 {
-    Text1->SetFontSize(13);
     ModoClasificacion = PorLados;
     kv::Randomize(kv::ProductSeed(kv::Time()));
     Contador.PonACero();

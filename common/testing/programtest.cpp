@@ -22,19 +22,19 @@ void ProgramTest::cleanup()
 
 QString DataFileTest::Ruta(const QString& file) const
 {
-    return dir->filePath(file);
+    return dir->filePath(file.isEmpty() ? fileName_ : file);
 }
 
 void DataFileTest::Escribe(const QByteArray& bytes, const QString& file)
 {
-    QFile f(Ruta(file.isEmpty() ? fileName_ : file));
+    QFile f(Ruta(file));
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
 QByteArray DataFileTest::Lee(const QString& file) const
 {
-    QFile f(Ruta(file.isEmpty() ? fileName_ : file));
+    QFile f(Ruta(file));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

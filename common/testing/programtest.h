@@ -32,7 +32,9 @@ protected:
     std::unique_ptr<ProgramSeams> seams;
     std::unique_ptr<QTemporaryDir> dir; // the test case's data folder (Temporary only)
 
-private slots:
+protected slots:
+    // A test class that needs more before each case (a data file written,
+    // say) declares its own init and calls this one first.
     void init();
     void cleanup();
 
@@ -50,7 +52,8 @@ public:
     DataFileTest(AppFunction app, const QString& fileName) : ProgramTest(app), fileName_(fileName) {}
 
 protected:
-    QString Ruta(const QString& file) const;
+    // The path of `file` (the program's data file when none is given).
+    QString Ruta(const QString& file = {}) const;
     // Writes `bytes` to `file` (the program's data file when none is given).
     void Escribe(const QByteArray& bytes, const QString& file = {});
     // The bytes of `file` (the program's data file when none is given);

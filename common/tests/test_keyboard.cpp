@@ -235,6 +235,46 @@ private slots:
         QCOMPARE(f.ActiveControl(), f.Text5.data());
     }
 
+    // Labels loaded by the dozen around a button loaded among them: each
+    // still comes last in numbering, and Tab visits exactly the buttons in
+    // their order.
+    void loadedLabelsLeaveTheTabCycleToTheButtons()
+    {
+        struct Esfera : Form {
+            using Form::Form;
+            ControlArray<Label> Numero{this, QStringLiteral("Numero")};
+            ControlArray<CommandButton> Boton{this, QStringLiteral("Boton")};
+            void Design() override
+            {
+                SetClientSize(5000, 4000);
+                Numero.Add(0, New<Label>(QStringLiteral("Numero"), 100, 100, 500, 300))->TabIndex = 0;
+                for (int i = 0; i < 2; ++i)
+                    Boton.Add(i, New<CommandButton>(QStringLiteral("Boton"), 2000, 100 + 500 * i, 1200, 400))->TabIndex =
+                        2 - i;
+            }
+        };
+        auto& f = program->Get<Esfera>();
+        QVERIFY(testing::ShowAndActivate(f));
+        for (int i = 1; i <= 3; ++i)
+            f.Numero.Load(i);
+        f.Boton.Load(2);
+        for (int i = 4; i <= 6; ++i)
+            f.Numero.Load(i);
+        QCOMPARE(f.Numero[3]->TabIndex, 5);
+        QCOMPARE(f.Boton[2]->TabIndex, 6);
+        QCOMPARE(f.Numero[6]->TabIndex, 9);
+        for (int i = 0; i <= 6; ++i)
+            f.Numero[i]->SetVisible(true);
+        f.Boton[2]->SetVisible(true);
+        f.Boton[1]->SetFocus();
+        const QList<Control*> cycle = {f.Boton[1], f.Boton[0], f.Boton[2]};
+        for (int lap = 0; lap < 2; ++lap)
+            for (int i = 0; i < cycle.size(); ++i) {
+                QTest::keyClick(Focused(), Qt::Key_Tab);
+                QCOMPARE(f.ActiveControl(), cycle.at((i + 1) % cycle.size()));
+            }
+    }
+
     void tabInAnOptionGroupStopsAtTheSelectedButton()
     {
         struct Opciones : Form {

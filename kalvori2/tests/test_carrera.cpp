@@ -9,6 +9,7 @@
 #include "kalvori2/menuprincipal.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,8 +296,44 @@ private slots:
         QCOMPARE(d.List2->ListIndex(), 1);
         QCOMPARE(d.List2->List(1), QStringLiteral("Cerdo"));
         QVERIFY(d.Image2->Picture().toImage() != tortuga.toImage());
-        QVERIFY(d.Image2->Picture().toImage() == QImage(QDir(Recursos()).filePath(QStringLiteral("Cerdo.jpg")))
-                                                     .convertToFormat(d.Image2->Picture().toImage().format()));
+        // The pig's picture, decoded at the size the preview shows it.
+        const QImage mostrada = d.Image2->Picture().toImage();
+        QImageReader cerdo(QDir(Recursos()).filePath(QStringLiteral("Cerdo.jpg")));
+        cerdo.setScaledSize(mostrada.size());
+        QVERIFY(mostrada == cerdo.read().convertToFormat(mostrada.format()));
+    }
+
+    void aPictureChangedOnDiskShowsAtTheNextOpening()
+    {
+        // Pictures are kept between openings; one replaced in the data
+        // folder shows as it now is.
+        QTemporaryDir carpeta;
+        const QString chico = QDir(carpeta.path()).filePath(QStringLiteral("Chico.jpg"));
+        auto guarda = [&](Qt::GlobalColor color, int segundos) {
+            QImage dibujo(240, 120, QImage::Format_RGB32);
+            dibujo.fill(color);
+            QVERIFY(dibujo.save(chico, "JPG"));
+            QFile archivo(chico);
+            QVERIFY(archivo.open(QIODevice::ReadWrite));
+            QVERIFY(archivo.setFileTime(QDateTime::fromSecsSinceEpoch(1'700'000'000 + segundos),
+                                        QFileDevice::FileModificationTime));
+        };
+        auto color = [](kv::Image* vista) {
+            const QImage i = vista->Picture().toImage();
+            return i.isNull() ? QColor() : i.pixelColor(i.width() / 2, i.height() / 2);
+        };
+        App().SetDataFolder(carpeta.path());
+        auto& d = App().Get<Dialog>();
+        for (const auto& [relleno, segundos] : {std::pair{Qt::red, 0}, std::pair{Qt::blue, 60}}) {
+            guarda(relleno, segundos);
+            d.Show(kv::Modal);
+            const QColor visto = color(d.Image1);
+            QVERIFY2((visto.red() > 200) == (relleno == Qt::red) && (visto.blue() > 200) == (relleno == Qt::blue),
+                     qPrintable(visto.name()));
+            QCOMPARE(d.Image1->Width(), 1005);
+            QCOMPARE(d.Image1->Height(), 495);
+            d.Unload();
+        }
     }
 
     void everyPictureLoads()

@@ -3,50 +3,25 @@
 // empty catalogue and the way home.
 
 #include "common/core/keycodes.h"
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori5/app.h"
 #include "kalvori5/lacompra.h"
+#include "kalvori5/tests/producto.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori5::App;
 using kalvori5::Form7;
 
-namespace {
+using kalvori5::testing::Hace;
 
-kalvori5::Producto Hace(const QString& nombre, float precio, const QString& tienda)
-{
-    kalvori5::Producto p;
-    p.AsignaNombre(nombre);
-    p.Precio = precio;
-    p.AsignaTienda(tienda);
-    return p;
-}
-
-} // namespace
-
-class TestLaCompra : public QObject {
+class TestLaCompra : public kv::testing::DataFileTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    std::unique_ptr<QTemporaryDir> dir;
-
-    QString Ruta() const { return QDir(dir->path()).filePath(QStringLiteral("productos.dat")); }
+public:
+    TestLaCompra() : DataFileTest(App, QStringLiteral("productos.dat")) {}
 
 private slots:
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir->path());
-    }
-    void cleanup()
-    {
-        seams.reset();
-        dir.reset();
-    }
-
     void compraCompleta()
     {
         QVERIFY(kalvori5::GuardaProductos(Ruta(), {Hace("Pan", 1.25f, "Panadería"), Hace("Leche", 0.8f, "Panadería")})

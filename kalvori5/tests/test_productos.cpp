@@ -1,54 +1,36 @@
 // "Productos": the editor opened from the shop, its list, saving with
 // "Aceptar" and the way back to the shop.
 
-#include "common/testing/testkit.h"
+#include "common/testing/programtest.h"
 #include "kalvori5/app.h"
 #include "kalvori5/lacompra.h"
 #include "kalvori5/productos.h"
+#include "kalvori5/tests/producto.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalvori5::App;
 using kalvori5::DLGProductos;
 using kalvori5::Form7;
 
-namespace {
+using kalvori5::testing::Hace;
 
-kalvori5::Producto Hace(const QString& nombre, float precio, const QString& tienda)
-{
-    kalvori5::Producto p;
-    p.AsignaNombre(nombre);
-    p.Precio = precio;
-    p.AsignaTienda(tienda);
-    return p;
-}
-
-} // namespace
-
-class TestProductos : public QObject {
+class TestProductos : public kv::testing::DataFileTest {
     Q_OBJECT
-    std::unique_ptr<kv::testing::ProgramSeams> seams;
-    std::unique_ptr<QTemporaryDir> dir;
+public:
+    TestProductos() : DataFileTest(App, QStringLiteral("productos.dat")) {}
 
-    QString Ruta() const { return QDir(dir->path()).filePath(QStringLiteral("productos.dat")); }
-
-private slots:
+protected slots:
+    // Every case starts with a catalogue of three products.
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        seams = std::make_unique<kv::testing::ProgramSeams>(App(), dir->path());
+        DataFileTest::init();
         QVERIFY(kalvori5::GuardaProductos(Ruta(), {Hace("Manzanas", 1.25f, "Frutería"), Hace("Pollo", 4, "Carnicería"),
                                                    Hace("Peras", 2, "Frutería")})
                     .Guardado);
     }
-    void cleanup()
-    {
-        seams.reset();
-        dir.reset();
-    }
 
+private slots:
     void abreDesdeLaTiendaYGuarda()
     {
         auto& tienda = App().Get<Form7>();

@@ -98,10 +98,7 @@ void DialogoCarrera::Previsualiza(Image* vista, const std::vector<Participante>&
     const QString ruta = program().DataPath(tabla[std::size_t(indice)].Archivo);
     if (config_.VistasEncajadas) {
         vista->SetVisible(false);
-        vista->SetStretch(false);
-        vista->LoadPicture(ruta);
-        Redimensiona(*vista, AjustaEnCaja(MedidaNatural(*vista), CajaVista));
-        vista->SetStretch(true);
+        CargaEstirada(*vista, ruta, [](Medida natural) { return AjustaEnCaja(natural, CajaVista); });
         vista->SetVisible(true);
         return;
     }

@@ -1,21 +1,83 @@
 #include "components/carrera/windows/imagen.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmapCache>
 #include <cmath>
 
 namespace kv::carrera {
-
-Medida MedidaNatural(const Image& imagen)
-{
-    const QPixmap& p = imagen.Picture();
-    if (p.isNull())
-        return {};
-    return {double(Tw(p.width())), double(Tw(p.height()))};
-}
 
 void Redimensiona(Image& imagen, Medida medida)
 {
     imagen.SetWidth(int(std::lround(medida.Ancho)));
     imagen.SetHeight(int(std::lround(medida.Alto)));
+}
+
+namespace {
+
+// The size to decode a picture of size `natural` at to show it at `mostrada`:
+// the smallest half, quarter or eighth of it that is not smaller. A JPEG
+// decoder gives those sizes straight from the compressed data, at a fraction
+// of the cost of the whole picture; other reductions cost as much as the
+// whole picture and other formats are always decoded whole.
+QSize TamanoDeLectura(QSize natural, QSize mostrada)
+{
+    QSize t = natural;
+    for (int k = 0; k < 3; ++k) {
+        const QSize mitad((t.width() + 1) / 2, (t.height() + 1) / 2);
+        if (mitad.width() < mostrada.width() || mitad.height() < mostrada.height())
+            break;
+        t = mitad;
+    }
+    return t;
+}
+
+} // namespace
+
+Medida CargaEstirada(Image& imagen, const QString& ruta, const std::function<Medida(Medida natural)>& tamano)
+{
+    // The previous picture goes first, so that resizing the image does not
+    // stretch it once more.
+    imagen.SetPicture(QPixmap());
+    imagen.SetStretch(true);
+    // The picture's own size comes from the file's header, and the picture
+    // is decoded no larger than needed for the few pixels it is shown at.
+    QImageReader lector(ruta);
+    const QSize natural = lector.size();
+    Medida medida = tamano(natural.isEmpty() ? Medida{}
+                                             : Medida{double(Tw(natural.width())), double(Tw(natural.height()))});
+    Redimensiona(imagen, medida);
+    if (natural.isEmpty())
+        return medida;
+    const QSize lectura =
+        lector.supportsOption(QImageIOHandler::ScaledSize) ? TamanoDeLectura(natural, imagen.size()) : natural;
+    // Pictures read once are kept for the next openings of the window, as
+    // long as the file stays as it was.
+    const QFileInfo archivo(ruta);
+    const QString clave = QStringLiteral("kv-carrera|%1|%2|%3|%4x%5")
+                              .arg(archivo.absoluteFilePath())
+                              .arg(archivo.lastModified().toMSecsSinceEpoch())
+                              .arg(archivo.size())
+                              .arg(lectura.width())
+                              .arg(lectura.height());
+    QPixmap dibujo;
+    if (!QPixmapCache::find(clave, &dibujo)) {
+        if (lectura != natural)
+            lector.setScaledSize(lectura);
+        const QImage leida = lector.read();
+        if (leida.isNull()) {
+            // A damaged file whose header could be read: sized as one that
+            // cannot be read at all.
+            medida = tamano(Medida{});
+            Redimensiona(imagen, medida);
+            return medida;
+        }
+        dibujo = QPixmap::fromImage(leida);
+        QPixmapCache::insert(clave, dibujo);
+    }
+    imagen.SetPicture(dibujo);
+    return medida;
 }
 
 } // namespace kv::carrera

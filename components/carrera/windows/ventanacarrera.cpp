@@ -119,15 +119,11 @@ void VentanaCarrera::CargaPersonajes()
         config_.Rivales.empty() ? QString() : config_.Rivales[std::size_t(rival)].Archivo,
     };
     for (int i = 0; i < 2; ++i) {
-        // Loaded at its own size, fitted, then stretched to the fitted size.
-        // A picture that cannot be read leaves the car empty.
+        // Sized from the picture's own size and stretched to it. A picture
+        // that cannot be read leaves the car empty.
         Image* coche = Image1[i];
         coche->SetVisible(false);
-        coche->SetStretch(false);
-        coche->LoadPicture(program().DataPath(archivos[i]));
-        Coche[std::size_t(i)] = config_.Ajusta(MedidaNatural(*coche));
-        Redimensiona(*coche, Coche[std::size_t(i)]);
-        coche->SetStretch(true);
+        Coche[std::size_t(i)] = CargaEstirada(*coche, program().DataPath(archivos[i]), config_.Ajusta);
         coche->SetVisible(true);
     }
     Timer2->SetInterval(config_.IntervaloRival(Tipo, rival));
