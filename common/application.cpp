@@ -30,21 +30,19 @@ void PrecargaImagenes()
 }
 
 // A declared font ready for the windows: the lookup of its face, and each
-// character of its sample drawn once at every fractional position (a
+// character of its sample drawn once at one of the fractional positions (a
 // quarter of a pixel apart) that a character can fall on in a text. A
 // caption that does not fit its button is measured in the narrow face of
 // Arial too: for Arial with words, that face is looked up as well.
-void PrecargaLetras(const TipoDeLetra& t)
+void PrecargaLetras(const TipoDeLetra& t, int cuarto)
 {
     QImage lienzo(1600, 40, QImage::Format_ARGB32_Premultiplied);
     lienzo.fill(Qt::transparent);
     QPainter p(&lienzo);
     QFont font = t.Font();
     p.setFont(font);
-    const QString muestra = t.Muestra();
-    for (int cuarto = 0; cuarto < 4; ++cuarto)
-        p.drawText(QPointF(cuarto / 4.0, 30), muestra);
-    if ((t.estilo & letra::Palabras) && font.family() == FontFamilyFor(QStringLiteral("Arial"))) {
+    p.drawText(QPointF(cuarto / 4.0, 30), t.Muestra());
+    if (cuarto == 0 && (t.estilo & letra::Palabras) && font.family() == FontFamilyFor(QStringLiteral("Arial"))) {
         font.setFamily(FontFamilyFor(QStringLiteral("Arial Narrow")));
         QFontMetrics(font, &lienzo).height();
     }
@@ -105,18 +103,18 @@ void PintaMuestra()
     muestra.render(&lienzo);
 }
 
-// The program's fonts one by one, one a turn of the event loop so that a
-// click on the menu meanwhile waits at most for one; then the sample of
-// controls.
-void PrecargaSiguiente(const Program* program, std::size_t tipo)
+// The program's fonts one by one, each at one fractional position a turn
+// of the event loop, so that a click on the menu meanwhile waits at most for
+// one of these small steps; then the sample of controls.
+void PrecargaSiguiente(const Program* program, std::size_t paso)
 {
     const std::vector<TipoDeLetra>& tipos = program->DesignFonts();
-    if (tipo >= tipos.size()) {
+    if (paso >= 4 * tipos.size()) {
         PintaMuestra();
         return;
     }
-    PrecargaLetras(tipos[tipo]);
-    QTimer::singleShot(0, qApp, [program, tipo] { PrecargaSiguiente(program, tipo + 1); });
+    PrecargaLetras(tipos[paso / 4], int(paso % 4));
+    QTimer::singleShot(0, qApp, [program, paso] { PrecargaSiguiente(program, paso + 1); });
 }
 
 // Runs the preload once, as soon as the first window has been painted (and
