@@ -42,7 +42,12 @@ void PrecargaLetras(const TipoDeLetra& t, int cuarto)
     QFont font = t.Font();
     p.setFont(font);
     p.drawText(QPointF(cuarto / 4.0, 30), t.Muestra());
-    if (cuarto == 0 && (t.estilo & letra::Palabras) && font.family() == FontFamilyFor(QStringLiteral("Arial"))) {
+    if (cuarto != 0)
+        return;
+    // Measures (a box's height, an empty box) look the face up apart from
+    // the text drawn.
+    QFontMetrics(font, &lienzo).height();
+    if ((t.estilo & letra::Palabras) && font.family() == FontFamilyFor(QStringLiteral("Arial"))) {
         font.setFamily(FontFamilyFor(QStringLiteral("Arial Narrow")));
         QFontMetrics(font, &lienzo).height();
     }
