@@ -6,6 +6,28 @@
 
 namespace kv {
 
+namespace {
+// The batch in progress, innermost first (batches may nest).
+LoadBatch* LoadBatchActual = nullptr;
+} // namespace
+
+LoadBatch::LoadBatch(Form& form) : form_(form), outer_(LoadBatchActual) { LoadBatchActual = this; }
+
+LoadBatch::~LoadBatch()
+{
+    LoadBatchActual = outer_;
+    if (!ControlArrayBase::InBatch(&form_))
+        form_.ApplyTabOrder();
+}
+
+bool ControlArrayBase::InBatch(const Form* form)
+{
+    for (const LoadBatch* b = LoadBatchActual; b; b = b->outer_)
+        if (&b->form_ == form)
+            return true;
+    return false;
+}
+
 ControlArrayBase::ControlArrayBase(Form* owner, QString name) : owner_(owner), name_(std::move(name))
 {
     if (owner_)
@@ -83,14 +105,17 @@ void ControlArrayBase::Load(int index)
     c->widget()->hide();
     int maxTab = 0;
     if (owner_)
-        for (Control* other : owner_->Controls())
-            maxTab = std::max(maxTab, other->TabIndex);
+        for (const auto& w : owner_->controls_)
+            if (const auto* other = w ? dynamic_cast<const Control*>(w.data()) : nullptr)
+                maxTab = std::max(maxTab, other->TabIndex);
     c->TabIndex = maxTab + 1;
     adopt(index, c);
     // Only a piece that takes the focus changes the Tab order; the labels,
     // shapes and lines that dials and palettes load by the dozen leave it as
     // it was, and rebuilding it for each of them costs more than the piece.
-    if (QWidget* fw = c->focusWidget(); owner_ && fw && fw->focusPolicy() != Qt::NoFocus)
+    // Within a LoadBatch it is rebuilt once, when the batch ends.
+    QWidget* fw = c->focusWidget();
+    if (owner_ && fw && fw->focusPolicy() != Qt::NoFocus && !InBatch(owner_))
         owner_->ApplyTabOrder();
 }
 

@@ -52,10 +52,29 @@ protected:
     void adopt(int index, Control* c);
 
 private:
+    friend class LoadBatch;
+    // Whether a LoadBatch of `form` is in progress.
+    static bool InBatch(const Form* form);
     void bind(Control* c, int index);
     Form* owner_;
     QString name_;
     std::map<int, QPointer<QWidget>> items_;
+};
+
+// A window that loads many elements at once (a whole board of pieces in
+// its Form_Load) puts its focus chain in tab order once, when the batch
+// ends, instead of after every element: the order it ends with is the same.
+class LoadBatch {
+public:
+    explicit LoadBatch(Form& form);
+    ~LoadBatch();
+    LoadBatch(const LoadBatch&) = delete;
+    LoadBatch& operator=(const LoadBatch&) = delete;
+
+private:
+    friend class ControlArrayBase;
+    Form& form_;
+    LoadBatch* outer_;
 };
 
 template <class T> class ControlArray : public ControlArrayBase {

@@ -35,8 +35,9 @@ void FRExpresa::Design()
 
     int tab = 0;
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 250, 200, 4500, 800, true);
-    Text1->SetText(QStringLiteral("Expresa con una fracción la parte que representa cada color\r\n"));
+    // The size before the text: the box lays its lines out once.
     Text1->SetFontSize(12);
+    Text1->SetText(QStringLiteral("Expresa con una fracción la parte que representa cada color\r\n"));
     Text1->TabIndex = tab++;
 
     const struct {
@@ -99,9 +100,12 @@ void FRExpresa::Form_Load()
     kv::Randomize(kv::TimerSeed(kv::Time()));
     NumEjercicios = 0;
     NumErrores = 0;
-    for (int i = 1; i < MaxFichas; ++i) {
-        CBFicha.Load(i);
-        CBFicha[i]->ZOrder(0);
+    {
+        kv::LoadBatch lote(*this);
+        for (int i = 1; i < MaxFichas; ++i) {
+            CBFicha.Load(i);
+            CBFicha[i]->ZOrder(0);
+        }
     }
     MuestraLetras = false;
     DibujaFicha(true);

@@ -29,9 +29,10 @@ void Form7::Design()
 
     int tab = 0;
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 250, 100, 6000, 700, true);
+    // The alignment before the text: the box lays its lines out once.
+    kv::EstiloInstrucciones(Text1);
     Text1->SetText(QStringLiteral("Escribe el número de partes a realizar y colorea las \r\n"
                                   "partes necesarias haciendo click en ellas."));
-    kv::EstiloInstrucciones(Text1);
     Text1->TabIndex = tab++;
 
     for (int i = 0; i < 2; ++i) {
@@ -131,8 +132,11 @@ void Form7::GeneraFraccion()
 
 void Form7::CreaPartes()
 {
-    for (int i = 1; i < MaxPartes; ++i)
-        CbParte.Load(i);
+    {
+        kv::LoadBatch lote(*this);
+        for (int i = 1; i < MaxPartes; ++i)
+            CbParte.Load(i);
+    }
     for (int k = 1; k <= MaxPartes; ++k) {
         CbParte[k - 1]->SetVisible(true);
         PintaParte(k, k % 2 == 1);

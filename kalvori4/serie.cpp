@@ -84,6 +84,9 @@ void Form9::ColocaColumnas()
     const double W = Width();
     const double w = W / 12;
     const double g = W / 27;
+    // The focus chain follows the tab positions given here once the batch
+    // ends.
+    kv::LoadBatch lote(*this);
     for (int i = 0; i < TerminosSerie; ++i) {
         Text1.Load(i);
         Line1.Load(i);
@@ -96,7 +99,6 @@ void Form9::ColocaColumnas()
         Text2[i]->TabIndex = 2 * i + 1;
         MuestraColumna(i, true);
     }
-    ApplyTabOrder();
 }
 
 void Form9::MuestraColumna(int i, bool visible)

@@ -167,6 +167,31 @@ private slots:
         p.ApplyTabOrder();
     }
 
+    void batchedLoadsEndInTabOrder()
+    {
+        // Elements loaded in a batch are numbered on as single loads are,
+        // and the focus chain follows the tab positions once the batch ends,
+        // those changed while it lasted included.
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        {
+            LoadBatch lote(p);
+            p.Fila.Load(1);
+            p.Fila.Load(2);
+            QCOMPARE(p.Fila[1]->TabIndex, 4);
+            QCOMPARE(p.Fila[2]->TabIndex, 5);
+            p.Fila[1]->TabIndex = 6;
+        }
+        auto siguiente = [](QWidget* w) {
+            do
+                w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus);
+            return w;
+        };
+        QCOMPARE(siguiente(p.Fila[0]->focusWidget()), p.Fila[2]->focusWidget());
+        QCOMPARE(siguiente(p.Fila[2]->focusWidget()), p.Fila[1]->focusWidget());
+    }
+
     void windowOpensCentredAtEachLoad()
     {
         Probe& p = program->Get<Probe>();
