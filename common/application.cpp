@@ -5,6 +5,7 @@
 #include "common/units.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QSemaphore>
@@ -17,26 +18,6 @@
 namespace kv {
 
 namespace {
-
-// The fonts the course's windows are designed with; the ones that most
-// windows write their texts in get their letters preloaded too.
-struct Tipo {
-    const char* nombre;
-    double puntos;
-    bool negrita;
-    bool letras = false;
-};
-constexpr Tipo Tipos[] = {
-    {"Arial", 8.25, false, true},  {"Arial", 9.75, false, true},  {"Arial", 14.25, false, true},
-    {"Arial", 12, false, true},    {"Arial", 12, true, true},     {"Arial", 9.75, true, true},
-    {"Arial", 8.25, true},         {"Arial", 11.25, true},        {"Arial", 14.25, true},
-    {"Arial", 15.75, false},       {"Arial", 15.75, true},        {"Arial", 18, true},
-    {"Courier New", 9, false},     {"Courier New", 9.75, false},  {"Courier New", 11.25, true},
-    {"Courier New", 12, false},    {"Courier New", 12, true},     {"Courier New", 14.25, false},
-    {"Courier New", 14.25, true},  {"Courier New", 15, false},    {"Courier New", 15, true},
-    {"Courier New", 15.75, false}, {"Courier New", 15.75, true},  {"Arial Narrow", 9.75, false},
-    {"Arial Narrow", 12, true},    {"Arial Narrow", 14.25, true},
-};
 
 // What the first open of an activity window would otherwise do while the
 // pupil waits for it, done once instead: Qt loads every image-format plugin
@@ -75,25 +56,28 @@ void PreparaHilosDePintado()
         });
 }
 
-// Each font, at each size, costs a font-configuration lookup the first time
-// it is used, and each glyph an image of its own at each fractional position
-// (a quarter of a pixel apart) the first time it is drawn there: the digits
-// and signs of the exercises, and the letters of the fonts most texts use,
-// are drawn once at every position. One font a turn of the event loop, so
-// that a click on the menu meanwhile waits at most for one.
-void PrecargaLetras(const Tipo& t)
+// A declared font ready for the windows: the lookup of its face, and each
+// character of its sample drawn once at one of the fractional positions (a
+// quarter of a pixel apart) that a character can fall on in a text. A
+// caption that does not fit its button is measured in the narrow face of
+// Arial too: for Arial with words, that face is looked up as well.
+void PrecargaLetras(const TipoDeLetra& t, int cuarto)
 {
     QImage lienzo(1600, 40, QImage::Format_ARGB32_Premultiplied);
     lienzo.fill(Qt::transparent);
     QPainter p(&lienzo);
-    p.setFont(DesignFont(QString::fromLatin1(t.nombre), t.puntos, t.negrita));
-    const QString cifras = QStringLiteral("0123456789+-x=:/ ");
-    const QString letras = QStringLiteral(".,;()%\u20AC\u00BF?\u00A1!"
-                                          "abcdefghijklmnopqrstuvwxyz\u00E1\u00E9\u00ED\u00F3\u00FA\u00FC\u00F1"
-                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C1\u00C9\u00CD\u00D3\u00DA\u00D1");
-    const QString muestra = t.letras ? cifras + letras : cifras;
-    for (int cuarto = 0; cuarto < 4; ++cuarto)
-        p.drawText(QPointF(cuarto / 4.0, 30), muestra);
+    QFont font = t.Font();
+    p.setFont(font);
+    p.drawText(QPointF(cuarto / 4.0, 30), t.Muestra());
+    if (cuarto != 0)
+        return;
+    // Measures (a box's height, an empty box) look the face up apart from
+    // the text drawn.
+    QFontMetrics(font, &lienzo).height();
+    if ((t.estilo & letra::Palabras) && font.family() == FontFamilyFor(QStringLiteral("Arial"))) {
+        font.setFamily(FontFamilyFor(QStringLiteral("Arial Narrow")));
+        QFontMetrics(font, &lienzo).height();
+    }
 }
 
 // Qt's widgets pay on their first drawing in a process for what later ones
@@ -151,34 +135,41 @@ void PintaMuestra()
     muestra.render(&lienzo);
 }
 
-// The fonts one by one, then the sample of controls.
-void PrecargaSiguiente(std::size_t tipo)
+// The program's fonts one by one, each at one fractional position a turn
+// of the event loop, so that a click on the menu meanwhile waits at most for
+// one of these small steps; then the sample of controls.
+void PrecargaSiguiente(const Program* program, std::size_t paso)
 {
-    if (tipo == std::size(Tipos)) {
+    const std::vector<TipoDeLetra>& tipos = program->DesignFonts();
+    if (paso >= 4 * tipos.size()) {
         PintaMuestra();
         return;
     }
-    PrecargaLetras(Tipos[tipo]);
-    QTimer::singleShot(0, qApp, [tipo] { PrecargaSiguiente(tipo + 1); });
+    PrecargaLetras(tipos[paso / 4], int(paso % 4));
+    QTimer::singleShot(0, qApp, [program, paso] { PrecargaSiguiente(program, paso + 1); });
 }
 
 // Runs the preload once, as soon as the first window has been painted (and
 // shown on screen: the flush follows the paint in the same pass).
 class TrasPrimerPintado : public QObject {
 public:
+    explicit TrasPrimerPintado(const Program& program) : program_(&program) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Paint && o->isWidgetType()) {
             qApp->removeEventFilter(this);
             deleteLater();
-            QTimer::singleShot(0, qApp, [] {
+            QTimer::singleShot(0, qApp, [program = program_] {
                 PrecargaImagenes();
                 PreparaHilosDePintado();
-                PrecargaSiguiente(0);
+                PrecargaSiguiente(program, 0);
             });
         }
         return false;
     }
+
+private:
+    const Program* program_;
 };
 
 } // namespace
@@ -191,7 +182,7 @@ int RunProgram(int argc, char** argv, Program& program, const std::function<void
     // The program's own rule ends it, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     program.MakeCurrent();
-    app.installEventFilter(new TrasPrimerPintado);
+    app.installEventFilter(new TrasPrimerPintado(program));
     start();
     if (program.Ended() || program.LoadedForms().isEmpty())
         return 0;

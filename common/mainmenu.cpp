@@ -29,6 +29,7 @@ MenuPrincipal::MenuPrincipal(Program& program, QString caption, int innerWidth, 
     : Form(program), caption_(std::move(caption)), innerWidth_(innerWidth), innerHeight_(innerHeight),
       tabla_(tabla), fontSize_(fontSize), buttonWidth_(buttonWidth)
 {
+    program.DeclareDesignFonts(tabla.tipos);
 }
 
 void MenuPrincipal::Design()

@@ -3,7 +3,8 @@
 // `Command1`, the last one ending the program, and "Acerca de...". Each
 // program describes its buttons in one table (`TablaMenu`); the captions,
 // what each button opens and how, the colours, the windows that closing the
-// menu unloads and the windows declared for tools and tests all come from it.
+// menu unloads, the windows declared for tools and tests and the fonts those
+// windows are designed with all come from it.
 
 #include "common/core/menulayout.h"
 #include "common/exercise.h"
@@ -89,6 +90,10 @@ struct TablaMenu {
     // whose row is Pendiente is skipped, and so is a window not loaded.
     std::vector<QString> alSalir = {};
     std::vector<QString> alCerrar = {};
+    // The fonts that the windows of the table are designed with, each once
+    // (see TipoDeLetra): the runtime prepares them after start. The main
+    // menu's test checks that every font of every window is here.
+    std::vector<TipoDeLetra> tipos = {};
 
     // Every built window class of the table, in table order.
     std::vector<VentanaDeclarada> Ventanas() const;

@@ -1,7 +1,9 @@
 #pragma once
 // One program of the course: its name (the title of its message boxes), its
-// data folder, the one object of each of its window classes, and the rule
-// that ends it.
+// data folder, the one object of each of its window classes, the fonts its
+// windows are designed with, and the rule that ends it.
+
+#include "common/fonts.h"
 
 #include <QList>
 #include <QString>
@@ -93,6 +95,11 @@ public:
     void SetDataFolder(const QString& folder) { dataFolder_ = folder; }
     QString DataPath(const QString& fileName) const;
 
+    // The fonts its windows are designed with, which the runtime prepares
+    // after start; the main menu declares them from its table.
+    const std::vector<TipoDeLetra>& DesignFonts() const { return designFonts_; }
+    void DeclareDesignFonts(std::vector<TipoDeLetra> tipos) { designFonts_ = std::move(tipos); }
+
     // Window classes by name, for tools that open any window.
     void DeclareWindow(const QString& name, std::function<Form&()> getter);
     template <class F> void Declare(const QString& name)
@@ -117,6 +124,7 @@ private:
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<Form*> order_;
     std::vector<std::pair<QString, std::function<Form&()>>> names_;
+    std::vector<TipoDeLetra> designFonts_;
     bool ended_ = false;
 };
 

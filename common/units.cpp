@@ -1,5 +1,7 @@
 #include "common/units.h"
 
+#include "common/fonts.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <cmath>
@@ -67,6 +69,30 @@ QFont DesignFont(const QString& name, double points, bool bold, bool italic, boo
     f.setUnderline(underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+QFont TipoDeLetra::Font() const
+{
+    return DesignFont(QString::fromLatin1(nombre), puntos, estilo & letra::Negrita, estilo & letra::Cursiva);
+}
+
+bool TipoDeLetra::Covers(const QFont& f) const
+{
+    QFont plain = f;
+    plain.setUnderline(false);
+    plain.setStrikeOut(false);
+    return plain == Font();
+}
+
+QString TipoDeLetra::Muestra() const
+{
+    const QString cifras = QStringLiteral("0123456789+-x\u00D7\u00F7=:/,.()|\u20AC ");
+    if (!(estilo & letra::Palabras))
+        return cifras;
+    return cifras
+           + QStringLiteral(";%&<>\"'\u00BF?\u00A1!"
+                            "abcdefghijklmnopqrstuvwxyz\u00E1\u00E9\u00ED\u00F3\u00FA\u00FC\u00F1"
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C1\u00C9\u00CD\u00D3\u00DA\u00D1");
 }
 
 } // namespace kv

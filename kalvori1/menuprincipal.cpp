@@ -43,6 +43,14 @@ const kv::TablaMenu& Form1::Tabla()
         .salida = kv::Salida::DescargaVentanas,
         .alSalir = {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4"), QStringLiteral("Form5"),
                     QStringLiteral("Form6"), QStringLiteral("Form7"), QStringLiteral("Form8")},
+        // The fonts of its windows, which the runtime prepares after start.
+        .tipos =
+            {
+                {"Arial", 8.25, kv::letra::Palabras},
+                {"Arial", 12, kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Palabras},
+                {"Arial", 15.75, kv::letra::Palabras},
+            },
     };
     return tabla;
 }

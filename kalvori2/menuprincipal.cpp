@@ -46,6 +46,22 @@ const kv::TablaMenu& Form1::Tabla()
         // "&Salir" ends the program at once; closing the menu unloads only
         // the menu.
         .salida = kv::Salida::TerminaYa,
+        // The fonts of its windows, which the runtime prepares after start.
+        .tipos =
+            {
+                {"Arial", 8.25, kv::letra::Palabras},
+                {"Arial", 8.25, kv::letra::Negrita},
+                {"Arial", 9.75, kv::letra::Palabras},
+                {"Arial", 12, kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 15.75, kv::letra::Palabras},
+                {"Arial", 15.75, kv::letra::Negrita},
+                {"Arial", 18, kv::letra::Negrita},
+                {"Courier New", 8.25, kv::letra::Palabras},
+                {"Courier New", 14.25},
+                {"Times New Roman", 8.25},
+            },
     };
     return tabla;
 }

@@ -53,6 +53,30 @@ const kv::TablaMenu& Form1::Tabla()
         // Closing the menu, by any way: the digit picker (its window only
         // hides it), then Form3 and Form2.
         .alCerrar = {QStringLiteral("Dialog"), QStringLiteral("Form3"), QStringLiteral("Form2")},
+        // The fonts of its windows, which the runtime prepares after start.
+        .tipos =
+            {
+                {"Arial", 8.25, kv::letra::Palabras},
+                {"Arial", 8.25, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 9.75, kv::letra::Palabras},
+                {"Arial", 11.25, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 12, kv::letra::Palabras},
+                {"Arial", 12, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Palabras},
+                {"Arial", 15.75, kv::letra::Palabras},
+                {"Arial Narrow", 9.75, kv::letra::Palabras},
+                {"Arial Narrow", 12, kv::letra::Palabras},
+                {"Arial Narrow", 12, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial Narrow", 14.25, kv::letra::Negrita | kv::letra::Palabras},
+                {"Courier New", 12, kv::letra::Palabras},
+                {"Courier New", 12, kv::letra::Negrita},
+                {"Courier New", 14.25},
+                {"Courier New", 14.25, kv::letra::Negrita},
+                {"Courier New", 15},
+                {"Courier New", 15, kv::letra::Negrita},
+                {"Courier New", 15.75},
+                {"Courier New", 15.75, kv::letra::Negrita},
+            },
     };
     return tabla;
 }

@@ -47,6 +47,31 @@ const kv::TablaMenu& Form1::Tabla()
             },
         // "&Salir" ends the program at once: every open window ends with it.
         .salida = kv::Salida::TerminaYa,
+        // The fonts of its windows, which the runtime prepares after start.
+        .tipos =
+            {
+                {"Arial", 6.75, kv::letra::Palabras},
+                {"Arial", 8.25, kv::letra::Palabras},
+                {"Arial", 9.75},
+                {"Arial", 12, kv::letra::Palabras},
+                {"Arial", 12, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 13.5, kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 15.75, kv::letra::Palabras},
+                {"Arial", 18, kv::letra::Palabras},
+                {"Arial", 18, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 20.25},
+                {"Arial Narrow", 9.75, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial Narrow", 12, kv::letra::Negrita | kv::letra::Palabras},
+                {"Courier New", 9, kv::letra::Palabras},
+                {"Courier New", 9.75},
+                {"Courier New", 12},
+                {"Courier New", 14.25},
+                {"Courier New", 14.25, kv::letra::Negrita},
+                {"Courier New", 15.75},
+                {"MS Serif", 6.75, kv::letra::Palabras},
+            },
     };
     return tabla;
 }

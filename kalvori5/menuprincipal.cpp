@@ -43,6 +43,22 @@ const kv::TablaMenu& Form1::Tabla()
         // "S&alir" ends the program at once: every window disappears and no
         // window's closing handlers run.
         .salida = kv::Salida::TerminaYa,
+        // The fonts of its windows, which the runtime prepares after start.
+        .tipos =
+            {
+                {"Arial", 8.25, kv::letra::Palabras},
+                {"Arial", 9.75, kv::letra::Palabras},
+                {"Arial", 11.25, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 12, kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Negrita},
+                {"Courier New", 11.25},
+                {"Courier New", 11.25, kv::letra::Negrita},
+                {"Courier New", 12},
+                {"Courier New", 14.25},
+                {"Courier New", 15},
+                {"Courier New", 15, kv::letra::Negrita},
+            },
     };
     return tabla;
 }

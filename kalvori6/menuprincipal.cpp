@@ -39,6 +39,17 @@ const kv::TablaMenu& Form1::Tabla()
         .salida = kv::Salida::DescargaYTermina,
         .alSalir = {QStringLiteral("FormComplej"), QStringLiteral("Form4"), QStringLiteral("Form3"),
                     QStringLiteral("Form2")},
+        // The fonts of its windows, which the runtime prepares after start.
+        .tipos =
+            {
+                {"Arial", 8.25, kv::letra::Palabras},
+                {"Arial", 9.75, kv::letra::Palabras},
+                {"Arial", 12, kv::letra::Palabras},
+                {"Arial", 12, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Palabras},
+                {"Courier New", 12, kv::letra::Palabras},
+                {"Courier New", 15, kv::letra::Negrita},
+            },
     };
     return tabla;
 }

@@ -37,6 +37,18 @@ const kv::TablaMenu& Form1::Tabla()
         // problems end with it.
         .salida = kv::Salida::DescargaYTermina,
         .alSalir = {QStringLiteral("Form4"), QStringLiteral("Form3"), QStringLiteral("Form2")},
+        // The fonts of its windows, which the runtime prepares after start.
+        .tipos =
+            {
+                {"Arial", 8.25, kv::letra::Palabras},
+                {"Arial", 8.25, kv::letra::Negrita | kv::letra::Palabras},
+                {"Arial", 9},
+                {"Arial", 9.75, kv::letra::Palabras},
+                {"Arial", 11.25},
+                {"Arial", 12.75, kv::letra::Palabras},
+                {"Arial", 13, kv::letra::Palabras},
+                {"Arial", 14.25, kv::letra::Palabras},
+            },
     };
     return tabla;
 }

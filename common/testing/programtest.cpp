@@ -47,4 +47,15 @@ void MainMenuTest::everyCaptionShowsWhole()
     QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(u", ")));
 }
 
+void MainMenuTest::everyFontIsDeclared()
+{
+    // The runtime prepares the declared fonts after start; a font or a
+    // character missing there would be prepared while the pupil waits.
+    declareWindows_();
+    const QStringList faltan = UndeclaredFonts(program());
+    for (const QString& f : faltan)
+        qInfo().noquote() << f;
+    QVERIFY2(faltan.isEmpty(), "the fonts above are missing from the menu's table, or are there and unused");
+}
+
 } // namespace kv::testing

@@ -65,7 +65,8 @@ private:
 };
 
 // The main menu's test class: besides the seams, it checks that every
-// caption of every window the program declares shows whole.
+// caption of every window the program declares shows whole, and that the
+// fonts the menu's table declares are those its windows use.
 class MainMenuTest : public ProgramTest {
     Q_OBJECT
 public:
@@ -76,6 +77,7 @@ public:
 
 private slots:
     void everyCaptionShowsWhole();
+    void everyFontIsDeclared();
 
 private:
     void (*declareWindows_)();

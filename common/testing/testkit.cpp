@@ -1,7 +1,17 @@
 #include "common/testing/testkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
+#include <algorithm>
 
 namespace kv::testing {
 
@@ -171,6 +181,157 @@ QStringList CutCaptions(Program& program)
         form->Destroy();
     }
     return cut;
+}
+
+namespace {
+
+// A font as the table of a program would declare it.
+QString Declaracion(const QFont& f)
+{
+    QStringList estilo;
+    if (f.bold())
+        estilo << QStringLiteral("letra::Negrita");
+    if (f.italic())
+        estilo << QStringLiteral("letra::Cursiva");
+    // The design name that stands for the installed face.
+    QString nombre = f.family();
+    for (const char* design : {"Arial", "Arial Narrow", "Courier New", "Times New Roman"})
+        if (FontFamilyFor(QString::fromLatin1(design)) == f.family())
+            nombre = QString::fromLatin1(design);
+    return QStringLiteral("{\"%1\", %2%3}")
+        .arg(nombre)
+        .arg(f.pointSizeF())
+        .arg(estilo.isEmpty() ? QString() : QStringLiteral(", ") + estilo.join(QStringLiteral(" | ")));
+}
+
+// Whether a widget draws text in its font, and the texts it shows now
+// (captions without their access-key marks).
+bool DrawsText(QWidget* w, QStringList& texts)
+{
+    auto caption = [](QString s) { return s.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&'); };
+    if (dynamic_cast<Line*>(w) || dynamic_cast<Shape*>(w) || dynamic_cast<PictureBox*>(w) || dynamic_cast<Image*>(w))
+        return false;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        texts << caption(b->text());
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        texts << caption(l->text());
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        texts << e->text();
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        texts << t->toPlainText();
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        texts << t->toPlainText();
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        texts << caption(g->title());
+    else if (auto* l = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < l->count(); ++i)
+            texts << l->item(i)->text();
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    else if (auto* m = qobject_cast<QMenuBar*>(w))
+        for (QAction* a : m->actions())
+            texts << caption(a->text());
+    else if (!dynamic_cast<Control*>(w))
+        return false; // containers, scroll bars, viewports
+    if (auto* c = dynamic_cast<Control*>(w))
+        texts << caption(c->AccessCaption());
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// The fonts that text-drawing widgets are given while a window loads: a
+// font given in the design and replaced in Form_Load has had its face
+// looked up in between (an edit box lays its text out at once).
+class FontWatcher : public QObject {
+public:
+    std::vector<std::pair<QFont, QString>> given; // font, widget
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            QStringList texts;
+            if (DrawsText(w, texts))
+                given.emplace_back(w->font(), Place(w));
+        }
+        return false;
+    }
+    static QString Place(const QWidget* w)
+    {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    }
+};
+
+} // namespace
+
+QStringList UndeclaredFonts(Program& program)
+{
+    // Every window first: the main menu declares the program's fonts.
+    struct Uso {
+        QFont font;
+        QStringList donde;
+        QString caracteres; // shown once loaded
+    };
+    std::vector<Uso> usos;
+    auto uso = [&](QFont f, const QString& lugar) -> Uso& {
+        f.setUnderline(false);
+        f.setStrikeOut(false);
+        auto it = std::find_if(usos.begin(), usos.end(), [&](const Uso& u) { return u.font == f; });
+        if (it == usos.end())
+            it = usos.insert(usos.end(), Uso{f, {}, {}});
+        if (!it->donde.contains(lugar))
+            it->donde << lugar;
+        return *it;
+    };
+    for (const QString& name : program.WindowNames()) {
+        Form* form = program.WindowByName(name);
+        if (!form)
+            continue;
+        FontWatcher watcher;
+        qApp->installEventFilter(&watcher);
+        form->Show();
+        qApp->removeEventFilter(&watcher);
+        if (!form->IsLoaded())
+            continue;
+        for (const auto& [font, widget] : watcher.given)
+            uso(font, name + u'.' + widget);
+        for (QWidget* w : form->window()->findChildren<QWidget*>()) {
+            QStringList texts;
+            if (!DrawsText(w, texts))
+                continue;
+            Uso& u = uso(w->font(), name + u'.' + FontWatcher::Place(w));
+            for (const QString& t : texts)
+                for (QChar ch : t)
+                    if (ch.isPrint() && !ch.isSpace() && !u.caracteres.contains(ch))
+                        u.caracteres += ch;
+        }
+        form->Destroy();
+    }
+
+    QStringList faltan;
+    const std::vector<TipoDeLetra>& tipos = program.DesignFonts();
+    for (const Uso& u : usos) {
+        const auto t = std::find_if(tipos.begin(), tipos.end(), [&](const TipoDeLetra& t) { return t.Covers(u.font); });
+        const QString donde = u.donde.mid(0, 4).join(u", ") + (u.donde.size() > 4 ? QStringLiteral(", ...") : QString());
+        if (t == tipos.end()) {
+            faltan << QStringLiteral("%1 is not declared (%2)").arg(Declaracion(u.font), donde);
+            continue;
+        }
+        QString fuera;
+        for (QChar ch : u.caracteres)
+            if (!t->Muestra().contains(ch))
+                fuera += ch;
+        if (!fuera.isEmpty())
+            faltan << QStringLiteral("%1 shows \"%2\", not drawn ahead (%3)").arg(Declaracion(u.font), fuera, donde);
+    }
+    for (const TipoDeLetra& t : tipos)
+        if (std::none_of(usos.begin(), usos.end(), [&](const Uso& u) { return t.Covers(u.font); }))
+            faltan << QStringLiteral("%1 is declared but no window uses it").arg(Declaracion(t.Font()));
+    return faltan;
 }
 
 } // namespace kv::testing

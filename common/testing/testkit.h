@@ -129,5 +129,13 @@ bool ShowAndActivate(Form& form, int mode = Modeless);
 // buttons, check boxes and option buttons that do not show whole
 // ("Window.Control: caption"); the windows are unloaded again.
 QStringList CutCaptions(Program& program);
+// Loads every declared window of a program and lists what the program's
+// declared fonts (Program::DesignFonts) miss: each font that a control
+// draws text in, or is given while its window loads, and that is not
+// declared; each character shown once loaded that its
+// font does not draw ahead (a font of words not declared with
+// letra::Palabras), and each declared font that no window uses. The
+// windows are unloaded again.
+QStringList UndeclaredFonts(Program& program);
 
 } // namespace kv::testing

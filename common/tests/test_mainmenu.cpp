@@ -1,5 +1,5 @@
 // The main menu built from its table: captions, colours, what each button
-// opens and how, the closing lists and the declared windows.
+// opens and how, the closing lists, the declared windows and their fonts.
 
 #include "common/mainmenu.h"
 #include "common/testing/testkit.h"
@@ -97,6 +97,57 @@ public:
     {
         static const TablaMenu tabla{
             .botones = {{QStringLiteral("&Uno"), Abre<Ventana1>(), Modeless}, BotonSalir(QStringLiteral("S&alir"))},
+        };
+        return tabla;
+    }
+};
+
+// A window in fonts that its menu's table declares, underlines aside; in
+// one it does not; and words in a font declared for numbers only.
+class Letras : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+
+protected:
+    void Design() override
+    {
+        SetClientSize(4000, 3000);
+        auto* titulo = New<Label>(QStringLiteral("Titulo"), 0, 0, 3000, 400);
+        titulo->SetCaption(QStringLiteral("\u00BFCu\u00E1nto es?"));
+        titulo->SetFont(DesignFont(QStringLiteral("Arial"), 12, true, false, true));
+        auto* numero = New<TextBox>(QStringLiteral("Numero"), 0, 500, 1000, 400);
+        numero->SetText(QStringLiteral("3,5 \u00D7 2"));
+        numero->SetFont(DesignFont(QStringLiteral("Courier New"), 14.25));
+        auto* cursiva = New<Label>(QStringLiteral("Cursiva"), 0, 1000, 1000, 400);
+        cursiva->SetCaption(QStringLiteral("7"));
+        cursiva->SetFont(DesignFont(QStringLiteral("Arial"), 18, false, true));
+        auto* hecho = New<CommandButton>(QStringLiteral("Hecho"), 0, 1500, 1000, 400);
+        hecho->SetCaption(QStringLiteral("&Hecho"));
+        hecho->SetFont(DesignFont(QStringLiteral("Courier New"), 9.75));
+    }
+};
+
+class MenuLetras : public MenuPrincipal {
+    Q_OBJECT
+public:
+    explicit MenuLetras(Program& program)
+        : MenuPrincipal(program, QStringLiteral("LETRAS"), 6000, 5000, Tabla(), 9.75, 2000)
+    {
+    }
+    static const TablaMenu& Tabla()
+    {
+        static const TablaMenu tabla{
+            .botones = {{QStringLiteral("&Uno"), Abre<Letras>(), Modeless}, BotonSalir(QStringLiteral("S&alir"))},
+            .tipos =
+                {
+                    {"MS Sans Serif", 8.25, letra::Palabras}, // the window's own font: its menu bar
+                    {"Arial", 9.75, letra::Palabras},         // the menu's buttons
+                    {"Arial", 12, letra::Negrita | letra::Palabras},
+                    {"Courier New", 14.25},
+                    {"Courier New", 9.75},
+                    {"Arial", 20},
+                },
         };
         return tabla;
     }
@@ -212,6 +263,24 @@ private slots:
         QVERIFY(dynamic_cast<Dialogo1*>(otro.WindowByName(QStringLiteral("Dialogo1"))));
         QCOMPARE(Menu::Tabla().botones[2].abre.ventana, QStringLiteral("Form9"));
         QVERIFY(!Menu::Tabla().botones[2].abre.Construida());
+    }
+
+    // The menu hands its table's fonts to the program; the check of the
+    // main menus' tests names what the table misses and what it lists for
+    // nothing.
+    void fontCheckNamesWhatTheTableMisses()
+    {
+        Program programa(QStringLiteral("letras"));
+        DeclaraVentanas<MenuLetras>(programa);
+        programa.WindowByName(QStringLiteral("MenuLetras"));
+        QCOMPARE(programa.DesignFonts().size(), MenuLetras::Tabla().tipos.size());
+        const QStringList faltan = testing::UndeclaredFonts(programa);
+        QCOMPARE(faltan, (QStringList{
+                             QStringLiteral("{\"Arial\", 18, letra::Cursiva} is not declared (Letras.Cursiva)"),
+                             QStringLiteral("{\"Courier New\", 9.75} shows \"Hecho\", not drawn ahead (Letras.Hecho)"),
+                             QStringLiteral("{\"Arial\", 20} is declared but no window uses it"),
+                         }));
+        QVERIFY(programa.LoadedForms().isEmpty());
     }
 };
 
