@@ -26,6 +26,11 @@ void Timer::SetInterval(int ms)
 
 void Timer::SetEnabled(bool on)
 {
+    // Enabling a timer that runs leaves its count as it is: a window that
+    // enables two timers on every tick of either would otherwise start the
+    // other's count again each time, and the one due later would never tick.
+    if (on == enabled_)
+        return;
     enabled_ = on;
     sync();
 }

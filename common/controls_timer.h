@@ -11,7 +11,8 @@ namespace kv {
 
 // ------------------------------------------------------------------ Timer
 // A window timer: Tick runs every Interval milliseconds while Enabled, and
-// never once its window has been unloaded.
+// never once its window has been unloaded. Setting the interval starts the
+// count again; enabling a timer already enabled does not.
 class Timer : public QObject {
     Q_OBJECT
 public:

@@ -151,6 +151,21 @@ private slots:
         QVERIFY(p.Timer1->Enabled());
     }
 
+    void enablingARunningTimerKeepsItsCount()
+    {
+        // A game whose every tick enables both of its timers: the one due
+        // later still ticks, as enabling it again does not restart its count.
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        int ticks = 0;
+        p.Timer1->SetInterval(40);
+        p.Timer1->Tick = [&] { ++ticks; };
+        QTimer rapido;
+        rapido.callOnTimeout([&] { p.Timer1->SetEnabled(true); });
+        rapido.start(10);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 5000);
+    }
+
     void unloadedArrayElementLeavesTheWindow()
     {
         // Its deletion is deferred, but the window stops counting it at once.
