@@ -1,4 +1,4 @@
-// kvbench BUILD_DIR [--quick] [--check] [--only start|open|process]
+// kvbench BUILD_DIR [--quick] [--check] [--only start|open|process] [--program kalvoriN ...]
 // The course's benchmark. Runs on an X server of its own (scripts/bench.sh
 // starts one) and measures, from outside the programs, when their windows
 // are first painted: the X damage extension reports the first drawing in
@@ -424,6 +424,7 @@ struct Options {
     bool quick = false;
     bool check = false;
     std::string only; // one group of measures: start, open or process
+    std::vector<std::string> programs; // only these programs (all when empty)
     int startRounds = 20, freshOpens = 10, repeatOpens = 10, cycles = 1000;
     double idleSeconds = 30;
 };
@@ -730,6 +731,8 @@ std::vector<std::string> Programs(const Options& o)
     std::vector<std::string> out;
     for (int n = 1; n <= 7; ++n) {
         const std::string p = "kalvori" + std::to_string(n);
+        if (!o.programs.empty() && std::find(o.programs.begin(), o.programs.end(), p) == o.programs.end())
+            continue;
         struct stat st{};
         if (stat(ProgramPath(o, p).c_str(), &st) == 0)
             out.push_back(p);
@@ -750,11 +753,13 @@ int main(int argc, char** argv)
             o.check = true;
         else if (a == "--only" && i + 1 < argc)
             o.only = argv[++i];
+        else if (a == "--program" && i + 1 < argc)
+            o.programs.push_back(argv[++i]);
         else
             o.build = a;
     }
     if (o.build.empty()) {
-        std::fprintf(stderr, "usage: kvbench BUILD_DIR [--quick] [--check] [--only start|open|process]\n");
+        std::fprintf(stderr, "usage: kvbench BUILD_DIR [--quick] [--check] [--only start|open|process] [--program kalvoriN ...]\n");
         return 2;
     }
     if (o.quick) {

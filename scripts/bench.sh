@@ -5,6 +5,7 @@
 #   sh scripts/bench.sh --quick    a short round (less precise)
 #   sh scripts/bench.sh --check    fails when a goal is missed beyond the noise
 #   sh scripts/bench.sh --only start|open|process   one group of measures
+#   sh scripts/bench.sh --program kalvori3           one program (repeatable)
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
