@@ -235,6 +235,40 @@ private slots:
         QVERIFY(seams->dialogs.messages.isEmpty());
     }
 
+    // The keypad's keys are built after the dialog: whichever way it is
+    // left, the race starts with the keypad ready to type.
+    void theKeypadIsReadyHoweverTheDialogIsLeft_data()
+    {
+        QTest::addColumn<int>("salida");
+        QTest::newRow("Aceptar") << 0;
+        QTest::newRow("Cancelar") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void theKeypadIsReadyHoweverTheDialogIsLeft()
+    {
+        QFETCH(int, salida);
+        seams->onModal["Dialog"] = [salida](kv::Form& d) {
+            auto& dialogo = static_cast<Dialog&>(d);
+            if (salida == 0)
+                dialogo.OKButton->Press();
+            else if (salida == 1)
+                dialogo.CancelButton->Press();
+            else
+                dialogo.window()->close();
+        };
+        Form6& f = App().Get<Form6>();
+        kv::testing::ShowAndActivate(f, kv::Modal);
+        QVERIFY(f.IsLoaded());
+        QCOMPARE(f.CBCalcu.Count(), 13);
+        f.CBConmutar->Press();
+        QVERIFY(f.PBTeclado->Visible());
+        for (int k : {7, 11})
+            f.CBCalcu[k]->Press();
+        QCOMPARE(f.Text2[4]->Text(), QStringLiteral("70"));
+        QVERIFY(f.CBCalcu[7]->Visible());
+        f.window()->close();
+    }
+
     void anEmptyDataFolderRacesWithEmptyPictures()
     {
         QTemporaryDir vacia;

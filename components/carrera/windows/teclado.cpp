@@ -42,6 +42,8 @@ void Teclado::Disena(int tab)
 
 void Teclado::CreaTeclado()
 {
+    // The focus chain is put in tab order once, after the twelve keys.
+    LoadBatch lote(ventana_);
     for (int i = 1; i <= 12; ++i) {
         CBCalcu.Load(i);
         CommandButton* b = CBCalcu[i];

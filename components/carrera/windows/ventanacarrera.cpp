@@ -89,7 +89,6 @@ void VentanaCarrera::Form_Load()
     Randomize(ClockSeed(Time()));
     Command1[0]->SetBackColor(colors::Yellow);
     Command1[1]->SetBackColor(colors::Cyan);
-    CreaTeclado();
 }
 
 void VentanaCarrera::Form_Activate()
@@ -98,8 +97,14 @@ void VentanaCarrera::Form_Activate()
         return;
     Activada = true;
     Dialogo().Show(Modal);
-    if (IsLoaded())
-        CargaPersonajes();
+    if (!IsLoaded())
+        return;
+    // The keypad's keys are built once the race is chosen: until then the
+    // dialog stands modal over the window and nobody can open the keypad,
+    // and the window and its dialog reach the screen without twelve hidden
+    // buttons to build first.
+    CreaTeclado();
+    CargaPersonajes();
 }
 
 void VentanaCarrera::Form_QueryUnload(int&, int)
