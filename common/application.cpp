@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -54,6 +55,18 @@ void PreparaHilosDePintado()
             if (enMarcha->tryAcquire(n, 1000))
                 enMarcha->release(n);
         });
+}
+
+// The text cursor, looked up once: the windowing system's cursor for a
+// shape is found in the cursor theme's files the first time a window shows
+// it, and a window that opens with a text box under the pointer would
+// otherwise wait for that search. A window that is made but never shown
+// is enough; the cursor stays known to the whole program.
+void PrecargaCursores()
+{
+    QWindow ventana;
+    ventana.create();
+    ventana.setCursor(Qt::IBeamCursor);
 }
 
 // A declared font ready for the windows: the lookup of its face, and each
@@ -161,6 +174,7 @@ public:
             deleteLater();
             QTimer::singleShot(0, qApp, [program = program_] {
                 PrecargaImagenes();
+                PrecargaCursores();
                 PreparaHilosDePintado();
                 PrecargaSiguiente(program, 0);
             });

@@ -68,17 +68,10 @@ void Form3::Design()
 
     // Rows 0 and 1; CreaFilas adds the others at load.
     for (int i = 0; i < 2; ++i) {
-        kv::Label* mas = Label2.Add(i, New<kv::Label>(QStringLiteral("Label2"), 4800, TopFila(i), 200, AltoFila));
-        mas->SetCaption(QStringLiteral("+"));
-        mas->SetVisible(i > 0);
-        mas->TabIndex = 3 + 3 * i;
-        kv::TextBox* caja = Text3.Add(i, New<kv::TextBox>(QStringLiteral("Text3"), 5000, TopFila(i), 1300, AltoFila));
-        caja->SetAlignment(kv::AlignRight);
-        caja->TabIndex = 4 + 3 * i;
-        kv::ComboBox* lugar = Combo1.Add(i, New<kv::ComboBox>(QStringLiteral("Combo1"), 6500, TopFila(i), 2500, AltoFila));
+        NuevaFila(i);
+        Label2[i]->SetVisible(i > 0);
         for (QStringView nombre : NombresLugares)
-            lugar->AddItem(nombre.toString());
-        lugar->TabIndex = 5 + 3 * i;
+            Combo1[i]->AddItem(nombre.toString());
     }
 
     Command1 = kv::CreaBotonHecho(*this, {1500, 2200, 2000, 600, 9});
@@ -99,29 +92,45 @@ void Form3::Design()
     Text5->TabIndex = 14;
 }
 
+void Form3::NuevaFila(int i)
+{
+    kv::Label* mas = Label2.Add(i, New<kv::Label>(QStringLiteral("Label2"), 4800, TopFila(i), 200, AltoFila));
+    mas->SetCaption(QStringLiteral("+"));
+    mas->TabIndex = 3 + 3 * i;
+    kv::TextBox* caja = Text3.Add(i, New<kv::TextBox>(QStringLiteral("Text3"), 5000, TopFila(i), 1300, AltoFila));
+    caja->SetAlignment(kv::AlignRight);
+    caja->TabIndex = 4 + 3 * i;
+    kv::ComboBox* lugar = Combo1.Add(i, New<kv::ComboBox>(QStringLiteral("Combo1"), 6500, TopFila(i), 2500, AltoFila));
+    lugar->TabIndex = 5 + 3 * i;
+}
+
 void Form3::CreaFilas()
 {
+    // Each row is made as the designed ones are, in its place in the Tab
+    // order, rather than copied from row 0 and moved: a copy would put the
+    // focus chain in order again for every control loaded and every
+    // button moved after the rows, where once is enough.
     for (int i = 2; i < Filas; ++i) {
-        Label2.Load(i);
-        Text3.Load(i);
-        Combo1.Load(i);
-        Label2[i]->Move(4800, TopFila(i));
+        NuevaFila(i);
         Label2[i]->SetVisible(true);
-        Text3[i]->Move(5000, TopFila(i));
-        Text3[i]->SetVisible(true);
-        Text3[i]->SetEnabled(true);
         kv::ComboBox* lugar = Combo1[i];
-        lugar->Move(6500, TopFila(i));
         for (int k = 0; k < Combo1[0]->ListCount(); ++k)
             lugar->AddItem(Combo1[0]->List(k));
+        // Row 0's tab stop, set anew as on a copy of it: the wheel then
+        // leaves the focus where it is over the rows made at load.
+        lugar->SetTabStop(Combo1[0]->TabStop());
+        Text3[i]->SetVisible(true);
+        Text3[i]->SetEnabled(true);
         lugar->SetVisible(true);
         lugar->SetEnabled(true);
     }
     // The buttons, the verdict and the counters come after the rows.
+    int tab = 3 + 3 * Filas;
     for (kv::Control* c : {static_cast<kv::Control*>(Command1), static_cast<kv::Control*>(Text4),
                            static_cast<kv::Control*>(Command2[0]), static_cast<kv::Control*>(Command2[1]),
                            static_cast<kv::Control*>(Command2[2]), static_cast<kv::Control*>(Text5)})
-        c->SetTabIndex(1000);
+        c->TabIndex = tab++;
+    ApplyTabOrder();
 
     for (int i = 1; i < Filas; ++i)
         if (kv::MenuItem* m = MnuOpcCifLis.Load(i)) {

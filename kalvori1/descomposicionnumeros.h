@@ -44,6 +44,8 @@ public:
     kv::ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo
 
     void CreaFilas();
+    // Row i's three controls, as designed, in their places.
+    void NuevaFila(int i);
     double SorteaNumero(int cifras);
     void NuevaDescomposicion();
     void DescomponeNumero();
