@@ -109,7 +109,10 @@ void FrmComun::GeneraFracciones()
     const std::int16_t terminos[4] = {Numerador1, Numerador2, Denominador1, Denominador2};
     for (int i = 0; i < 4; ++i)
         TBIni[i]->SetText(QString::number(terminos[i]));
-    VaciaCajas();
+    // The boxes of a window being loaded come empty from its design, and
+    // emptying a box again still moves its cursor.
+    if (!Loading())
+        VaciaCajas();
 }
 
 void FrmComun::Command1_Click()

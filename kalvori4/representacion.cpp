@@ -8,6 +8,10 @@
 #include "kalvori4/core/representacion.h"
 #include "kalvori4/piezas.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace kalvori4 {
 
 namespace {
@@ -132,19 +136,24 @@ void Form7::GeneraFraccion()
 
 void Form7::CreaPartes()
 {
-    {
-        kv::LoadBatch lote(*this);
-        for (int i = 1; i < MaxPartes; ++i)
-            CbParte.Load(i);
-    }
+    kv::LoadBatch lote(*this);
+    for (int i = 1; i < MaxPartes; ++i)
+        CbParte.Load(i);
     for (int k = 1; k <= MaxPartes; ++k) {
         CbParte[k - 1]->SetVisible(true);
         PintaParte(k, k % 2 == 1);
     }
-    // The parts come before the buttons in the tab order.
-    for (kv::Control* c : std::initializer_list<kv::Control*>{Command1, Text5, Command2[0], Command2[1], Command2[2],
-                                                              TBResultados})
-        c->SetTabIndex(1000);
+    // The parts come before the buttons in the tab order: the controls
+    // below them go to its end, in this order, and the positions are
+    // numbered again from 0, as moving each to the last position would.
+    // The batch then puts the focus chain in this order once, instead of
+    // once for each of them.
+    const std::array<kv::Control*, 6> abajo{Command1, Text5, Command2[0], Command2[1], Command2[2], TBResultados};
+    std::vector<kv::Control*> orden = TabOrder();
+    std::erase_if(orden, [&abajo](kv::Control* c) { return std::find(abajo.begin(), abajo.end(), c) != abajo.end(); });
+    orden.insert(orden.end(), abajo.begin(), abajo.end());
+    for (std::size_t i = 0; i < orden.size(); ++i)
+        orden[i]->TabIndex = int(i);
 }
 
 void Form7::DistribuyePartes(int n)

@@ -149,14 +149,15 @@ void Form9::MuestraSerie(int subnivel)
     Numeradores = p.Numeradores;
     Denominadores = p.Denominadores;
     // The change guard rewrites a given term with the value just stored, so
-    // writing the new terms is never undone.
-    for (int i = 0; i < TerminosSerie; ++i) {
-        Text1[i]->SetText(QString::number(Numeradores[std::size_t(i)]));
-        Text2[i]->SetText(QString::number(Denominadores[std::size_t(i)]));
-    }
+    // writing the new terms is never undone. The term to find is left
+    // empty at once rather than written and emptied: its position is set
+    // first, so that the guard leaves it alone.
     PosicionHueco = kalvori4::PosicionHueco(Nivel);
-    Text1[PosicionHueco]->SetText(QString());
-    Text2[PosicionHueco]->SetText(QString());
+    for (int i = 0; i < TerminosSerie; ++i) {
+        const bool hueco = i == PosicionHueco;
+        Text1[i]->SetText(hueco ? QString() : QString::number(Numeradores[std::size_t(i)]));
+        Text2[i]->SetText(hueco ? QString() : QString::number(Denominadores[std::size_t(i)]));
+    }
     for (int i = 0; i <= PosicionHueco; ++i) {
         MuestraColumna(i, true);
         Text1[i]->SetLocked(i < PosicionHueco);

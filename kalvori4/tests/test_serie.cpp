@@ -213,6 +213,14 @@ private slots:
         f.MnuOpcTipLis[0]->Press();
         QCOMPARE(seams->random.Remaining(), std::size_t(0));
         QVERIFY(f.SoloSeleccionado && f.MnuOpcTipLis[0]->Checked() && !f.MnuOpcTipLis[1]->Checked());
+
+        // Back to «1A»: the answer moves left to a column that showed a
+        // given term, and shows empty and open.
+        Pon(TipoUno(1));
+        f.MnuOpcDifLis[0]->Press();
+        QCOMPARE(seams->random.Remaining(), std::size_t(0));
+        QCOMPARE(f.PosicionHueco, 4);
+        QCOMPARE(Columnas(f), (QStringList{"3/2", "3/4", "3/6", "3/8", "?"}));
     }
 
     // A given term typed over is written back; keys in a numerator empty the
