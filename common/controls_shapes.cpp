@@ -145,6 +145,8 @@ void Shape::paintEvent(QPaintEvent*)
         // a step of colour in rounding, for about half the work.
         const qreal ratio = p.device()->devicePixelRatio();
         QImage figura((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        if (figura.isNull())
+            return;
         figura.setDevicePixelRatio(ratio);
         figura.fill(Qt::transparent);
         {
