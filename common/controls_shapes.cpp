@@ -1,5 +1,6 @@
 #include "common/controls_shapes.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -117,29 +118,48 @@ void Shape::SetBorderWidth(int pixels) { borderWidth_ = std::max(1, pixels); upd
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     QRectF r = QRectF(rect()).adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0, -borderWidth_ / 2.0 - 0.5,
                                        -borderWidth_ / 2.0 - 0.5);
     if (kind_ == Square || kind_ == Circle || kind_ == RoundedSquare) {
         const double side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
-    p.setPen(QPen(ToQColor(border_), borderWidth_));
-    auto draw = [&] {
+    const QPen pen(ToQColor(border_), borderWidth_);
+    auto draw = [&](QPainter& on, const QBrush& brush) {
+        on.setRenderHint(QPainter::Antialiasing);
+        on.setPen(pen);
+        on.setBrush(brush);
         switch (kind_) {
         case Oval:
-        case Circle: p.drawEllipse(r); break;
+        case Circle: on.drawEllipse(r); break;
         case RoundedRectangle:
-        case RoundedSquare: p.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
-        default: p.drawRect(r); break;
+        case RoundedSquare: on.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
+        default: on.drawRect(r); break;
         }
     };
-    if (backStyle_ != 0) {
-        p.setBrush(ToQColor(back_));
-        draw();
+    const bool fondo = backStyle_ != 0, relleno = fillStyle_ == 0;
+    if (fondo && relleno && back_ == fill_) {
+        // The background and the fill paint the same figure twice, which
+        // deepens its smoothed edges. Smoothing a figure is the costly part,
+        // so it is drawn once apart and laid down twice: the same pixels, to
+        // a step of colour in rounding, for about half the work.
+        const qreal ratio = p.device()->devicePixelRatio();
+        QImage figura((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        if (figura.isNull())
+            return;
+        figura.setDevicePixelRatio(ratio);
+        figura.fill(Qt::transparent);
+        {
+            QPainter q(&figura);
+            draw(q, QBrush(ToQColor(fill_)));
+        }
+        p.drawImage(QPointF(0, 0), figura);
+        p.drawImage(QPointF(0, 0), figura);
+        return;
     }
-    p.setBrush(fillStyle_ == 0 ? QBrush(ToQColor(fill_)) : QBrush(Qt::NoBrush));
-    draw();
+    if (fondo)
+        draw(p, QBrush(ToQColor(back_)));
+    draw(p, relleno ? QBrush(ToQColor(fill_)) : QBrush(Qt::NoBrush));
 }
 
 Control* Shape::CloneInto(QWidget* parent) const

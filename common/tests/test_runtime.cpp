@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -865,6 +866,54 @@ private slots:
         QVERIFY(sitio(l1) < sitio(l2));
         QVERIFY(sitio(l2) < sitio(p.Text1));
         QVERIFY(sitio(l2) < sitio(boton));
+    }
+
+    // A shape whose fill is the colour of its background is painted twice,
+    // the second coat deepening its smoothed edges and border; drawing it
+    // once and laying it down twice must leave those same pixels (a colour
+    // step of rounding apart), for notes and for coins.
+    void aShapeFilledLikeItsBackgroundKeepsItsTwoCoats()
+    {
+        const QColor gris(192, 192, 192), tinta(200, 60, 30);
+        QWidget fondo;
+        fondo.resize(200, 100);
+        fondo.setAutoFillBackground(true);
+        QPalette paleta = fondo.palette();
+        paleta.setColor(QPalette::Window, gris);
+        fondo.setPalette(paleta);
+        for (const int figura : {int(Shape::Rectangle), int(Shape::Circle)}) {
+            Shape forma(&fondo);
+            forma.setGeometry(10, 10, 178, 67);
+            forma.SetShape(figura);
+            forma.SetBackStyle(1);
+            forma.SetFillStyle(0);
+            forma.SetBackColor(Rgb(tinta.red(), tinta.green(), tinta.blue()));
+            forma.SetFillColor(Rgb(tinta.red(), tinta.green(), tinta.blue()));
+            const QImage hecha = fondo.grab(forma.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+
+            QImage esperada(178, 67, QImage::Format_RGB32);
+            esperada.fill(gris);
+            {
+                QPainter p(&esperada);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(Qt::black, 1));
+                p.setBrush(tinta);
+                QRectF r(0.5, 0.5, 178 - 1.5, 67 - 1.5);
+                if (figura == Shape::Circle)
+                    r = QRectF(r.center().x() - r.height() / 2, r.top(), r.height(), r.height());
+                for (int capa = 0; capa < 2; ++capa)
+                    figura == Shape::Circle ? p.drawEllipse(r) : p.drawRect(r);
+            }
+            QCOMPARE(hecha.size(), esperada.size());
+            int peor = 0;
+            for (int y = 0; y < esperada.height(); ++y)
+                for (int x = 0; x < esperada.width(); ++x) {
+                    const QRgb a = hecha.pixel(x, y), b = esperada.pixel(x, y);
+                    peor = std::max({peor, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                     std::abs(qBlue(a) - qBlue(b))});
+                }
+            QVERIFY2(peor <= 2, qPrintable(QStringLiteral("figure %1 differs by %2").arg(figura).arg(peor)));
+        }
     }
 
     // A list box keeps the sizes it measured: they must still follow every
