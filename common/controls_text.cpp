@@ -82,6 +82,16 @@ QWidget* TextBox::focusWidget() const
     return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(plain_);
 }
 
+void TextBox::childEvent(QChildEvent* e)
+{
+    QWidget::childEvent(e);
+    // The editor covers the whole box: when the style makes it paint every
+    // pixel, the box is opaque too, and moving it copies it on screen
+    // instead of painting it and the window beneath it again.
+    if (e->type() == QEvent::ChildPolished && line_ && e->child() == line_)
+        setAttribute(Qt::WA_OpaquePaintEvent, line_->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
 void TextBox::resizeEvent(QResizeEvent*)
 {
     focusWidget()->setGeometry(rect());

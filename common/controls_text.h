@@ -67,6 +67,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void childEvent(QChildEvent* e) override;
 
 private:
     void applyColors();

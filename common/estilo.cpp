@@ -184,6 +184,21 @@ void EstiloCurso::drawPrimitive(PrimitiveElement elemento, const QStyleOption* o
     QProxyStyle::drawPrimitive(elemento, opcion, painter, widget);
 }
 
+// A loose line edit paints its whole rectangle (see PanelHundido).
+void EstiloCurso::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (EsLineaSuelta(widget))
+        widget->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void EstiloCurso::unpolish(QWidget* widget)
+{
+    QProxyStyle::unpolish(widget);
+    if (EsLineaSuelta(widget))
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
 void EstiloCurso::drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* painter,
                               const QWidget* widget) const
 {

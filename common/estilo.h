@@ -7,7 +7,9 @@
 //    of the palette; every window loaded again has new palette objects with
 //    the same colours, so the cache would fill with copies. Drawing uses one
 //    kept palette per set of colours instead.
-//  - Text boxes have the classic sunken edge of solid lines.
+//  - Text boxes have the classic sunken edge of solid lines. Their panel
+//    covers every pixel, so Qt paints nothing beneath them and moves them
+//    by copying what is on screen rather than painting them again.
 
 #include <QProxyStyle>
 
@@ -27,6 +29,10 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* opcion, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
 
     // The palette kept for these colours (equal to `paleta`).
     const QPalette& PaletaGuardada(const QPalette& paleta) const;

@@ -1,10 +1,12 @@
-// The course's style: icons made when painted, and one kept palette per set
-// of colours.
+// The course's style: icons made when painted, one kept palette per set
+// of colours, and text boxes that paint every pixel of their place.
 
+#include "common/controls_text.h"
 #include "common/estilo.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -57,6 +59,46 @@ private slots:
         QPalette c = b;
         c.setColor(QPalette::Base, Qt::red);
         QVERIFY(estilo->PaletaGuardada(c).cacheKey() != estilo->PaletaGuardada(a).cacheKey());
+    }
+
+    // A single-line box counts as opaque, so Qt paints nothing beneath it
+    // and moves it by copying its pixels: that holds only while its panel
+    // really covers every pixel, with or without a border, locked or not.
+    void singleLineBoxesPaintEveryPixel_data()
+    {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("border") << 1 << false;
+        QTest::newRow("no border") << 0 << false;
+        QTest::newRow("locked, no border") << 0 << true;
+    }
+    void singleLineBoxesPaintEveryPixel()
+    {
+        QFETCH(int, border);
+        QFETCH(bool, locked);
+        QWidget ventana;
+        ventana.resize(200, 100);
+        auto* caja = new TextBox(&ventana);
+        caja->setGeometry(10, 10, 60, 25);
+        caja->SetBorderStyle(border);
+        caja->SetLocked(locked);
+        caja->SetText(QStringLiteral("12"));
+        auto* varias = new TextBox(&ventana, true);
+        varias->setGeometry(10, 40, 60, 40);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        QVERIFY(caja->testAttribute(Qt::WA_OpaquePaintEvent));
+        QVERIFY(caja->focusWidget()->testAttribute(Qt::WA_OpaquePaintEvent));
+        // A multi-line box draws a frame the style may leave partly empty.
+        QVERIFY(!varias->testAttribute(Qt::WA_OpaquePaintEvent));
+
+        const QColor testigo(255, 0, 255);
+        QImage lienzo(caja->size(), QImage::Format_RGB32);
+        lienzo.fill(testigo);
+        caja->render(&lienzo, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = 0; y < lienzo.height(); ++y)
+            for (int x = 0; x < lienzo.width(); ++x)
+                QVERIFY2(lienzo.pixelColor(x, y) != testigo, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
     }
 };
 
