@@ -97,6 +97,26 @@ void PanelHundido(QPainter* p, const QStyleOptionFrame& opcion)
     borde(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
 }
 
+// The frame of a panel (a multi-line box, a list): Fusion strokes a line of
+// its outline colour around the rectangle, one pixel wide, which the
+// painter draws pixel by pixel. The same pixels filled as two rows and two
+// columns cost far less. Only where the stroke lands on whole pixels (no
+// smoothing, no scaling) and Fusion would draw that line; false otherwise.
+bool MarcoDePanel(QPainter* p, const QStyleOption& opcion, const QWidget* widget)
+{
+    const QRect r = opcion.rect;
+    if (r.width() < 2 || r.height() < 2 || p->testRenderHint(QPainter::Antialiasing)
+        || p->transform().type() > QTransform::TxTranslate || opcion.palette.window().style() == Qt::TexturePattern
+        || (widget && widget->inherits("QComboBoxPrivateContainer")))
+        return false;
+    const QColor c = opcion.palette.window().color().darker(140).lighter(108);
+    p->fillRect(r.left(), r.top(), r.width(), 1, c);
+    p->fillRect(r.left(), r.bottom(), r.width(), 1, c);
+    p->fillRect(r.left(), r.top() + 1, 1, r.height() - 2, c);
+    p->fillRect(r.right(), r.top() + 1, 1, r.height() - 2, c);
+    return true;
+}
+
 // Fusion's line under the menu bar: the window colour darkened, merged
 // with its outline colour.
 QColor SombraMenu(const QPalette& pal)
@@ -180,6 +200,8 @@ void EstiloCurso::drawPrimitive(PrimitiveElement elemento, const QStyleOption* o
             PanelHundido(painter, *marco);
             return;
         }
+    if (elemento == PE_Frame && opcion && MarcoDePanel(painter, *opcion, widget))
+        return;
     ConPaletaGuardada guardada(*this, opcion);
     QProxyStyle::drawPrimitive(elemento, opcion, painter, widget);
 }

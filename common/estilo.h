@@ -1,5 +1,5 @@
 #pragma once
-// The look of every window: Qt's Fusion style with three changes.
+// The look of every window: Qt's Fusion style with four changes.
 //  - Standard icons are made only when something paints them. Building a
 //    menu bar asks for the icon of its overflow button, which is nearly
 //    always hidden; made at once, it would load every image format plug-in.
@@ -7,6 +7,8 @@
 //    of the palette; every window loaded again has new palette objects with
 //    the same colours, so the cache would fill with copies. Drawing uses one
 //    kept palette per set of colours instead.
+//  - The frames of panels (multi-line boxes, lists) are filled as rows and
+//    columns of pixels instead of stroked as a line.
 //  - Text boxes have the classic sunken edge of solid lines. Their panel
 //    covers every pixel, so Qt paints nothing beneath them and moves them
 //    by copying what is on screen rather than painting them again.

@@ -8,8 +8,14 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
+#include <memory>
 
 using namespace kv;
 
@@ -99,6 +105,48 @@ private slots:
         for (int y = 0; y < lienzo.height(); ++y)
             for (int x = 0; x < lienzo.width(); ++x)
                 QVERIFY2(lienzo.pixelColor(x, y) != testigo, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    }
+
+    // The frame of a panel is filled rather than stroked: the pixels must be
+    // Fusion's, at any size and place, in any state, under a clip.
+    void panelFramesDrawFusionsPixels_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<bool>("clipped");
+        QTest::newRow("box") << QRect(3, 4, 120, 60) << false << false;
+        QTest::newRow("smallest") << QRect(0, 0, 2, 2) << false << false;
+        QTest::newRow("thin") << QRect(5, 1, 3, 40) << false << false;
+        QTest::newRow("disabled") << QRect(2, 2, 50, 30) << true << false;
+        QTest::newRow("clipped") << QRect(2, 2, 100, 50) << false << true;
+    }
+    void panelFramesDrawFusionsPixels()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(bool, disabled);
+        QFETCH(bool, clipped);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPlainTextEdit caja;
+        QListWidget lista;
+        for (QWidget* w : {static_cast<QWidget*>(&caja), static_cast<QWidget*>(&lista)}) {
+            w->setEnabled(!disabled);
+            QStyleOptionFrame opcion;
+            opcion.initFrom(w);
+            opcion.rect = rect;
+            opcion.lineWidth = 1;
+            opcion.frameShape = QFrame::StyledPanel;
+            auto pinta = [&](const QStyle& estilo) {
+                QImage lienzo(rect.bottomRight().x() + 8, rect.bottomRight().y() + 8, QImage::Format_RGB32);
+                lienzo.fill(QColor(255, 0, 255));
+                QPainter p(&lienzo);
+                p.translate(2, 3);
+                if (clipped)
+                    p.setClipRect(rect.adjusted(10, -5, -20, -5));
+                estilo.drawPrimitive(QStyle::PE_Frame, &opcion, &p, w);
+                return lienzo;
+            };
+            QCOMPARE(pinta(*QApplication::style()), pinta(*fusion));
+        }
     }
 };
 
