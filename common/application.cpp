@@ -150,15 +150,21 @@ void PintaMuestra()
 
 // The program's fonts one by one, each at one fractional position a turn
 // of the event loop, so that a click on the menu meanwhile waits at most for
-// one of these small steps; then the sample of controls.
+// one of these small steps; then the sample of controls, and the program's
+// own tasks one a turn.
 void PrecargaSiguiente(const Program* program, std::size_t paso)
 {
     const std::vector<TipoDeLetra>& tipos = program->DesignFonts();
-    if (paso >= 4 * tipos.size()) {
+    const std::size_t letras = 4 * tipos.size();
+    if (paso < letras) {
+        PrecargaLetras(tipos[paso / 4], int(paso % 4));
+    } else if (paso == letras) {
         PintaMuestra();
+    } else if (paso - letras - 1 < program->Preloads().size()) {
+        program->Preloads()[paso - letras - 1]();
+    } else {
         return;
     }
-    PrecargaLetras(tipos[paso / 4], int(paso % 4));
     QTimer::singleShot(0, qApp, [program, paso] { PrecargaSiguiente(program, paso + 1); });
 }
 

@@ -99,6 +99,11 @@ public:
     // after start; the main menu declares them from its table.
     const std::vector<TipoDeLetra>& DesignFonts() const { return designFonts_; }
     void DeclareDesignFonts(std::vector<TipoDeLetra> tipos) { designFonts_ = std::move(tipos); }
+    // Work the first open of a window would make the pupil wait for (a
+    // picture it shows, decoded), which the runtime does after the fonts,
+    // one task a turn of the event loop.
+    const std::vector<std::function<void()>>& Preloads() const { return preloads_; }
+    void DeclarePreload(std::function<void()> tarea) { preloads_.push_back(std::move(tarea)); }
 
     // Window classes by name, for tools that open any window.
     void DeclareWindow(const QString& name, std::function<Form&()> getter);
@@ -125,6 +130,7 @@ private:
     std::vector<Form*> order_;
     std::vector<std::pair<QString, std::function<Form&()>>> names_;
     std::vector<TipoDeLetra> designFonts_;
+    std::vector<std::function<void()>> preloads_;
     bool ended_ = false;
 };
 

@@ -93,6 +93,11 @@ ConfigVentana Ventana2()
 
 } // namespace
 
+void PrecargaDialogo(const kv::Program& program)
+{
+    DialogoCarrera::PrecargaVistas(program, Dialogo2());
+}
+
 Dialog::Dialog(kv::Program& program) : DialogoCarrera(program, Dialogo2()) {}
 
 Form6::Form6(kv::Program& program) : VentanaCarrera(program, Ventana2()) {}

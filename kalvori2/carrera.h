@@ -15,6 +15,9 @@ namespace kalvori2 {
 const std::vector<kv::carrera::Participante>& Personajes();
 const std::vector<kv::carrera::Participante>& Animales();
 
+// Reads ahead the pictures the options dialog shows when it opens.
+void PrecargaDialogo(const kv::Program& program);
+
 class Dialog : public kv::carrera::DialogoCarrera {
     Q_OBJECT
 public:

@@ -69,6 +69,8 @@ const kv::TablaMenu& Form1::Tabla()
 Form1::Form1(kv::Program& program)
     : MenuPrincipal(program, QStringLiteral("KALVORI 2"), InnerWidth, InnerHeight, Tabla(), 9.75, 4000)
 {
+    // The race's dialog opens with two pictures, read ahead after start.
+    program.DeclarePreload([&program] { PrecargaDialogo(program); });
 }
 
 void Form1::Form_Load()

@@ -61,6 +61,11 @@ ConfigVentana Ventana3()
 
 } // namespace
 
+void PrecargaDialogo(const kv::Program& program)
+{
+    DialogoCarrera::PrecargaVistas(program, Dialogo3());
+}
+
 DlgCarrera::DlgCarrera(kv::Program& program) : DialogoCarrera(program, Dialogo3()) {}
 
 FrmCarrera::FrmCarrera(kv::Program& program) : VentanaCarrera(program, Ventana3()) {}

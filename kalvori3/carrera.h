@@ -13,6 +13,9 @@ namespace kalvori3 {
 // The ten cars, slowest first, with their pictures.
 const std::vector<kv::carrera::Participante>& Coches();
 
+// Reads ahead the pictures the options dialog shows when it opens.
+void PrecargaDialogo(const kv::Program& program);
+
 class DlgCarrera : public kv::carrera::DialogoCarrera {
     Q_OBJECT
 public:

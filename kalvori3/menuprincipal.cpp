@@ -84,6 +84,8 @@ const kv::TablaMenu& Form1::Tabla()
 Form1::Form1(kv::Program& program)
     : MenuPrincipal(program, QStringLiteral("KALVORI 3"), InnerWidth, InnerHeight, Tabla(), 8.25, 5000)
 {
+    // The race's dialog opens with two pictures, read ahead after start.
+    program.DeclarePreload([&program] { PrecargaDialogo(program); });
 }
 
 void Form1::Form_Load()

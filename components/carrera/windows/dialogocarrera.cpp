@@ -8,6 +8,12 @@ namespace kv::carrera {
 namespace {
 constexpr int AnchoVista = 540;
 constexpr Medida CajaVista{1000, 540};
+
+// A fitted preview's size.
+Medida Encaja(Medida natural)
+{
+    return AjustaEnCaja(natural, CajaVista);
+}
 } // namespace
 
 DialogoCarrera::DialogoCarrera(Program& program, ConfigDialogo config) : Form(program), config_(std::move(config)) {}
@@ -98,7 +104,7 @@ void DialogoCarrera::Previsualiza(Image* vista, const std::vector<Participante>&
     const QString ruta = program().DataPath(tabla[std::size_t(indice)].Archivo);
     if (config_.VistasEncajadas) {
         vista->SetVisible(false);
-        CargaEstirada(*vista, ruta, [](Medida natural) { return AjustaEnCaja(natural, CajaVista); });
+        CargaEstirada(*vista, ruta, Encaja);
         vista->SetVisible(true);
         return;
     }
@@ -108,6 +114,20 @@ void DialogoCarrera::Previsualiza(Image* vista, const std::vector<Participante>&
     vista->LoadPicture(ruta);
     if (vista->Width() > AnchoVista)
         vista->SetWidth(AnchoVista);
+}
+
+void DialogoCarrera::PrecargaVistas(const Program& program, const ConfigDialogo& config)
+{
+    for (const std::vector<Participante>* tabla : {&config.Personajes, &config.Rivales}) {
+        if (tabla->empty())
+            continue;
+        const QString ruta = program.DataPath(tabla->front().Archivo);
+        if (config.VistasEncajadas)
+            PrecargaEstirada(ruta, Encaja);
+        else
+            // Image::LoadPicture finds a file's picture in Qt's pixmap cache.
+            QPixmap().load(ruta);
+    }
 }
 
 void DialogoCarrera::Desplazada(ListBox* lista)

@@ -35,6 +35,11 @@ public:
 
     const ConfigDialogo& config() const { return config_; }
 
+    // Reads ahead the two previews the dialog shows when it opens (the
+    // first character's and the first rival's): run by the program's
+    // preload, so that the first opening finds them decoded.
+    static void PrecargaVistas(const Program& program, const ConfigDialogo& config);
+
 protected:
     DialogoCarrera(Program& program, ConfigDialogo config);
     void Design() override;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
 
 namespace kv::carrera {
@@ -33,27 +34,20 @@ QSize TamanoDeLectura(QSize natural, QSize mostrada)
     return t;
 }
 
-} // namespace
-
-Medida CargaEstirada(Image& imagen, const QString& ruta, const std::function<Medida(Medida natural)>& tamano)
+// A picture's own size in twips; empty when its header cannot be read.
+Medida EnTwips(QSize natural)
 {
-    // The previous picture goes first, so that resizing the image does not
-    // stretch it once more.
-    imagen.SetPicture(QPixmap());
-    imagen.SetStretch(true);
-    // The picture's own size comes from the file's header, and the picture
-    // is decoded no larger than needed for the few pixels it is shown at.
-    QImageReader lector(ruta);
-    const QSize natural = lector.size();
-    Medida medida = tamano(natural.isEmpty() ? Medida{}
-                                             : Medida{double(Tw(natural.width())), double(Tw(natural.height()))});
-    Redimensiona(imagen, medida);
-    if (natural.isEmpty())
-        return medida;
+    return natural.isEmpty() ? Medida{} : Medida{double(Tw(natural.width())), double(Tw(natural.height()))};
+}
+
+// The picture of a file, whose header `lector` has read (its own size
+// `natural`), decoded no larger than needed for the `mostrada` pixels it is
+// shown at. Pictures read once are kept for the next openings of the window,
+// as long as the file stays as it was. Null when it cannot be decoded.
+QPixmap Lee(QImageReader& lector, const QString& ruta, QSize natural, QSize mostrada)
+{
     const QSize lectura =
-        lector.supportsOption(QImageIOHandler::ScaledSize) ? TamanoDeLectura(natural, imagen.size()) : natural;
-    // Pictures read once are kept for the next openings of the window, as
-    // long as the file stays as it was.
+        lector.supportsOption(QImageIOHandler::ScaledSize) ? TamanoDeLectura(natural, mostrada) : natural;
     const QFileInfo archivo(ruta);
     const QString clave = QStringLiteral("kv-carrera|%1|%2|%3|%4x%5")
                               .arg(archivo.absoluteFilePath())
@@ -62,22 +56,56 @@ Medida CargaEstirada(Image& imagen, const QString& ruta, const std::function<Med
                               .arg(lectura.width())
                               .arg(lectura.height());
     QPixmap dibujo;
-    if (!QPixmapCache::find(clave, &dibujo)) {
-        if (lectura != natural)
-            lector.setScaledSize(lectura);
-        const QImage leida = lector.read();
-        if (leida.isNull()) {
-            // A damaged file whose header could be read: sized as one that
-            // cannot be read at all.
-            medida = tamano(Medida{});
-            Redimensiona(imagen, medida);
-            return medida;
-        }
-        dibujo = QPixmap::fromImage(leida);
-        QPixmapCache::insert(clave, dibujo);
+    if (QPixmapCache::find(clave, &dibujo))
+        return dibujo;
+    if (lectura != natural)
+        lector.setScaledSize(lectura);
+    const QImage leida = lector.read();
+    if (leida.isNull())
+        return QPixmap();
+    dibujo = QPixmap::fromImage(leida);
+    QPixmapCache::insert(clave, dibujo);
+    return dibujo;
+}
+
+} // namespace
+
+Medida CargaEstirada(Image& imagen, const QString& ruta, const std::function<Medida(Medida natural)>& tamano)
+{
+    // The previous picture goes first, so that resizing the image does not
+    // stretch it once more.
+    imagen.SetPicture(QPixmap());
+    imagen.SetStretch(true);
+    // The picture's own size comes from the file's header.
+    QImageReader lector(ruta);
+    const QSize natural = lector.size();
+    Medida medida = tamano(EnTwips(natural));
+    Redimensiona(imagen, medida);
+    if (natural.isEmpty())
+        return medida;
+    const QPixmap dibujo = Lee(lector, ruta, natural, imagen.size());
+    if (dibujo.isNull()) {
+        // A damaged file whose header could be read: sized as one that
+        // cannot be read at all.
+        medida = tamano(Medida{});
+        Redimensiona(imagen, medida);
+        return medida;
     }
     imagen.SetPicture(dibujo);
     return medida;
+}
+
+void PrecargaEstirada(const QString& ruta, const std::function<Medida(Medida natural)>& tamano)
+{
+    QImageReader lector(ruta);
+    const QSize natural = lector.size();
+    if (natural.isEmpty())
+        return;
+    // The size Redimensiona gives the image.
+    const Medida medida = tamano(EnTwips(natural));
+    const QSize mostrada(std::max(0, Px(double(std::lround(medida.Ancho)))),
+                         std::max(0, Px(double(std::lround(medida.Alto)))));
+    Lee(lector, ruta, natural, mostrada);
 }
 
 } // namespace kv::carrera

@@ -16,4 +16,8 @@ void Redimensiona(Image& imagen, Medida medida);
 // cannot be read, which leaves the image empty). Returns the size given.
 Medida CargaEstirada(Image& imagen, const QString& ruta, const std::function<Medida(Medida natural)>& tamano);
 
+// Reads ahead what CargaEstirada will show of a picture file, so that the
+// image that later loads it finds it read.
+void PrecargaEstirada(const QString& ruta, const std::function<Medida(Medida natural)>& tamano);
+
 } // namespace kv::carrera
