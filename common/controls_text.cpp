@@ -435,13 +435,19 @@ Control* TextBox::CloneInto(QWidget* parent) const
     auto* t = new TextBox(parent, multiLine_);
     CopyCommonTo(*t);
     t->SetLocked(locked_);
-    t->SetMaxLength(maxLength_);
+    // A new box already has no length limit and the default colours: setting
+    // them again would lay out its (empty) text and rebuild its palette for
+    // nothing, in every copy a control array loads.
+    if (maxLength_ != t->maxLength_)
+        t->SetMaxLength(maxLength_);
     t->SetAlignment(alignment_);
     t->SetBorderStyle(border_);
-    t->hideSelection_ = hideSelection_;
-    t->back_ = back_;
-    t->fore_ = fore_;
-    t->applyColors();
+    if (hideSelection_ != t->hideSelection_ || back_ != t->back_ || fore_ != t->fore_) {
+        t->hideSelection_ = hideSelection_;
+        t->back_ = back_;
+        t->fore_ = fore_;
+        t->applyColors();
+    }
     t->SetText(Text());
     return t;
 }

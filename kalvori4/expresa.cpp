@@ -93,6 +93,17 @@ void FRExpresa::Design()
     Label2->SetForeColor(kv::colors::WindowText);
     Label2->SetFont(ArialNarrowNegrita());
     Label2->TabIndex = tab++;
+
+    // The other tokens, each above the one before and after every other
+    // control in the tab order. Made here rather than copied from the first
+    // at load: a copy costs more than a new button. DibujaFicha shows those
+    // the drawing uses.
+    for (int i = 1; i < MaxFichas; ++i) {
+        kv::CommandButton* otra =
+            CBFicha.Add(i, NewIn<kv::CommandButton>(Picture1, QStringLiteral("CBFicha"), 0, 0, 500, 500));
+        otra->SetStyle(1);
+        otra->TabIndex = tab++;
+    }
 }
 
 void FRExpresa::Form_Load()
@@ -100,13 +111,6 @@ void FRExpresa::Form_Load()
     kv::Randomize(kv::TimerSeed(kv::Time()));
     NumEjercicios = 0;
     NumErrores = 0;
-    {
-        kv::LoadBatch lote(*this);
-        for (int i = 1; i < MaxFichas; ++i) {
-            CBFicha.Load(i);
-            CBFicha[i]->ZOrder(0);
-        }
-    }
     MuestraLetras = false;
     DibujaFicha(true);
 }

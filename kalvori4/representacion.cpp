@@ -8,8 +8,6 @@
 #include "kalvori4/core/representacion.h"
 #include "kalvori4/piezas.h"
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 namespace kalvori4 {
@@ -82,6 +80,16 @@ void Form7::Design()
     parte->SetCaption(QStringLiteral("1"));
     parte->SetStyle(1);
     parte->TabIndex = tab++;
+    // The other parts, made here rather than copied from the first at load
+    // (a copy costs more than a new button), so that they come before the
+    // buttons in the tab order; PintaPartes gives each its caption and colour.
+    for (int i = 1; i < MaxPartes; ++i) {
+        kv::CommandButton* otra =
+            CbParte.Add(i, NewIn<kv::CommandButton>(Picture1, QStringLiteral("CbParte"), 0, 0, 1215, 495));
+        otra->SetCaption(QStringLiteral("1"));
+        otra->SetStyle(1);
+        otra->TabIndex = tab++;
+    }
     CbParte.Click = [this](int Index) { CbParte_Click(Index); };
 
     Command1 = kv::CreaBotonHecho(*this, {2500, 5500, 1500, 495, tab++});
@@ -95,8 +103,8 @@ void Form7::Design()
     Text5->TabIndex = tab++;
 
     kv::CreaBotonesEjercicio(*this, Command2,
-                             {{1, {500, 6700, 1500, 500, tab}},
-                              {0, {2500, 6700, 1500, 500, tab + 1}},
+                             {{1, {500, 6700, 1500, 500, tab + 1}},
+                              {0, {2500, 6700, 1500, 500, tab}},
                               {2, {4500, 6700, 1500, 500, tab + 2}}});
     tab += 3;
     Command2.Click = [this](int Index) { Command2_Click(Index); };
@@ -117,7 +125,7 @@ void Form7::Form_Load()
     kv::ColoreaBotones(Command1, Command2);
     kv::CargaPalabras();
     GeneraFraccion();
-    CreaPartes();
+    PintaPartes();
     DistribuyePartes(MaxPartes);
 }
 
@@ -134,26 +142,10 @@ void Form7::GeneraFraccion()
     Text3[1]->SetText(PalabrasDenominador(Numerador, Denominador));
 }
 
-void Form7::CreaPartes()
+void Form7::PintaPartes()
 {
-    kv::LoadBatch lote(*this);
-    for (int i = 1; i < MaxPartes; ++i)
-        CbParte.Load(i);
-    for (int k = 1; k <= MaxPartes; ++k) {
-        CbParte[k - 1]->SetVisible(true);
+    for (int k = 1; k <= MaxPartes; ++k)
         PintaParte(k, k % 2 == 1);
-    }
-    // The parts come before the buttons in the tab order: the controls
-    // below them go to its end, in this order, and the positions are
-    // numbered again from 0, as moving each to the last position would.
-    // The batch then puts the focus chain in this order once, instead of
-    // once for each of them.
-    const std::array<kv::Control*, 6> abajo{Command1, Text5, Command2[0], Command2[1], Command2[2], TBResultados};
-    std::vector<kv::Control*> orden = TabOrder();
-    std::erase_if(orden, [&abajo](kv::Control* c) { return std::find(abajo.begin(), abajo.end(), c) != abajo.end(); });
-    orden.insert(orden.end(), abajo.begin(), abajo.end());
-    for (std::size_t i = 0; i < orden.size(); ++i)
-        orden[i]->TabIndex = int(i);
 }
 
 void Form7::DistribuyePartes(int n)

@@ -37,7 +37,7 @@ public:
 
     void Form_Load() override;
     void GeneraFraccion();
-    void CreaPartes();
+    void PintaPartes();
     void DistribuyePartes(int n);
     void CbParte_Click(int Index);
     void Text4_Change(int Index);

@@ -42,17 +42,30 @@ void Form9::Design()
     TbInstruc->SetTabStop(false);
     TbInstruc->TabIndex = kTabHecho + 6;
 
-    // The first column; ColocaColumnas places it with the others.
-    kv::TextBox* n = Text1.Add(0, New<kv::TextBox>(Text1.Name(), 0, kTopNumerador, 1000, kAltoCaja));
-    n->SetFont(kv::Arial(12, true));
-    n->SetAlignment(kv::AlignCenter);
-    n->TabIndex = 0;
-    kv::Line* l = Line1.Add(0, New<kv::Line>(Line1.Name(), 0, 0, 0, 0));
-    l->SetBorderWidth(5);
-    kv::TextBox* d = Text2.Add(0, New<kv::TextBox>(Text2.Name(), 0, kTopDenominador, 1000, kAltoCaja));
-    d->SetFont(kv::Arial(12, true));
-    d->SetAlignment(kv::AlignCenter);
-    d->TabIndex = 1;
+    // The eight columns: two thirds of the outer width for the eight boxes
+    // of a row, one third for the nine gaps. All are made here, as the
+    // series shows up to eight terms; making them once, in place, costs
+    // less than copying the first column seven times at load.
+    const QFont fuente = kv::Arial(12, true);
+    const double W = Width();
+    const double w = W / 12;
+    const double g = W / 27;
+    for (int i = 0; i < TerminosSerie; ++i) {
+        const double left = (i + 1) * g + i * w;
+        kv::TextBox* n = Text1.Add(i, New<kv::TextBox>(Text1.Name(), 0, kTopNumerador, 0, kAltoCaja));
+        n->Move(left, kTopNumerador, w, kAltoCaja);
+        n->SetFont(fuente);
+        n->SetAlignment(kv::AlignCenter);
+        n->TabIndex = 2 * i;
+        kv::Line* l = Line1.Add(i, New<kv::Line>(Line1.Name(), 0, 0, 0, 0));
+        l->SetBorderWidth(5);
+        l->SetPoints(left, kTopBarra, left + w, kTopBarra);
+        kv::TextBox* d = Text2.Add(i, New<kv::TextBox>(Text2.Name(), 0, kTopDenominador, 0, kAltoCaja));
+        d->Move(left, kTopDenominador, w, kAltoCaja);
+        d->SetFont(fuente);
+        d->SetAlignment(kv::AlignCenter);
+        d->TabIndex = 2 * i + 1;
+    }
     Text1.Change = [this](int Index) { Text1_Change(Index); };
     Text2.Change = [this](int Index) { Text2_Change(Index); };
     Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
@@ -77,30 +90,6 @@ void Form9::Design()
     TBResultados->TabIndex = kTabHecho + 5;
 }
 
-void Form9::ColocaColumnas()
-{
-    // Two thirds of the outer width for the eight boxes of a row, one third
-    // for the nine gaps.
-    const double W = Width();
-    const double w = W / 12;
-    const double g = W / 27;
-    // The focus chain follows the tab positions given here once the batch
-    // ends.
-    kv::LoadBatch lote(*this);
-    for (int i = 0; i < TerminosSerie; ++i) {
-        Text1.Load(i);
-        Line1.Load(i);
-        Text2.Load(i);
-        const double left = (i + 1) * g + i * w;
-        Text1[i]->Move(left, kTopNumerador, w, kAltoCaja);
-        Line1[i]->SetPoints(left, kTopBarra, left + w, kTopBarra);
-        Text2[i]->Move(left, kTopDenominador, w, kAltoCaja);
-        Text1[i]->TabIndex = 2 * i;
-        Text2[i]->TabIndex = 2 * i + 1;
-        MuestraColumna(i, true);
-    }
-}
-
 void Form9::MuestraColumna(int i, bool visible)
 {
     Text1[i]->SetVisible(visible);
@@ -118,7 +107,6 @@ void Form9::Form_Load()
             m->SetChecked(false);
             m->SetVisible(true);
         }
-    ColocaColumnas();
     NumEjercicios = 0;
     NumErrores = 0;
     SolucionVista = false;

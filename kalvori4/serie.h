@@ -15,8 +15,7 @@ class Form9 : public kv::Form {
 public:
     explicit Form9(kv::Program& program);
 
-    // Controls. Element 0 of each column array is the design's; 1 to 7 are
-    // made at load.
+    // Controls. The three column arrays hold eight elements each.
     QPointer<kv::TextBox> TbInstruc;
     kv::ControlArray<kv::TextBox> Text1{this, QStringLiteral("Text1")}; // numerators
     kv::ControlArray<kv::Line> Line1{this, QStringLiteral("Line1")};    // fraction bars
@@ -65,7 +64,6 @@ protected:
     void Design() override;
 
 private:
-    void ColocaColumnas();
     void MuestraColumna(int i, bool visible);
 };
 

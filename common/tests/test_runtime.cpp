@@ -210,6 +210,40 @@ private slots:
         QCOMPARE(siguiente(p.Fila[2]->focusWidget()), p.Fila[1]->focusWidget());
     }
 
+    void loadedTextBoxTakesTheModelsProperties()
+    {
+        // A copy takes its model's limit, colours and selection display,
+        // whether the model keeps a new box's values or changed them.
+        Probe& p = program->Get<Probe>();
+        p.Show();
+        struct Caso {
+            int maxLength;
+            OleColor back, fore;
+            bool hideSelection;
+        };
+        const Caso casos[] = {{0, colors::WindowBackground, colors::WindowText, true},
+                              {3, colors::Highlight, colors::HighlightText, false}};
+        int indice = 1;
+        for (const Caso& c : casos) {
+            TextBox* modelo = p.Fila[0];
+            modelo->SetMaxLength(c.maxLength);
+            modelo->SetBackColor(c.back);
+            modelo->SetForeColor(c.fore);
+            modelo->SetHideSelection(c.hideSelection);
+            p.Fila.Load(indice);
+            TextBox* copia = p.Fila[indice++];
+            QCOMPARE(copia->MaxLength(), c.maxLength);
+            copia->SetText(QStringLiteral("12345"));
+            QCOMPARE(copia->Text(), c.maxLength ? QStringLiteral("123") : QStringLiteral("12345"));
+            QCOMPARE(copia->BackColor(), c.back);
+            QCOMPARE(copia->ForeColor(), c.fore);
+            QCOMPARE(copia->HideSelection(), c.hideSelection);
+            const QPalette a = modelo->focusWidget()->palette(), b = copia->focusWidget()->palette();
+            for (auto rol : {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+                QCOMPARE(b.color(QPalette::Inactive, rol), a.color(QPalette::Inactive, rol));
+        }
+    }
+
     void windowOpensCentredAtEachLoad()
     {
         Probe& p = program->Get<Probe>();
