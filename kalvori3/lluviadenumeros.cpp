@@ -67,12 +67,6 @@ void Form5::Design()
 
 void Form5::Form_Load()
 {
-    {
-        // The falling numbers' buttons put the focus chain in order once.
-        kv::LoadBatch lote(*this);
-        for (int i = 1; i < NumRanuras; ++i)
-            CbNave.Load(i);
-    }
     Juego.Reinicia();
     Juego.fase = 1;
     Juego.PreparaFase();
@@ -92,8 +86,22 @@ void Form5::MnuOpcSal_Click()
     kv::Salir(*this);
 }
 
+void Form5::CargaNaves()
+{
+    if (CbNave.Count() == NumRanuras)
+        return;
+    // The falling numbers' buttons put the focus chain in order once, and
+    // stay out of sight until their numbers fall.
+    kv::LoadBatch lote(*this);
+    for (int i = 1; i < NumRanuras; ++i) {
+        CbNave.Load(i);
+        QuitaNumero(i);
+    }
+}
+
 void Form5::CbEmpezar_Click()
 {
+    CargaNaves();
     Text1->SetSelLength(1);
     CbEmpezar->SetVisible(false);
     CbEmpezar->SetEnabled(false);
@@ -164,6 +172,7 @@ void Form5::EscribeFase(const std::string& titulo, const std::string& instruccio
 
 void Form5::MuestraNumero(int ranura)
 {
+    CargaNaves();
     const Ranura& r = Juego.ranuras[std::size_t(ranura)];
     kv::CommandButton* b = CbNave[ranura];
     b->SetCaption(QString::number(r.valor));
@@ -176,13 +185,17 @@ void Form5::MuestraNumero(int ranura)
 
 void Form5::ColocaNumero(int ranura)
 {
+    CargaNaves();
     const Ranura& r = Juego.ranuras[std::size_t(ranura)];
     CbNave[ranura]->Move(r.Left(), r.Top());
 }
 
 void Form5::QuitaNumero(int ranura)
 {
+    // A button not made yet is hidden and disabled already.
     kv::CommandButton* b = CbNave[ranura];
+    if (!b)
+        return;
     b->SetEnabled(false);
     b->SetVisible(false);
 }

@@ -21,7 +21,9 @@ public:
     kv::ControlArray<kv::TextBox> Text2{this, QStringLiteral("Text2")}; // points, lives
     QPointer<kv::PictureBox> PbFoco;                                    // takes the focus from a clicked number
     QPointer<kv::CommandButton> CbEmpezar;
-    kv::ControlArray<kv::CommandButton> CbNave{this, QStringLiteral("CbNave")}; // the falling numbers
+    // The falling numbers: the design one, and the others loaded when the
+    // first game starts (until then nothing shows them).
+    kv::ControlArray<kv::CommandButton> CbNave{this, QStringLiteral("CbNave")};
     QPointer<kv::Timer> Timer1;
 
     // Menus.
@@ -46,6 +48,8 @@ protected:
     void Design() override;
 
 private:
+    // Loads the falling numbers' buttons not loaded yet, all together.
+    void CargaNaves();
     // What the game asks of the window.
     bool Abierta() const override;
     void Cierra() override;

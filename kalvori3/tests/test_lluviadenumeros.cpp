@@ -42,8 +42,7 @@ private slots:
         QVERIFY(!f.MinButton() && !f.MaxButton() && f.ControlBox());
         QCOMPARE(f.BackColor(), kv::OleColor(0xFFBF00));
         QCOMPARE(seams->random.seeds, std::vector<double>{11.0 * 21 * 31});
-        QCOMPARE(f.CbNave.Count(), 20);
-        for (int i = 0; i < 20; ++i)
+        for (int i : f.CbNave.Indexes())
             QVERIFY(!f.CbNave[i]->Visible() && !f.CbNave[i]->Enabled());
         QCOMPARE(f.Text1->SelLength(), int(f.Text1->Text().size()));
         QCOMPARE(f.Text2[0]->Text(), QStringLiteral("100 puntos"));
@@ -54,6 +53,10 @@ private slots:
         QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.CbEmpezar));
 
         f.CbEmpezar->Press();
+        // The game has every falling number's button, each hidden until it falls.
+        QCOMPARE(f.CbNave.Count(), 20);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(!f.CbNave[i]->Visible() && !f.CbNave[i]->Enabled());
         QCOMPARE(f.Text1->SelStart(), 0);
         QCOMPARE(f.Text1->SelLength(), 1);
         QVERIFY(!f.CbEmpezar->Visible() && !f.CbEmpezar->Enabled());

@@ -8,6 +8,7 @@
 #include "components/multiplicacion/windows/dialogotablas.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace kv::multiplicacion {
@@ -195,10 +196,16 @@ void FormMultiplicacion::PreparaMultiplicacion()
     for (int i = TbParcial.UBound(); i >= n && i > 0; --i)
         TbParcial.Unload(i);
     {
-        // The new rows put the focus chain in order once.
+        // The new rows, and the controls that follow them, put the focus
+        // chain in order once, when the batch ends.
         LoadBatch lote(*this);
         for (int i = TbParcial.Count(); i < n; ++i)
             TbParcial.Load(i);
+        // Decimal factors leave the counter box where it stands in the tab order.
+        std::vector<Control*> ultimos{labIgual, CajaResultado, Command1, Text1, Command2[0], Command2[1], Command2[2]};
+        if (!Decimal())
+            ultimos.push_back(CajaContadores);
+        MueveAlFinalDelOrden(ultimos);
     }
     if (TbParcial.Count() != n)
         MsgBox(QStringLiteral("desajuste"), mb::OKOnly);
@@ -222,11 +229,6 @@ void FormMultiplicacion::PreparaMultiplicacion()
     CajaResultado->SetText(QString());
     CajaResultado->SetForeColor(colors::WindowText);
     labIgual->SetTop(y);
-
-    // Decimal factors leave the counter box where it stands in the tab order.
-    MueveAlFinalDelOrden({labIgual, CajaResultado, Command1, Text1, Command2[0], Command2[1], Command2[2]});
-    if (!Decimal())
-        MueveAlFinalDelOrden({CajaContadores});
 }
 
 void FormMultiplicacion::EscribeFactores()
@@ -248,11 +250,26 @@ QStringList FormMultiplicacion::TextosFilas() const
     return textos;
 }
 
-void FormMultiplicacion::MueveAlFinalDelOrden(std::initializer_list<Control*> ultimos)
+void FormMultiplicacion::MueveAlFinalDelOrden(const std::vector<Control*>& ultimos)
 {
-    for (Control* c : ultimos)
-        if (c)
+    // The order of moving each to the end in turn, numbered from 0 as
+    // SetTabIndex numbers it; the caller's batch puts the focus chain in
+    // that order.
+    std::vector<Control*> orden = TabOrder();
+    const auto esUltimo = [&ultimos](Control* c) { return std::find(ultimos.begin(), ultimos.end(), c) != ultimos.end(); };
+    std::vector<Control*> nuevo;
+    nuevo.reserve(orden.size());
+    std::copy_if(orden.begin(), orden.end(), std::back_inserter(nuevo), [&](Control* c) { return !esUltimo(c); });
+    for (Control* c : ultimos) {
+        if (!c)
+            continue;
+        if (std::find(orden.begin(), orden.end(), c) != orden.end())
+            nuevo.push_back(c);
+        else
             c->SetTabIndex(std::numeric_limits<int>::max());
+    }
+    for (std::size_t i = 0; i < nuevo.size(); ++i)
+        nuevo[i]->TabIndex = int(i);
 }
 
 

@@ -19,6 +19,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <vector>
 
 namespace kv::multiplicacion {
 
@@ -126,8 +127,9 @@ protected:
     void EscribeFactores();
     // The texts of the rows, top row first.
     QStringList TextosFilas() const;
-    // Moves `ultimos` to the end of the tab order, in the order given.
-    void MueveAlFinalDelOrden(std::initializer_list<Control*> ultimos);
+    // Moves `ultimos` to the end of the tab order, in the order given,
+    // within a LoadBatch that then puts the focus chain in order.
+    void MueveAlFinalDelOrden(const std::vector<Control*>& ultimos);
 
     // Checks item `indice` of a list and unchecks the others.
 

@@ -39,8 +39,8 @@ void VentanaCuenta::Design()
 
     // The instruction box discards every key it gets (Text1_KeyPress); it is
     // read-only so that keys that type nothing (Delete) cannot edit it either.
+    // Its font and alignment come before its text, which is laid out once.
     Text1 = New<TextBox>(QStringLiteral("Text1"), 500, 500, 4000, 495);
-    Text1->SetText(InstruccionCuenta(diseno_.cuenta));
     Text1->SetLocked(true);
     Text1->SetAlignment(AlignCenter);
     Text1->SetBorderStyle(0);
@@ -49,6 +49,7 @@ void VentanaCuenta::Design()
         Text1->SetForeColor(colors::HighlightText);
     }
     Text1->SetFont(Arial(14.25));
+    Text1->SetText(InstruccionCuenta(diseno_.cuenta));
     Text1->TabIndex = 0;
     Text1->KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
 
@@ -93,11 +94,11 @@ void VentanaCuenta::Design()
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 
     contadores_ = New<TextBox>(diseno_.nombreContador, 1000, 6500, 3000, 495);
-    contadores_->SetText(ContadorRelleno(0, 0));
     contadores_->SetLocked(true);
     contadores_->SetAlignment(AlignCenter);
     contadores_->SetBorderStyle(0);
     contadores_->SetFont(Arial(12));
+    contadores_->SetText(ContadorRelleno(0, 0));
     contadores_->TabIndex = 9;
 }
 
