@@ -128,16 +128,21 @@ void FormBilletes::Form_Load()
         NombreMoneda[std::size_t(i)] = kalvori6::NombreMoneda(i);
     }
     // The notes: 500 €, 200 € and 100 € in the first row, the rest in the
-    // second; the coins in the third.
+    // second; the coins in the third. The pieces after the designed ones
+    // are made as those are, not copied from them (a copy costs twice the
+    // work), and take the next tab positions as loaded elements would.
+    int tab = 0;
+    for (const kv::Control* c : Controls())
+        tab = std::max(tab, c->TabIndex);
     for (int i = 0; i < NumBilletes; ++i) {
-        Shape1.Load(i);
-        Label1.Load(i);
+        if (i > 0)
+            NuevaPieza(Shape1, Label1, Picture1, i, tab);
         const Tamano t = TamanoPieza(i);
         PintaPieza(Shape1[i], Label1[i], i, i < 3 ? i * t.ancho : (i - 3) * t.ancho, i < 3 ? 0 : 1000);
     }
     for (int i = 0; i < NumMonedas; ++i) {
-        Shape2.Load(i);
-        Label2.Load(i);
+        if (i > 0)
+            NuevaPieza(Shape2, Label2, Picture1, i, tab);
         PintaPieza(Shape2[i], Label2[i], NumBilletes + i, i * 1000.0, 2000);
     }
     kv::ColoreaBotones(Command1, Command2);
@@ -145,6 +150,16 @@ void FormBilletes::Form_Load()
     TotalSeleccion = 0;
     CantidadMaxima = 0;
     GeneraCantidad();
+}
+
+void FormBilletes::NuevaPieza(kv::ControlArray<kv::Shape>& formas, kv::ControlArray<kv::Label>& etiquetas,
+                              QWidget* panel, int i, int& tab)
+{
+    auto* forma = formas.Add(i, NewIn<kv::Shape>(panel, formas.Name(), 0, 0, 1000, 1000));
+    auto* etiqueta = etiquetas.Add(i, NewIn<kv::Label>(panel, etiquetas.Name(), 0, 0, 1000, 1000));
+    DisenaPieza(forma, etiqueta);
+    forma->TabIndex = ++tab;
+    etiqueta->TabIndex = ++tab;
 }
 
 void FormBilletes::GeneraCantidad()

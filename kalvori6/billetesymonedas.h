@@ -80,6 +80,10 @@ protected:
     void Design() override;
 
 private:
+    // Piece i of a row after the designed first one, as the design makes
+    // that one; its shape and label take the tab positions after `tab`.
+    void NuevaPieza(kv::ControlArray<kv::Shape>& formas, kv::ControlArray<kv::Label>& etiquetas, QWidget* panel,
+                    int i, int& tab);
     void CambiaActividad(std::int16_t modo);
 };
 

@@ -5,6 +5,7 @@
 #include "common/exercise.h"
 #include "common/services.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kalvori6 {
@@ -61,17 +62,11 @@ void Form5::Design()
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
 
     // The dial: element 0 of each array is designed, the load handler
-    // places it and loads the other eleven.
+    // places it and makes the other eleven the same way.
     LineHoras.Add(0, New<kv::Line>(QStringLiteral("LineHoras"), 0, 0, 0, 0));
-    const QFont numeros = DesignFont(QStringLiteral("MS Sans Serif"), 12);
-    const auto numero = [&](kv::ControlArray<kv::Label>& lista, const QString& nombre, const QString& texto) {
-        auto* l = lista.Add(0, New<kv::Label>(nombre, 0, 0, LadoNumero, LadoNumero));
-        l->SetCaption(texto);
-        l->SetFont(numeros);
-        l->SetAlignment(kv::AlignCenter);
-    };
-    numero(LbHoras, QStringLiteral("LbHoras"), QStringLiteral("12"));
-    numero(LbMins, QStringLiteral("LbMins"), QStringLiteral("60"));
+    const QFont numeros = FuenteNumeros();
+    NuevoNumero(LbHoras, 0, QStringLiteral("12"), numeros);
+    NuevoNumero(LbMins, 0, QStringLiteral("60"), numeros);
     ManHoras = New<kv::Line>(QStringLiteral("ManHoras"), 0, 0, 0, 0);
     ManHoras->SetBorderWidth(5);
     ManHoras->SetBorderColor(ColorManecilla(1));
@@ -143,6 +138,20 @@ void Form5::Design()
     Timer1->Tick = [this] { Timer1_Timer(); };
 }
 
+QFont Form5::FuenteNumeros()
+{
+    return kv::DesignFont(QStringLiteral("MS Sans Serif"), 12);
+}
+
+kv::Label* Form5::NuevoNumero(kv::ControlArray<kv::Label>& lista, int i, const QString& texto, const QFont& font)
+{
+    auto* l = lista.Add(i, New<kv::Label>(lista.Name(), 0, 0, LadoNumero, LadoNumero));
+    l->SetFont(font);
+    l->SetAlignment(kv::AlignCenter);
+    l->SetCaption(texto);
+    return l;
+}
+
 Punto Form5::CalculaPunto(int angle, int radius) const
 {
     return kalvori6::CalculaPunto(angle, radius);
@@ -166,13 +175,18 @@ void Form5::Form_Load()
     MnuOpcColHorLis.CheckOnly(1);
     MnuOpcColMinLis.CheckOnly(0);
 
+    // Ticks and numbers 1 to 11 are made as the designed ones are, not
+    // copied from them: a copy takes twice the work of a new control. Each
+    // takes the next tab position, as a loaded element would.
+    int tab = 0;
+    for (const kv::Control* c : Controls())
+        tab = std::max(tab, c->TabIndex);
+    const QFont numeros = FuenteNumeros();
     for (int i = 0; i < NumMarcas; ++i) {
         if (i > 0) {
-            LineHoras.Load(i);
-            LbHoras.Load(i);
-            LbMins.Load(i);
-            LbHoras[i]->SetCaption(QString::number(i));
-            LbMins[i]->SetCaption(QString::number(5 * i));
+            LineHoras.Add(i, New<kv::Line>(QStringLiteral("LineHoras"), 0, 0, 0, 0))->TabIndex = ++tab;
+            NuevoNumero(LbHoras, i, QString::number(i), numeros)->TabIndex = ++tab;
+            NuevoNumero(LbMins, i, QString::number(5 * i), numeros)->TabIndex = ++tab;
         }
         const Punto dentro = CalculaPunto(AnguloHora(i), RadioMarcaDentro);
         const Punto fuera = CalculaPunto(AnguloHora(i), RadioMarcaFuera);

@@ -78,6 +78,9 @@ protected:
     void Design() override;
 
 private:
+    static QFont FuenteNumeros();
+    // A number of the dial, element i of `lista`, as the design makes it.
+    kv::Label* NuevoNumero(kv::ControlArray<kv::Label>& lista, int i, const QString& texto, const QFont& font);
     void EntraLeer();
     void EntraRepresentar();
     void EscribeLabel1();
