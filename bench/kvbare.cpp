@@ -1,9 +1,13 @@
-// kvbare [--cycles N | --idle SECONDS]
+// kvbare [--cycles N | --idle SECONDS | --menu]
 // The bare Qt 6 program the course is measured against: one window with
 // twelve buttons, nothing else, as large as the course's main menus (about
-// 740 x 440 pixels) so that both paint the same area. --cycles opens and closes a second window
-// like it N times and prints the heap after each cycle; --idle prints the
-// CPU used over SECONDS with the second window open.
+// 740 x 440 pixels) so that both paint the same area. --cycles opens and
+// closes a second window like it N times and prints the heap after each
+// cycle; --idle prints the CPU used over SECONDS with the second window
+// open; --menu talks as kvprobe does: it prints its first button ("button
+// 0 X Y 1 CAPTION", then "ready"), whose click opens a second window like
+// the first, and obeys "close" on standard input (the second windows go,
+// "closed" is printed).
 
 #include "bench/probe.h"
 
@@ -11,9 +15,14 @@
 #include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +36,42 @@ QWidget* TwelveButtons()
     return w;
 }
 
+// The first button opens a window as large as the menu, as an activity's
+// menu button does; the benchmark clicks it through the X server.
+void ServeMenu(QWidget* main)
+{
+    auto* button = main->findChild<QPushButton*>();
+    auto opened = std::make_shared<QList<QPointer<QWidget>>>();
+    QObject::connect(button, &QPushButton::clicked, [opened] {
+        QWidget* w = TwelveButtons();
+        w->resize(740, 440);
+        w->show();
+        opened->append(w);
+    });
+    QTimer::singleShot(0, [button] {
+        const QPoint c = button->mapToGlobal(button->rect().center());
+        std::printf("button 0 %d %d 1 %s\nready\n", c.x(), c.y(), qPrintable(button->text()));
+        std::fflush(stdout);
+    });
+    auto* commands = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(commands, &QSocketNotifier::activated, [opened, commands] {
+        char line[64];
+        const ssize_t n = read(STDIN_FILENO, line, sizeof line - 1);
+        if (n <= 0) {
+            commands->setEnabled(false);
+            return;
+        }
+        line[n] = 0;
+        if (std::strncmp(line, "close", 5) == 0) {
+            for (const QPointer<QWidget>& w : *opened)
+                delete w.data();
+            opened->clear();
+            std::printf("closed\n");
+            std::fflush(stdout);
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -36,6 +81,8 @@ int main(int argc, char** argv)
     QWidget* main = TwelveButtons();
     main->resize(740, 440);
     main->show();
+    if (argc >= 2 && std::strcmp(argv[1], "--menu") == 0)
+        ServeMenu(main);
     if (argc >= 3) {
         const double amount = std::atof(argv[2]);
         auto second = std::make_shared<QPointer<QWidget>>();

@@ -466,13 +466,14 @@ StartRun TimeStart(XWatch& s, const std::string& path)
     return r;
 }
 
-// Starts the probe of a program and waits until its menu is painted and
-// its buttons are known.
-std::optional<std::vector<Button>> StartProbe(XWatch& s, const Options& o, const std::string& program, Child& c)
+// Starts a program that prints its menu's buttons (the probe of a course
+// program, or the bare one with --menu) and waits until its menu is painted
+// and its buttons are known.
+std::optional<std::vector<Button>> StartMenu(XWatch& s, const std::vector<std::string>& argv, Child& c)
 {
     s.Forget();
     const double t0 = Now();
-    c = Spawn({Tool(o, "kvprobe"), program, DataFolder(o, program)}, true);
+    c = Spawn(argv, true);
     std::vector<Button> buttons;
     bool ready = false;
     const bool ok = s.WaitFor(
@@ -497,6 +498,11 @@ std::optional<std::vector<Button>> StartProbe(XWatch& s, const Options& o, const
         return std::nullopt;
     s.Idle(300, {&c}); // what the start left to do settles first
     return buttons;
+}
+
+std::optional<std::vector<Button>> StartProbe(XWatch& s, const Options& o, const std::string& program, Child& c)
+{
+    return StartMenu(s, {Tool(o, "kvprobe"), program, DataFolder(o, program)}, c);
 }
 
 // Clicks a button and returns the milliseconds until a new window is
@@ -604,24 +610,53 @@ void MeasureStart(XWatch& s, const Options& o, const std::vector<std::string>& p
     }
 }
 
+// The click -> painted times of a menu button (the program's first one
+// when `button` is null): a first open in a fresh process, and with
+// `repeats` the repeat opens in that process.
+void TimeOpens(XWatch& s, const std::vector<std::string>& argv, const Button* button, int repeats,
+               std::vector<double>& fresh, std::vector<double>& repeat)
+{
+    Child c;
+    const auto buttons = StartMenu(s, argv, c);
+    if (buttons && (button || !buttons->empty())) {
+        const Button b = button ? *button : buttons->front();
+        fresh.push_back(ClickToPaint(s, c, b));
+        for (int k = 0; k < repeats; ++k) {
+            if (!CloseActivities(s, c))
+                break;
+            repeat.push_back(ClickToPaint(s, c, b));
+        }
+    }
+    Stop(c);
+}
+
+// "median [95% interval]" of times in milliseconds; a dash when none.
+std::string Median(const std::vector<double>& v)
+{
+    if (v.empty())
+        return "—";
+    const auto ci = QuantileInterval(v, 0.5);
+    return Fmt("%.2f ms [%.2f–%.2f]", Quantile(v, 0.5), ci.first, ci.second);
+}
+
 void MeasureOpens(XWatch& s, const Options& o, const std::vector<Activity>& activities)
 {
+    // The bare program opens a window like its own on a click: measured the
+    // same way, alternated with each activity as the starts are.
+    const std::vector<std::string> bareArgv{Tool(o, "kvbare"), "--menu"};
     for (const Activity& a : activities) {
-        std::vector<double> fresh, repeat;
+        const std::vector<std::string> argv{Tool(o, "kvprobe"), a.program, DataFolder(o, a.program)};
+        std::vector<double> fresh, repeat, bareFresh, bareRepeat;
         for (int run = 0; run < o.freshOpens; ++run) {
-            Child c;
-            if (StartProbe(s, o, a.program, c)) {
-                fresh.push_back(ClickToPaint(s, c, a.button));
-                // Repeat opens in the first process only.
-                for (int k = 0; run == 0 && k < o.repeatOpens; ++k) {
-                    if (!CloseActivities(s, c))
-                        break;
-                    repeat.push_back(ClickToPaint(s, c, a.button));
-                }
-            }
-            Stop(c);
+            // Repeat opens in the first process only.
+            const int repeats = run == 0 ? o.repeatOpens : 0;
+            if (run % 2 == 0)
+                TimeOpens(s, bareArgv, nullptr, repeats, bareFresh, bareRepeat);
+            TimeOpens(s, argv, &a.button, repeats, fresh, repeat);
+            if (run % 2 != 0)
+                TimeOpens(s, bareArgv, nullptr, repeats, bareFresh, bareRepeat);
         }
-        for (auto* v : {&fresh, &repeat})
+        for (auto* v : {&fresh, &repeat, &bareFresh, &bareRepeat})
             v->erase(std::remove_if(v->begin(), v->end(), [](double x) { return std::isnan(x); }), v->end());
         const auto cf = QuantileInterval(fresh, 0.5), cr = QuantileInterval(repeat, 0.5);
         // A window that shows no new window (it asks something first, or
@@ -629,11 +664,11 @@ void MeasureOpens(XWatch& s, const Options& o, const std::vector<Activity>& acti
         auto judge = [](const std::vector<double>& v, double lower) {
             return v.empty() ? Verdict::NotMeasured : Judge(Quantile(v, 0.5), lower, 8);
         };
-        g_rows.push_back({"click → painted, " + Caption(a) + ", first open", "≤ 8 ms", "—",
-                          Fmt("%.2f ms [%.2f–%.2f]", Quantile(fresh, 0.5), cf.first, cf.second), "",
+        g_rows.push_back({"click → painted, " + Caption(a) + ", first open", "≤ 8 ms", Median(bareFresh),
+                          Median(fresh), "",
                           judge(fresh, cf.first)});
-        g_rows.push_back({"click → painted, " + Caption(a) + ", repeat open", "≤ 8 ms", "—",
-                          Fmt("%.2f ms [%.2f–%.2f]", Quantile(repeat, 0.5), cr.first, cr.second), "",
+        g_rows.push_back({"click → painted, " + Caption(a) + ", repeat open", "≤ 8 ms", Median(bareRepeat),
+                          Median(repeat), "",
                           judge(repeat, cr.first)});
     }
 }
