@@ -6,6 +6,8 @@
 #include "components/colocasuma/core/disposicion.h"
 #include "components/colocasuma/core/sobrescritura.h"
 
+#include <optional>
+
 namespace kv::colocasuma {
 
 namespace {
@@ -146,6 +148,9 @@ void VentanaColocaSuma::NuevaColocacion()
         LBSigno[i]->SetVisible(false);
         LBSigno[i]->SetEnabled(false);
     }
+    // The focus chain is put in tab order once, when the rows are loaded
+    // and the result and the buttons follow them again, not after each row.
+    std::optional<LoadBatch> lote(std::in_place, *this);
     for (int j = 0; j < NumSumandos; ++j) {
         TbSumando.Load(j);
         LBSigno.Load(j);
@@ -168,10 +173,8 @@ void VentanaColocaSuma::NuevaColocacion()
 
     // The rows loaded just now went to the end of the tab order: the result
     // and the buttons follow them again.
-    for (Control* c : std::initializer_list<Control*>{TbResultado, Frame1, Command1, Text1, Command2[0], Command2[1],
-                                                     Command2[2]})
-        AlFinalDelTabulador(c);
-    ApplyTabOrder();
+    AlFinalDelTabulador({TbResultado, Frame1, Command1, Text1, Command2[0], Command2[1], Command2[2]});
+    lote.reset();
 
     for (int i = 1; i < NumSumandos; ++i) {
         Label* signo = LBSigno[i - 1];
@@ -189,14 +192,15 @@ void VentanaColocaSuma::NuevaColocacion()
     igual->SetTop(d.Resultado);
 }
 
-void VentanaColocaSuma::AlFinalDelTabulador(Control* c)
+void VentanaColocaSuma::AlFinalDelTabulador(std::initializer_list<Control*> controles)
 {
-    if (!c)
-        return;
+    // Each one goes after the last of all, the ones placed before it too.
     int ultimo = 0;
     for (Control* otro : Controls())
         ultimo = std::max(ultimo, otro->TabIndex);
-    c->TabIndex = ultimo + 1;
+    for (Control* c : controles)
+        if (c)
+            c->TabIndex = ++ultimo;
 }
 
 // ----------------------------------------------------------------- menus

@@ -16,6 +16,7 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace kv::colocasuma {
@@ -72,8 +73,8 @@ private:
     // Overwrite typing and the Delete key in one row.
     void Teclea(TextBox* fila, int& KeyAscii);
     void BorraConSupr(TextBox* fila, int& KeyCode);
-    // Puts a control at the end of the tab order.
-    void AlFinalDelTabulador(Control* c);
+    // Puts the controls at the end of the tab order, in this order.
+    void AlFinalDelTabulador(std::initializer_list<Control*> controles);
 
     Clase clase_;
     LongitudFilas longitud_;
