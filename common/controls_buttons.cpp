@@ -1,5 +1,7 @@
 #include "common/controls_buttons.h"
 
+#include "common/captionlayout.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -8,58 +10,73 @@
 namespace kv {
 namespace {
 
-// The face and layout in which a caption fits `room`, closest to the
-// design first: the font given on one line; the narrow face of its family
-// on one line; either of them wrapped onto the lines that the room's height
-// allows; then the narrow face a little smaller. The last try is used when
-// nothing fits.
-struct FittedCaption {
-    QFont font;
-    int flags;
-    bool whole = true;
-};
+// Whether the caption fits `room` in `font` with `flags`, measured without
+// its underlined key.
+bool MeasuredFits(const QString& caption, const QFont& font, const QRect& room, int flags)
+{
+    const QRect r = QFontMetrics(font).boundingRect(room, flags, caption);
+    return r.width() <= room.width() && (!(flags & Qt::TextWordWrap) || r.height() <= room.height());
+}
 
-FittedCaption FitCaption(const QString& caption, const QFont& font, const QRect& room, int alignment)
+// Whether `c`, the caption laid out in `font` with `flags`, fits its room.
+// One line fits by its width (a line taller than the room is centred and
+// clipped, as the design's own face would be); wrapped lines must fit the
+// height too. The layout answers unless its key's kerning could change the
+// answer.
+bool Fits(const CaptionLayout& c, const QString& caption, const QFont& font, const QRect& room, int flags)
+{
+    return c.fitIsCertain() ? c.fits() : MeasuredFits(caption, font, room, flags);
+}
+
+// The face in which a caption fits `room`, closest to the design first:
+// the font given on one line; the narrow face of its family on one line;
+// either of them wrapped onto the lines that the room's height allows; then
+// the narrow face a little smaller. The last try is used when nothing fits.
+// `use` receives the face and the caption's layout in it.
+template <class Use>
+bool FitCaption(const QString& caption, const QFont& font, const QPaintDevice* device, const QRect& room,
+                int alignment, Use use)
 {
     const int oneLine = alignment | Qt::TextShowMnemonic;
     const int wrapped = oneLine | Qt::TextWordWrap;
-    // One line fits by its width (a line taller than the room is centred
-    // and clipped, as the design's own face would be); wrapped lines must
-    // fit the height too.
-    auto fits = [&](const QFont& f, int flags) {
-        const QRect r = QFontMetrics(f).boundingRect(room, flags, caption);
-        return r.width() <= room.width() && (!(flags & Qt::TextWordWrap) || r.height() <= room.height());
+    auto tryFace = [&](const QFont& f, int flags) {
+        const CaptionLayout c(caption, f, device, room, flags);
+        if (!caption.isEmpty() && !Fits(c, caption, f, room, flags))
+            return false;
+        use(f, c);
+        return true;
     };
-    if (caption.isEmpty() || fits(font, oneLine))
-        return {font, oneLine};
+    if (tryFace(font, oneLine))
+        return true;
     QFont narrow = font;
     if (font.family() == FontFamilyFor(QStringLiteral("Arial")))
         narrow.setFamily(FontFamilyFor(QStringLiteral("Arial Narrow")));
-    for (const FittedCaption& c : {FittedCaption{narrow, oneLine}, FittedCaption{font, wrapped}, FittedCaption{narrow, wrapped}})
-        if (fits(c.font, c.flags))
-            return c;
+    if (tryFace(narrow, oneLine) || tryFace(font, wrapped) || tryFace(narrow, wrapped))
+        return true;
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
     for (double step = 0.5; step <= 0.15 * size; step += 0.5) {
         narrow.setPointSizeF(size - step);
         for (int flags : {oneLine, wrapped})
-            if (fits(narrow, flags))
-                return {narrow, flags};
+            if (tryFace(narrow, flags))
+                return true;
     }
-    return {narrow, wrapped, false};
+    use(narrow, CaptionLayout(caption, narrow, device, room, wrapped));
+    return false;
 }
 
 bool CaptionFits(const QWidget& w, const QRect& room, const QString& caption, int alignment)
 {
-    return FitCaption(caption, w.font(), room, alignment).whole;
+    return FitCaption(caption, w.font(), &w, room, alignment, [](const QFont&, const CaptionLayout&) {});
 }
 
 void DrawCaption(QPainter& p, const QWidget& w, const QRect& room, const QString& caption, int alignment,
                  const QColor& color)
 {
-    const FittedCaption fit = FitCaption(caption, w.font(), room, alignment);
-    p.setFont(fit.font);
-    p.setPen(color);
-    p.drawText(room, fit.flags, caption);
+    FitCaption(caption, w.font(), &w, room, alignment, [&](const QFont& font, const CaptionLayout& layout) {
+        p.setFont(font);
+        p.setPen(color);
+        layout.draw(p, caption);
+    });
 }
 
 } // namespace
