@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <dlfcn.h>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -306,6 +308,14 @@ private:
     void defer(const QString& path)
     {
         pending_ = path;
+        // The first sound of the process loads the mixer library and the
+        // forty-odd libraries under it: that starts now, on a thread of the
+        // shared pool, while the window is built and painted, so that the
+        // sound starting after the paint does not hold the window again.
+        // The library is loaded once: a call on the window's thread while
+        // the load runs waits for it to end.
+        static std::once_flag carga;
+        std::call_once(carga, [] { QThreadPool::globalInstance()->start([] { Sdl::Get(); }); });
         // Watches every widget only until the window paints.
         QCoreApplication::instance()->removeEventFilter(this);
         QCoreApplication::instance()->installEventFilter(this);
