@@ -3,6 +3,8 @@
 #include "common/exercise.h"
 #include "common/services.h"
 
+#include <algorithm>
+
 namespace kalvori7 {
 
 namespace {
@@ -41,9 +43,7 @@ void Form4::Design()
 
     // The first side; it and the sides loaded after it lie under the other
     // controls.
-    auto* lado = Lado.Add(0, New<kv::Line>(QStringLiteral("Lado"), 0, 0, 0, 0));
-    lado->SetBorderWidth(GrosorLado);
-    lado->SetVisible(false);
+    NuevoLado(0);
 
     // The font before the text: it is laid out once, in its font.
     TbInstruc = New<kv::TextBox>(QStringLiteral("TbInstruc"), 1000, 200, 4000, 500);
@@ -90,13 +90,30 @@ void Form4::Form_Load()
     NuevoPoligono(-1);
 }
 
+kv::Line* Form4::NuevoLado(int i)
+{
+    auto* lado = Lado.Add(i, New<kv::Line>(QStringLiteral("Lado"), 0, 0, 0, 0));
+    lado->SetBorderWidth(GrosorLado);
+    lado->SetVisible(false);
+    return lado;
+}
+
 void Form4::NuevoPoligono(double lados)
 {
     NumLados = std::int16_t(SorteaLados(kv::CurrentRandom(), MaxLados));
     if (lados > 2)
         NumLados = std::int16_t(lados);
-    while (Lado.UBound() < NumLados - 1)
-        Lado.Load(Lado.UBound() + 1);
+    // The sides the polygon lacks are made as the designed first one is,
+    // not copied from it (a copy sets every property twice and scans every
+    // control for its tab position); each takes the next tab position, as a
+    // loaded element would.
+    if (Lado.UBound() < NumLados - 1) {
+        int tab = 0;
+        for (const kv::Control* c : Controls())
+            tab = std::max(tab, c->TabIndex);
+        while (Lado.UBound() < NumLados - 1)
+            NuevoLado(Lado.UBound() + 1)->TabIndex = ++tab;
+    }
     while (Lado.UBound() > NumLados - 1)
         Lado.Unload(Lado.UBound());
     for (int i : Lado.Indexes())

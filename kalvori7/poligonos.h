@@ -70,6 +70,10 @@ public:
 
 protected:
     void Design() override;
+
+private:
+    // Side i, as the design makes the first one: hidden until drawn.
+    kv::Line* NuevoLado(int i);
 };
 
 } // namespace kalvori7
