@@ -151,6 +151,9 @@ public:
             return;
         propia_ = opcion_->palette;
         opcion_->palette = estilo.PaletaGuardada(propia_);
+        // Equal palettes may differ in the group they draw with: a disabled
+        // control's option draws with the disabled colours.
+        opcion_->palette.setCurrentColorGroup(propia_.currentColorGroup());
     }
     ~ConPaletaGuardada()
     {

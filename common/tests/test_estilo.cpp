@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -147,6 +148,44 @@ private slots:
             };
             QCOMPARE(pinta(*QApplication::style()), pinta(*fusion));
         }
+    }
+
+    // The kept palette stands in for an equal one, but a disabled control
+    // still draws with the disabled colours (its scroll arrows grey).
+    void keptPalettesDrawInTheControlsState_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("disabled") << false;
+    }
+    void keptPalettesDrawInTheControlsState()
+    {
+        QFETCH(bool, enabled);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QScrollBar barra(Qt::Vertical);
+        barra.setEnabled(enabled);
+        QStyleOptionSlider opcion;
+        opcion.initFrom(&barra);
+        opcion.rect = QRect(0, 0, 16, 120);
+        opcion.orientation = Qt::Vertical;
+        opcion.subControls = QStyle::SC_All;
+        opcion.minimum = 0;
+        opcion.maximum = 100;
+        opcion.pageStep = 10;
+        auto pinta = [&](const QStyle& estilo) {
+            QImage lienzo(opcion.rect.size(), QImage::Format_RGB32);
+            lienzo.fill(QColor(255, 0, 255));
+            QPainter p(&lienzo);
+            estilo.drawComplexControl(QStyle::CC_ScrollBar, &opcion, &p, &barra);
+            return lienzo;
+        };
+        // The kept palette is the one the other state stored first.
+        QStyleOptionSlider otra = opcion;
+        otra.palette.setCurrentColorGroup(enabled ? QPalette::Disabled : QPalette::Active);
+        QImage tirar(opcion.rect.size(), QImage::Format_RGB32);
+        QPainter p(&tirar);
+        QApplication::style()->drawComplexControl(QStyle::CC_ScrollBar, &otra, &p, &barra);
+        QCOMPARE(pinta(*QApplication::style()), pinta(*fusion));
     }
 };
 
