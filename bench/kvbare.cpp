@@ -15,14 +15,12 @@
 #include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -53,22 +51,11 @@ void ServeMenu(QWidget* main)
         std::printf("button 0 %d %d 1 %s\nready\n", c.x(), c.y(), qPrintable(button->text()));
         std::fflush(stdout);
     });
-    auto* commands = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-    QObject::connect(commands, &QSocketNotifier::activated, [opened, commands] {
-        char line[64];
-        const ssize_t n = read(STDIN_FILENO, line, sizeof line - 1);
-        if (n <= 0) {
-            commands->setEnabled(false);
-            return;
-        }
-        line[n] = 0;
-        if (std::strncmp(line, "close", 5) == 0) {
-            for (const QPointer<QWidget>& w : *opened)
-                delete w.data();
-            opened->clear();
-            std::printf("closed\n");
-            std::fflush(stdout);
-        }
+    kvbench::ServeClose([opened] {
+        for (const QPointer<QWidget>& w : *opened)
+            delete w.data();
+        opened->clear();
+        return "closed";
     });
 }
 

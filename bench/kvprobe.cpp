@@ -21,11 +21,9 @@
 #include "tools/programs.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -108,22 +106,11 @@ int main(int argc, char** argv)
             return;
         }
         QTimer::singleShot(0, [menu] { PrintLayout(*menu); });
-        auto* commands = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-        QObject::connect(commands, &QSocketNotifier::activated, [program, menu, commands] {
-            char line[64];
-            const ssize_t n = read(STDIN_FILENO, line, sizeof line - 1);
-            if (n <= 0) {
-                commands->setEnabled(false);
-                return;
-            }
-            line[n] = 0;
-            if (std::strncmp(line, "close", 5) == 0) {
-                CloseActivities(*program, *menu);
-                // A window that refused to close is still loaded: the
-                // benchmark then takes no repeat opens of it.
-                std::printf(program->LoadedForms().size() == 1 ? "closed\n" : "refused\n");
-                std::fflush(stdout);
-            }
+        kvbench::ServeClose([program, menu] {
+            CloseActivities(*program, *menu);
+            // A window that refused to close is still loaded: the
+            // benchmark then takes no repeat opens of it.
+            return program->LoadedForms().size() == 1 ? "closed" : "refused";
         });
     });
 }

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <memory>
 #include <set>
@@ -135,6 +137,24 @@ void RunIdle(double seconds, std::function<void()> open, std::function<int()> ti
         Finish();
     });
     QTimer::singleShot(0, [open = std::move(open)] { open(); });
+}
+
+void ServeClose(std::function<const char*()> close)
+{
+    auto* commands = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(commands, &QSocketNotifier::activated, [commands, close = std::move(close)] {
+        char line[64];
+        const ssize_t n = read(STDIN_FILENO, line, sizeof line - 1);
+        if (n <= 0) {
+            commands->setEnabled(false);
+            return;
+        }
+        line[n] = 0;
+        if (std::strncmp(line, "close", 5) == 0) {
+            std::printf("%s\n", close());
+            std::fflush(stdout);
+        }
+    });
 }
 
 } // namespace kvbench

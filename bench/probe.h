@@ -25,4 +25,9 @@ void RunCycles(int cycles, std::function<void()> open, std::function<void()> clo
 // (the running timers of the open windows: a timer game has some).
 void RunIdle(double seconds, std::function<void()> open, std::function<int()> timers);
 
+// Obeys "close" on standard input for as long as it is open: runs `close`
+// and prints the line it returns ("closed", or "refused" when a window is
+// still loaded).
+void ServeClose(std::function<const char*()> close);
+
 } // namespace kvbench
