@@ -103,12 +103,7 @@ void ControlArrayBase::Load(int index)
         return;
     Control* c = model->CloneInto(model->widget()->parentWidget());
     c->widget()->hide();
-    int maxTab = 0;
-    if (owner_)
-        for (const auto& w : owner_->controls_)
-            if (const auto* other = w ? dynamic_cast<const Control*>(w.data()) : nullptr)
-                maxTab = std::max(maxTab, other->TabIndex);
-    c->TabIndex = maxTab + 1;
+    c->TabIndex = (owner_ ? owner_->HighestTabIndex() : 0) + 1;
     adopt(index, c);
     // Only a piece that takes the focus changes the Tab order; the labels,
     // shapes and lines that dials and palettes load by the dozen leave it as

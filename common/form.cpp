@@ -481,6 +481,15 @@ std::vector<Control*> Form::Controls() const
     return out;
 }
 
+int Form::HighestTabIndex() const
+{
+    int highest = 0;
+    for (const auto& w : controls_)
+        if (const auto* c = w ? dynamic_cast<const Control*>(w.data()) : nullptr)
+            highest = std::max(highest, c->TabIndex);
+    return highest;
+}
+
 std::vector<Control*> Form::TabOrder() const
 {
     std::vector<Control*> list;

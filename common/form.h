@@ -156,6 +156,9 @@ public:
     // Puts the focus chain in TabIndex order.
     void ApplyTabOrder();
     std::vector<Control*> Controls() const;
+    // The highest tab position of the window's controls (0 when none has
+    // one): a control made later goes after it.
+    int HighestTabIndex() const;
     // The controls in tab order (those that have a tab position).
     std::vector<Control*> TabOrder() const;
     // Moves a control to tab position n and renumbers the others from 0.

@@ -131,9 +131,7 @@ void FormBilletes::Form_Load()
     // second; the coins in the third. The pieces after the designed ones
     // are made as those are, not copied from them (a copy costs twice the
     // work), and take the next tab positions as loaded elements would.
-    int tab = 0;
-    for (const kv::Control* c : Controls())
-        tab = std::max(tab, c->TabIndex);
+    int tab = HighestTabIndex();
     for (int i = 0; i < NumBilletes; ++i) {
         if (i > 0)
             NuevaPieza(Shape1, Label1, Picture1, i, tab);

@@ -5,7 +5,6 @@
 #include "common/exercise.h"
 #include "common/services.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kalvori6 {
@@ -178,9 +177,7 @@ void Form5::Form_Load()
     // Ticks and numbers 1 to 11 are made as the designed ones are, not
     // copied from them: a copy takes twice the work of a new control. Each
     // takes the next tab position, as a loaded element would.
-    int tab = 0;
-    for (const kv::Control* c : Controls())
-        tab = std::max(tab, c->TabIndex);
+    int tab = HighestTabIndex();
     const QFont numeros = FuenteNumeros();
     for (int i = 0; i < NumMarcas; ++i) {
         if (i > 0) {

@@ -3,8 +3,6 @@
 #include "common/exercise.h"
 #include "common/services.h"
 
-#include <algorithm>
-
 namespace kalvori7 {
 
 namespace {
@@ -108,9 +106,7 @@ void Form4::NuevoPoligono(double lados)
     // control for its tab position); each takes the next tab position, as a
     // loaded element would.
     if (Lado.UBound() < NumLados - 1) {
-        int tab = 0;
-        for (const kv::Control* c : Controls())
-            tab = std::max(tab, c->TabIndex);
+        int tab = HighestTabIndex();
         while (Lado.UBound() < NumLados - 1)
             NuevoLado(Lado.UBound() + 1)->TabIndex = ++tab;
     }

@@ -195,9 +195,7 @@ void VentanaColocaSuma::NuevaColocacion()
 void VentanaColocaSuma::AlFinalDelTabulador(std::initializer_list<Control*> controles)
 {
     // Each one goes after the last of all, the ones placed before it too.
-    int ultimo = 0;
-    for (Control* otro : Controls())
-        ultimo = std::max(ultimo, otro->TabIndex);
+    int ultimo = HighestTabIndex();
     for (Control* c : controles)
         if (c)
             c->TabIndex = ++ultimo;
