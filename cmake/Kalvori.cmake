@@ -5,6 +5,13 @@
 # warning fails it.
 set(KV_WARNINGS -Wall -Wextra -Wpedantic)
 
+# gold links the hundred and more test programs in half the time of ld.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=gold" KV_HAVE_GOLD)
+if(KV_HAVE_GOLD)
+    add_link_options(-fuse-ld=gold)
+endif()
+
 # kv_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
 # (tests excluded), with DIR's parent on the include path.
 function(kv_library name dir)

@@ -4,17 +4,15 @@
 #                                   under AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer, every fuzz
 #                                   target on a fixed set of inputs, and a
-#                                   short round of the benchmark
+#                                   short round of the benchmark on one
+#                                   program
 #   sh scripts/test.sh --plain      the plain suite only (build/), warnings
 #                                   are errors: the quick check while working
 #   sh scripts/test.sh --sanitize   the sanitizer suite only (build-sanitize/)
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
-# ccache, where it is installed, makes the second build of a tree quick.
-if [ -z "$CMAKE_CXX_COMPILER_LAUNCHER" ] && command -v ccache >/dev/null; then
-    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
-fi
+. scripts/ccache.sh
 
 plain() {
     cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
@@ -42,9 +40,10 @@ case "$1" in
     plain
     sanitize
     sh scripts/fuzz.sh --runs 20000
-    # Keeps the benchmark building and running; its goals are checked by
-    # hand (scripts/bench.sh --check), away from a shared CI machine.
-    sh scripts/bench.sh --quick
+    # Keeps the benchmark building and running, every measure on one program
+    # (with a timer game); its goals are checked by hand over every program
+    # (scripts/bench.sh --check), away from a shared CI machine.
+    sh scripts/bench.sh --quick --program kalvori3
     ;;
 *)
     echo "usage: sh scripts/test.sh [--plain | --sanitize]" >&2
