@@ -366,6 +366,18 @@ std::optional<std::int32_t> CLng(double value)
     return static_cast<std::int32_t>(rounded);
 }
 
+std::int32_t RedondeaAcotado(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::nearbyint(value);
+    if (rounded <= -2147483648.0)
+        return std::numeric_limits<std::int32_t>::min();
+    if (rounded >= 2147483647.0)
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(rounded);
+}
+
 double Int(double x)
 {
     return std::floor(x);

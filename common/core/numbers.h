@@ -74,6 +74,9 @@ QString StrSingle(float value);
 // instead of the undefined behaviour of a cast.
 std::optional<std::int16_t> CInt(double value);
 std::optional<std::int32_t> CLng(double value);
+// The same rounding into 32 bits for drawing and sound, where a value beyond
+// them takes the nearest end and one that is not a number gives 0.
+std::int32_t RedondeaAcotado(double value);
 
 // Int() of the course: the largest whole number not above x.
 double Int(double x);

@@ -2,6 +2,7 @@
 
 #include "common/core/contadores.h"
 #include "common/core/keycodes.h"
+#include "common/core/numbers.h"
 #include "common/core/text.h"
 #include "common/core/windows1252.h"
 
@@ -12,17 +13,13 @@ namespace kalvori6 {
 
 namespace {
 const double Pi = 4.0 * std::atan(1.0);
-
-int Redondea(double v)
-{
-    return static_cast<int>(std::nearbyint(v)); // halves to even
-}
 } // namespace
 
 Punto CalculaPunto(int angulo, int radio)
 {
     const double a = double(angulo % 360) / 360.0 * 2.0 * Pi;
-    return {Redondea(radio * std::cos(a) + Centro.x), Redondea(Centro.y - radio * std::sin(a))};
+    return {kv::RedondeaAcotado(radio * std::cos(a) + Centro.x),
+            kv::RedondeaAcotado(Centro.y - radio * std::sin(a))};
 }
 
 Punto ExtremoHoras(int hora)

@@ -9,11 +9,6 @@ namespace kalvori7 {
 
 namespace {
 
-int Redondea(double v)
-{
-    return int(std::nearbyint(v));
-}
-
 double Signo(double v)
 {
     return v > 0 ? 1 : v < 0 ? -1 : 0;
@@ -45,7 +40,7 @@ Cuadrilatero SorteaCuadrilatero(kv::RandomSource& rnd, int tipoAnterior)
     const auto Int = [](double x) { return kv::Int(x); };
     const auto lado = [&](int base) { return int(Int(rnd.Rnd() * 1000)) + base; };
     // A horizontal offset: -a/2 <= d < a/2.
-    const auto desplazamiento = [&](int a) { return Redondea(Int(rnd.Rnd() * a) - a / 2.0); };
+    const auto desplazamiento = [&](int a) { return kv::RedondeaAcotado(Int(rnd.Rnd() * a) - a / 2.0); };
 
     Cuadrilatero c;
     int t;
@@ -72,7 +67,7 @@ Cuadrilatero SorteaCuadrilatero(kv::RandomSource& rnd, int tipoAnterior)
         do {
             d = desplazamiento(a);
         } while (std::abs(d) < 700);
-        h = Redondea(std::sqrt(double(a) * a - double(d) * d));
+        h = kv::RedondeaAcotado(std::sqrt(double(a) * a - double(d) * d));
         c.V = {{{0, 0}, {a, 0}, {d, h}, {a + d, h}}};
         break;
     case Romboide:
@@ -83,7 +78,7 @@ Cuadrilatero SorteaCuadrilatero(kv::RandomSource& rnd, int tipoAnterior)
         do {
             d = desplazamiento(a);
         } while (std::abs(d) < 400);
-        h = Redondea(std::sqrt(double(b) * b - double(d) * d));
+        h = kv::RedondeaAcotado(std::sqrt(double(b) * b - double(d) * d));
         c.V = {{{0, 0}, {a, 0}, {d, h}, {a + d, h}}};
         break;
     case Trapecio:
@@ -105,14 +100,14 @@ Cuadrilatero SorteaCuadrilatero(kv::RandomSource& rnd, int tipoAnterior)
         // side parallel to the right one: either is a trapezium.
         do {
             d = desplazamiento(a);
-            e = Redondea(Int((1000 - d) * rnd.Rnd()) + 1500);
+            e = kv::RedondeaAcotado(Int((1000 - d) * rnd.Rnd()) + 1500);
         } while (d == 0 || double(d) * d == double(e) * (b - a));
         c.V = {{{0, 0}, {a, 0}, {d, e}, {d + b, d + e}}};
         break;
     }
     }
-    c.ox = Redondea(3000 - c.V[3].x / 2.0);
-    c.oy = Redondea(2050 + c.V[3].y / 2.0);
+    c.ox = kv::RedondeaAcotado(3000 - c.V[3].x / 2.0);
+    c.oy = kv::RedondeaAcotado(2050 + c.V[3].y / 2.0);
     return c;
 }
 

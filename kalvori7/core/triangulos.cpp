@@ -12,11 +12,6 @@ namespace {
 
 constexpr double CentroX = 3000, CentroY = 2550;
 
-int Redondea(double v)
-{
-    return int(std::nearbyint(v));
-}
-
 // Whole numbers of the tour, kept inside 32 bits whatever the slope.
 std::int32_t Acota(double v)
 {
@@ -54,7 +49,7 @@ Triangulo SorteaTriangulo(kv::RandomSource& rnd, int modo)
     double L;
     double h;
     double cx = CentroX;
-    const auto h60 = [&] { return double(Redondea(L * std::sin(CRad(60)))); };
+    const auto h60 = [&] { return double(kv::RedondeaAcotado(L * std::sin(CRad(60)))); };
     if (modo != PorAngulos) {
         switch (tipo) {
         case 0:
@@ -65,9 +60,9 @@ Triangulo SorteaTriangulo(kv::RandomSource& rnd, int modo)
             L = Int(rnd.Rnd() * 2000) + 1500;
             double pierna;
             do {
-                pierna = Redondea(Int((3500 - L / 2) * rnd.Rnd()) + L / 2 + 100);
+                pierna = kv::RedondeaAcotado(Int((3500 - L / 2) * rnd.Rnd()) + L / 2 + 100);
             } while (std::abs(L - pierna) < 900);
-            h = Redondea(std::sqrt(pierna * pierna - (L / 2) * (L / 2)));
+            h = kv::RedondeaAcotado(std::sqrt(pierna * pierna - (L / 2) * (L / 2)));
             break;
         }
         default: {
@@ -77,35 +72,37 @@ Triangulo SorteaTriangulo(kv::RandomSource& rnd, int modo)
             do {
                 d = Int(rnd.Rnd() * L);
             } while (std::abs(d - L / 2) < 500);
-            cx = Redondea(CentroX - L / 2 + d);
+            cx = kv::RedondeaAcotado(CentroX - L / 2 + d);
             break;
         }
         }
     } else {
         L = Int(rnd.Rnd() * 1000) + 2500;
         h = h60();
-        const int ax = Redondea(CentroX - L / 2), bx = Redondea(CentroX + L / 2);
+        const int ax = kv::RedondeaAcotado(CentroX - L / 2), bx = kv::RedondeaAcotado(CentroX + L / 2);
         switch (tipo) {
         case 0: {
             double e;
             do {
                 e = Int(rnd.Rnd() * L);
             } while (!(e >= 75 && std::abs(e - L) >= 75));
-            cx = Redondea(CentroX - L / 2 + e);
+            cx = kv::RedondeaAcotado(CentroX - L / 2 + e);
             break;
         }
         case 1:
             cx = rnd.Rnd() < 0.5 ? ax : bx;
             break;
         default: {
-            const int d = Redondea(Int((ax - 700) * rnd.Rnd()) + 500);
+            const int d = kv::RedondeaAcotado(Int((ax - 700) * rnd.Rnd()) + 500);
             cx = rnd.Rnd() < 0.5 ? ax - d : bx + d;
             break;
         }
         }
     }
-    const int ay = Redondea(CentroY + h / 2);
-    return {tipo, {Redondea(CentroX - L / 2), ay, Redondea(CentroX + L / 2), ay, Redondea(cx), Redondea(CentroY - h / 2)}};
+    const int ay = kv::RedondeaAcotado(CentroY + h / 2);
+    return {tipo,
+            {kv::RedondeaAcotado(CentroX - L / 2), ay, kv::RedondeaAcotado(CentroX + L / 2), ay,
+             kv::RedondeaAcotado(cx), kv::RedondeaAcotado(CentroY - h / 2)}};
 }
 
 int IntervaloLado(double s)
@@ -113,7 +110,7 @@ int IntervaloLado(double s)
     const double ms = std::abs(IntervaloBase / std::cos(std::atan(s)));
     if (!(ms < 65535))
         return 65535;
-    return Redondea(ms);
+    return kv::RedondeaAcotado(ms);
 }
 
 PasoTriangulo AvanzaTriangulo(const VerticesTriangulo& v, int LadoActual, std::int32_t PosX, std::int32_t PosY)

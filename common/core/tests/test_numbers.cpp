@@ -40,6 +40,7 @@ private slots:
     void cInt();
     void cLng_data();
     void cLng();
+    void redondeaAcotadoTakesTheNearestEnd();
     void intIsFloor();
 
     void agrupaMiles_data();
@@ -391,6 +392,16 @@ void TestNumbers::cLng()
     QCOMPARE(result.has_value(), valid);
     if (valid)
         QCOMPARE(qint64(*result), expected);
+}
+
+void TestNumbers::redondeaAcotadoTakesTheNearestEnd()
+{
+    QCOMPARE(RedondeaAcotado(2.5), 2);
+    QCOMPARE(RedondeaAcotado(-3.5), -4);
+    QCOMPARE(RedondeaAcotado(2147483647.4), 2147483647);
+    QCOMPARE(RedondeaAcotado(1e300), std::numeric_limits<std::int32_t>::max());
+    QCOMPARE(RedondeaAcotado(-kInf), std::numeric_limits<std::int32_t>::min());
+    QCOMPARE(RedondeaAcotado(kNaN), 0);
 }
 
 void TestNumbers::intIsFloor()
