@@ -5,11 +5,14 @@
 # warning fails it.
 set(KV_WARNINGS -Wall -Wextra -Wpedantic)
 
-# gold links the hundred and more test programs in half the time of ld.
-include(CheckLinkerFlag)
-check_linker_flag(CXX "-fuse-ld=gold" KV_HAVE_GOLD)
-if(KV_HAVE_GOLD)
-    add_link_options(-fuse-ld=gold)
+# gold links the hundred and more test programs in half the time of ld (with
+# g++: clang's sanitizer runtime makes it warn on every fuzz target).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-fuse-ld=gold" KV_HAVE_GOLD)
+    if(KV_HAVE_GOLD)
+        add_link_options(-fuse-ld=gold)
+    endif()
 endif()
 
 # kv_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
@@ -18,6 +21,9 @@ function(kv_library name dir)
     file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
     list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${srcs})
+    # The sources are compiled a few at a time as one unit, so that the Qt
+    # headers they share are parsed once per batch rather than once per file.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     target_compile_options(${name} PRIVATE ${KV_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()

@@ -5,9 +5,9 @@
 namespace kalvori6 {
 
 namespace {
-constexpr int ClientWidth = 6000;
+constexpr int AnchoVentana = 6000;
 constexpr int Margin = 500;
-constexpr int BoxWidth = ClientWidth - 2 * Margin;
+constexpr int BoxWidth = AnchoVentana - 2 * Margin;
 } // namespace
 
 VentanaUnidades::VentanaUnidades(kv::Program& program) : Form(program)
@@ -32,7 +32,7 @@ void VentanaUnidades::DisenaControles(const QString& caption, const QString& tex
 {
     const auto Arial = [](double points) { return kv::DesignFont(QStringLiteral("Arial"), points); };
     SetCaption(caption);
-    SetClientSize(ClientWidth, 6000);
+    SetClientSize(AnchoVentana, 6000);
 
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), Margin, 300, BoxWidth, 495);
     Text1->SetText(texto1);
