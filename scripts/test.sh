@@ -40,8 +40,8 @@ case "$1" in
     plain
     sanitize
     sh scripts/fuzz.sh --runs 20000
-    # Keeps the benchmark building and running, every measure on one program
-    # (with a timer game); its goals are checked by hand over every program
+    # Keeps the benchmark building and running, every measure on one
+    # program; its goals are checked by hand over every program
     # (scripts/bench.sh --check), away from a shared CI machine.
     sh scripts/bench.sh --quick --program kalvori3
     ;;
