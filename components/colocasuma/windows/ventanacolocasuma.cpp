@@ -6,8 +6,6 @@
 #include "components/colocasuma/core/disposicion.h"
 #include "components/colocasuma/core/sobrescritura.h"
 
-#include <optional>
-
 namespace kv::colocasuma {
 
 namespace {
@@ -148,33 +146,34 @@ void VentanaColocaSuma::NuevaColocacion()
         LBSigno[i]->SetVisible(false);
         LBSigno[i]->SetEnabled(false);
     }
-    // The focus chain is put in tab order once, when the rows are loaded
-    // and the result and the buttons follow them again, not after each row.
-    std::optional<LoadBatch> lote(std::in_place, *this);
-    for (int j = 0; j < NumSumandos; ++j) {
-        TbSumando.Load(j);
-        LBSigno.Load(j);
-        TextBox* fila = TbSumando[j];
-        fila->SetEnabled(true);
-        fila->SetVisible(true);
-        fila->SetLeft(kIzquierdaFila);
-        fila->SetTop(d.Filas[j]);
-    }
-    // Every row, the hidden ones too, is as long as this exercise needs, so
-    // that "&Borrar" fills them alike.
-    for (int i : TbSumando.Indexes()) {
-        TbSumando[i]->SetMaxLength(longitud_.Sumando);
-        TbSumando[i]->SetText(Blancos(longitud_.Sumando));
-    }
-    Line1->SetPoints(kLineaDesde, d.Linea, kLineaHasta, d.Linea);
-    TbResultado->SetTop(d.Resultado);
-    TbResultado->SetMaxLength(longitud_.Resultado);
-    TbResultado->SetText(Blancos(longitud_.Resultado));
+    {
+        // The focus chain is put in tab order once, when the rows are loaded
+        // and the result and the buttons follow them again, not after each row.
+        LoadBatch lote(*this);
+        for (int j = 0; j < NumSumandos; ++j) {
+            TbSumando.Load(j);
+            LBSigno.Load(j);
+            TextBox* fila = TbSumando[j];
+            fila->SetEnabled(true);
+            fila->SetVisible(true);
+            fila->SetLeft(kIzquierdaFila);
+            fila->SetTop(d.Filas[j]);
+        }
+        // Every row, the hidden ones too, is as long as this exercise needs, so
+        // that "&Borrar" fills them alike.
+        for (int i : TbSumando.Indexes()) {
+            TbSumando[i]->SetMaxLength(longitud_.Sumando);
+            TbSumando[i]->SetText(Blancos(longitud_.Sumando));
+        }
+        Line1->SetPoints(kLineaDesde, d.Linea, kLineaHasta, d.Linea);
+        TbResultado->SetTop(d.Resultado);
+        TbResultado->SetMaxLength(longitud_.Resultado);
+        TbResultado->SetText(Blancos(longitud_.Resultado));
 
-    // The rows loaded just now went to the end of the tab order: the result
-    // and the buttons follow them again.
-    AlFinalDelTabulador({TbResultado, Frame1, Command1, Text1, Command2[0], Command2[1], Command2[2]});
-    lote.reset();
+        // The rows loaded just now went to the end of the tab order: the result
+        // and the buttons follow them again.
+        AlFinalDelTabulador({TbResultado, Frame1, Command1, Text1, Command2[0], Command2[1], Command2[2]});
+    }
 
     for (int i = 1; i < NumSumandos; ++i) {
         Label* signo = LBSigno[i - 1];
