@@ -6,6 +6,7 @@
 #include "common/testing/testkit.h"
 #include "kalvori2/app.h"
 #include "kalvori2/aprendoasumar.h"
+#include "kalvori2/core/aprendo.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -55,10 +56,11 @@ private slots:
         QVERIFY2(listener.state() == QProcess::Running, qPrintable(QString::fromUtf8(listener.readAllStandardError())));
 
         // The application learns of the listener through the registry a
-        // moment later: move between columns until one reading is heard.
+        // moment later: read the operation again (Up, which leaves the column
+        // where it is) until one reading is heard.
         bool reached = false;
         for (int i = 0; i < 40 && !reached; ++i) {
-            kv::testing::PressKey(f.Picture1, i % 2 ? Qt::Key_Left : Qt::Key_Right);
+            kv::testing::PressKey(f.Picture1, Qt::Key_Up);
             const QString reading = f.TBMens->Text();
             QElapsedTimer t;
             t.start();
@@ -69,8 +71,9 @@ private slots:
         }
         QVERIFY2(reached, qPrintable(heard));
 
-        // The same reading twice: Down, then Space.
-        kv::testing::PressKey(f.Picture1, Qt::Key_Right); // the units
+        // The same reading twice: Down, then Space, on the units column.
+        while (f.Columna < kalvori2::ColumnaUnidades)
+            kv::testing::PressKey(f.Picture1, Qt::Key_Right);
         const QString units = QStringLiteral("Unidades 3 + 5 =  ");
         QTRY_COMPARE_WITH_TIMEOUT(insertedLines(units), 1, 5000);
         kv::testing::PressKey(f.Picture1, Qt::Key_Down);
