@@ -490,6 +490,15 @@ int Form::HighestTabIndex() const
     return highest;
 }
 
+void Form::MoveToEndOfTabOrder(const std::vector<Control*>& controls)
+{
+    // Each one goes after the last of all, the ones placed before it too.
+    int last = HighestTabIndex();
+    for (Control* c : controls)
+        if (c)
+            c->TabIndex = ++last;
+}
+
 std::vector<Control*> Form::TabOrder() const
 {
     std::vector<Control*> list;

@@ -163,6 +163,11 @@ public:
     std::vector<Control*> TabOrder() const;
     // Moves a control to tab position n and renumbers the others from 0.
     void MoveInTabOrder(Control* c, int n);
+    // Puts the controls, in the order given, after every other control of
+    // the window (null ones are skipped). Only the positions change: the
+    // focus chain follows at the next ApplyTabOrder, as at the end of a
+    // load batch.
+    void MoveToEndOfTabOrder(const std::vector<Control*>& controls);
     // Tab and Shift+Tab: the focus goes to the next (previous) control
     // with a tab stop that can take it, in tab order, wrapping round.
     void FocusNextControl(bool forward);

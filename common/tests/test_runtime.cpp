@@ -189,7 +189,8 @@ private slots:
     {
         // Elements loaded in a batch are numbered on as single loads are,
         // and the focus chain follows the tab positions once the batch ends,
-        // those changed while it lasted included.
+        // those changed while it lasted included: here two moved to the end
+        // in the order given.
         Probe& p = program->Get<Probe>();
         p.Show();
         {
@@ -198,7 +199,7 @@ private slots:
             p.Fila.Load(2);
             QCOMPARE(p.Fila[1]->TabIndex, 4);
             QCOMPARE(p.Fila[2]->TabIndex, 5);
-            p.Fila[1]->TabIndex = 6;
+            p.MoveToEndOfTabOrder({p.Fila[1], nullptr, p.Fila[0]});
         }
         auto siguiente = [](QWidget* w) {
             do
@@ -206,8 +207,8 @@ private slots:
             while (w->focusPolicy() == Qt::NoFocus);
             return w;
         };
-        QCOMPARE(siguiente(p.Fila[0]->focusWidget()), p.Fila[2]->focusWidget());
         QCOMPARE(siguiente(p.Fila[2]->focusWidget()), p.Fila[1]->focusWidget());
+        QCOMPARE(siguiente(p.Fila[1]->focusWidget()), p.Fila[0]->focusWidget());
     }
 
     void loadedTextBoxTakesTheModelsProperties()

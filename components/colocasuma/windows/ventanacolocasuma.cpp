@@ -172,7 +172,7 @@ void VentanaColocaSuma::NuevaColocacion()
 
         // The rows loaded just now went to the end of the tab order: the result
         // and the buttons follow them again.
-        AlFinalDelTabulador({TbResultado, Frame1, Command1, Text1, Command2[0], Command2[1], Command2[2]});
+        MoveToEndOfTabOrder({TbResultado, Frame1, Command1, Text1, Command2[0], Command2[1], Command2[2]});
     }
 
     for (int i = 1; i < NumSumandos; ++i) {
@@ -189,15 +189,6 @@ void VentanaColocaSuma::NuevaColocacion()
     igual->SetCaption(QStringLiteral("="));
     igual->SetLeft(kIzquierdaSigno);
     igual->SetTop(d.Resultado);
-}
-
-void VentanaColocaSuma::AlFinalDelTabulador(std::initializer_list<Control*> controles)
-{
-    // Each one goes after the last of all, the ones placed before it too.
-    int ultimo = HighestTabIndex();
-    for (Control* c : controles)
-        if (c)
-            c->TabIndex = ++ultimo;
 }
 
 // ----------------------------------------------------------------- menus

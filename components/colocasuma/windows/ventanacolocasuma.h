@@ -16,7 +16,6 @@
 
 #include <QPointer>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace kv::colocasuma {
@@ -74,7 +73,6 @@ private:
     void Teclea(TextBox* fila, int& KeyAscii);
     void BorraConSupr(TextBox* fila, int& KeyCode);
     // Puts the controls at the end of the tab order, in this order.
-    void AlFinalDelTabulador(std::initializer_list<Control*> controles);
 
     Clase clase_;
     LongitudFilas longitud_;

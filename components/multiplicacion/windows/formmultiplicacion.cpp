@@ -8,8 +8,6 @@
 #include "components/multiplicacion/windows/dialogotablas.h"
 
 #include <algorithm>
-#include <iterator>
-#include <limits>
 
 namespace kv::multiplicacion {
 
@@ -205,7 +203,7 @@ void FormMultiplicacion::PreparaMultiplicacion()
         std::vector<Control*> ultimos{labIgual, CajaResultado, Command1, Text1, Command2[0], Command2[1], Command2[2]};
         if (!Decimal())
             ultimos.push_back(CajaContadores);
-        MueveAlFinalDelOrden(ultimos);
+        MoveToEndOfTabOrder(ultimos);
     }
     if (TbParcial.Count() != n)
         MsgBox(QStringLiteral("desajuste"), mb::OKOnly);
@@ -249,29 +247,6 @@ QStringList FormMultiplicacion::TextosFilas() const
         textos << (TbParcial[i] ? TbParcial[i]->Text() : QString());
     return textos;
 }
-
-void FormMultiplicacion::MueveAlFinalDelOrden(const std::vector<Control*>& ultimos)
-{
-    // The order of moving each to the end in turn, numbered from 0 as
-    // SetTabIndex numbers it; the caller's batch puts the focus chain in
-    // that order.
-    std::vector<Control*> orden = TabOrder();
-    const auto esUltimo = [&ultimos](Control* c) { return std::find(ultimos.begin(), ultimos.end(), c) != ultimos.end(); };
-    std::vector<Control*> nuevo;
-    nuevo.reserve(orden.size());
-    std::copy_if(orden.begin(), orden.end(), std::back_inserter(nuevo), [&](Control* c) { return !esUltimo(c); });
-    for (Control* c : ultimos) {
-        if (!c)
-            continue;
-        if (std::find(orden.begin(), orden.end(), c) != orden.end())
-            nuevo.push_back(c);
-        else
-            c->SetTabIndex(std::numeric_limits<int>::max());
-    }
-    for (std::size_t i = 0; i < nuevo.size(); ++i)
-        nuevo[i]->TabIndex = int(i);
-}
-
 
 // ------------------------------------------------------------------ keys
 

@@ -129,7 +129,6 @@ protected:
     QStringList TextosFilas() const;
     // Moves `ultimos` to the end of the tab order, in the order given,
     // within a LoadBatch that then puts the focus chain in order.
-    void MueveAlFinalDelOrden(const std::vector<Control*>& ultimos);
 
     // Checks item `indice` of a list and unchecks the others.
 
