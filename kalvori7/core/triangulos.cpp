@@ -12,12 +12,6 @@ namespace {
 
 constexpr double CentroX = 3000, CentroY = 2550;
 
-// Whole numbers of the tour, kept inside 32 bits whatever the slope.
-std::int32_t Acota(double v)
-{
-    return std::int32_t(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
-}
-
 } // namespace
 
 QString NombreTipoTriangulo(int modo, int tipo)
@@ -147,7 +141,7 @@ PasoTriangulo AvanzaTriangulo(const VerticesTriangulo& v, int LadoActual, std::i
         }
         p.PosX = PosX - 100;
         const double m = std::nearbyint(double(v.By - v.Cy) / (v.Bx - v.Cx));
-        p.PosY = Acota((double(p.PosX) - v.Cx) * m + v.Cy);
+        p.PosY = kv::RedondeaAcotado((double(p.PosX) - v.Cx) * m + v.Cy);
         if (p.PosX < v.Cx) {
             if (v.Cx == v.Ax) { // CA is vertical: the tour ends at C
                 termina();
@@ -166,7 +160,7 @@ PasoTriangulo AvanzaTriangulo(const VerticesTriangulo& v, int LadoActual, std::i
         }
         p.PosX = PosX - 100;
         const double m = std::nearbyint(double(v.Cy - v.Ay) / (v.Cx - v.Ax));
-        p.PosY = Acota((double(p.PosX) - v.Ax) * m + v.Ay);
+        p.PosY = kv::RedondeaAcotado((double(p.PosX) - v.Ax) * m + v.Ay);
         if (p.PosX < v.Ax)
             termina();
         break;

@@ -72,7 +72,6 @@ private:
     // Overwrite typing and the Delete key in one row.
     void Teclea(TextBox* fila, int& KeyAscii);
     void BorraConSupr(TextBox* fila, int& KeyCode);
-    // Puts the controls at the end of the tab order, in this order.
 
     Clase clase_;
     LongitudFilas longitud_;

@@ -127,8 +127,6 @@ protected:
     void EscribeFactores();
     // The texts of the rows, top row first.
     QStringList TextosFilas() const;
-    // Moves `ultimos` to the end of the tab order, in the order given,
-    // within a LoadBatch that then puts the focus chain in order.
 
     // Checks item `indice` of a list and unchecks the others.
 
