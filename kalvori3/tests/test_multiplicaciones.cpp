@@ -182,6 +182,15 @@ private slots:
         QCOMPARE(f.labIgual->widget()->y(), kv::Px(2600 + 500 * n));
         QCOMPARE(f.Line2->Y1(), 2600 + 500 * n);
         QCOMPARE(f.Line2->Y2(), 2600 + 500 * n);
+        // Tab runs through the rows, then the result, the buttons and the
+        // counters.
+        QStringList orden;
+        for (kv::Control* c : f.TabOrder())
+            orden << c->widget()->objectName();
+        const QStringList cola{"labIgual", "TBResultado", "Command1", "Text1", "Command2(0)", "Command2(1)",
+                               "Command2(2)", "Text2"};
+        QCOMPARE(orden.mid(orden.size() - cola.size()), cola);
+        QCOMPARE(orden.at(orden.size() - cola.size() - 1), QStringLiteral("TbParcial(%1)").arg(n - 1));
 
         // "&Ver solución" writes what the check expects.
         f.Command2[2]->Press();
