@@ -673,70 +673,85 @@ void MeasureOpens(XWatch& s, const Options& o, const std::vector<Activity>& acti
     }
 }
 
-// Idle CPU and memory over cycles: every probe runs at once (each measures
-// itself), the bare Qt references with them.
+// Idle CPU and memory over cycles, each probe measuring itself, the bare Qt
+// references with them. The idle probes run together, then the cycling ones
+// a processor's worth at a time: sixty windows opening and closing at once
+// on one X server leave some of them a handful of cycles in the time given.
 void MeasureInProcess(XWatch& s, const Options& o, const std::vector<Activity>& activities)
 {
     struct Job {
         std::string what;
-        bool cycles;
-        const Activity* activity;
         Child child;
     };
-    std::vector<Job> jobs;
-    jobs.reserve(2 * (activities.size() + 1));
     const std::string n = std::to_string(o.cycles);
     const std::string secs = Fmt("%g", o.idleSeconds);
-    // The idle probes run together first, then the cycling ones: windows
-    // opening over an idle window would make it repaint.
-    for (bool cycles : {false, true}) {
-        const std::size_t first = jobs.size();
-        // malloc keeps freed blocks of each size in a per-thread cache that
-        // it counts as in use; the cache fills over the first few hundred
-        // cycles, as the windows free blocks of more and more sizes, and
-        // reads as growth. Without it the heap in use is the program's own.
-        if (cycles)
-            setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
-        jobs.push_back({"bare", cycles, nullptr,
-                        Spawn({Tool(o, "kvbare"), cycles ? "--cycles" : "--idle", cycles ? n : secs}, true)});
-        for (const Activity& a : activities)
-            jobs.push_back({Caption(a), cycles, &a,
-                            Spawn({Tool(o, "kvprobe"), a.program, DataFolder(o, a.program),
-                                   cycles ? "--cycles" : "--idle", cycles ? n : secs, std::to_string(a.button.index)},
-                                  true)});
-        std::vector<Child*> children;
-        for (std::size_t i = first; i < jobs.size(); ++i)
-            children.push_back(&jobs[i].child);
-        s.WaitFor([&] { return std::all_of(children.begin(), children.end(), [](Child* c) { return c->eof; }); },
-                  1000 * (60 + (cycles ? o.cycles * 0.1 : o.idleSeconds)), children);
-        unsetenv("GLIBC_TUNABLES");
-    }
-
     std::map<std::string, Slope> slopes;
     std::map<std::string, std::pair<double, int>> cpu;
-    for (Job& j : jobs) {
-        if (!j.child.pending.empty())
-            j.child.lines.push_back(j.child.pending);
-        std::vector<std::pair<double, double>> samples;
-        for (const std::string& l : j.child.lines) {
-            std::istringstream in(l);
-            std::string word;
-            in >> word;
-            if (word == "heap") {
-                double cycle = 0, bytes = 0;
-                in >> cycle >> bytes;
-                samples.emplace_back(cycle, bytes);
-            } else if (word == "cpu") {
-                double percent = 0;
-                int timers = 0;
-                in >> percent >> timers;
-                cpu[j.what] = {percent, timers};
+
+    // Runs the jobs together until each has finished or the time is up,
+    // then takes what each printed and stops it.
+    auto run = [&](std::vector<Job>& jobs, bool cycles) {
+        std::vector<Child*> children;
+        for (Job& j : jobs)
+            children.push_back(&j.child);
+        s.WaitFor([&] { return std::all_of(children.begin(), children.end(), [](Child* c) { return c->eof; }); },
+                  1000 * (60 + (cycles ? o.cycles * 0.1 : o.idleSeconds)), children);
+        for (Job& j : jobs) {
+            if (!j.child.pending.empty())
+                j.child.lines.push_back(j.child.pending);
+            std::vector<std::pair<double, double>> samples;
+            for (const std::string& l : j.child.lines) {
+                std::istringstream in(l);
+                std::string word;
+                in >> word;
+                if (word == "heap") {
+                    double cycle = 0, bytes = 0;
+                    in >> cycle >> bytes;
+                    samples.emplace_back(cycle, bytes);
+                } else if (word == "cpu") {
+                    double percent = 0;
+                    int timers = 0;
+                    in >> percent >> timers;
+                    cpu[j.what] = {percent, timers};
+                }
             }
+            if (cycles)
+                slopes[j.what] = FitSlope(samples);
+            Stop(j.child);
         }
-        if (j.cycles)
-            slopes[j.what] = FitSlope(samples);
-        Stop(j.child);
+    };
+    auto spawn = [&](const Activity* a, bool cycles) {
+        const char* mode = cycles ? "--cycles" : "--idle";
+        const std::string& amount = cycles ? n : secs;
+        if (!a)
+            return Job{"bare", Spawn({Tool(o, "kvbare"), mode, amount}, true)};
+        return Job{Caption(*a), Spawn({Tool(o, "kvprobe"), a->program, DataFolder(o, a->program), mode, amount,
+                                       std::to_string(a->button.index)},
+                                      true)};
+    };
+
+    std::vector<const Activity*> all{nullptr};
+    for (const Activity& a : activities)
+        all.push_back(&a);
+    std::vector<Job> idle;
+    for (const Activity* a : all)
+        idle.push_back(spawn(a, false));
+    run(idle, false);
+
+    // malloc keeps freed blocks of each size in a per-thread cache that it
+    // counts as in use; the cache fills over the first few hundred cycles,
+    // as the windows free blocks of more and more sizes, and reads as
+    // growth. Without it the heap in use is the program's own.
+    setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
+    const std::size_t batch = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+    for (std::size_t first = 0; first < all.size(); first += batch) {
+        std::vector<Job> cycling;
+        for (std::size_t i = first; i < std::min(all.size(), first + batch); ++i)
+            cycling.push_back(spawn(all[i], true));
+        run(cycling, true);
     }
+    unsetenv("GLIBC_TUNABLES");
+
     const Slope bare = slopes["bare"];
     const auto bareCpu = cpu.count("bare") ? cpu["bare"] : std::pair<double, int>{NAN, 0};
     for (const Activity& a : activities) {

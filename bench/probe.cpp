@@ -109,7 +109,10 @@ struct Cycler {
     void Closed()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Line by line: a probe stopped at the benchmark's deadline still
+        // leaves every cycle it finished.
         std::printf("heap %d %zu\n", done, HeapInUse());
+        std::fflush(stdout);
         if (++done >= total)
             Finish();
         QTimer::singleShot(0, [this] { Open(); });
