@@ -24,6 +24,17 @@ void TablaMenu::Descarga(Program& program, const std::vector<QString>& nombres) 
                     f->Unload();
 }
 
+OleColor TablaMenu::ColorDe(int index, int ultimo) const
+{
+    if (botones.empty())
+        return colors::Green;
+    if (index == ultimo)
+        return botones.back().color;
+    if (index >= 0 && index < int(botones.size()) - 1)
+        return botones[std::size_t(index)].color;
+    return botones.front().color;
+}
+
 MenuPrincipal::MenuPrincipal(Program& program, QString caption, int innerWidth, int innerHeight,
                              const TablaMenu& tabla, double fontSize, int buttonWidth)
     : Form(program), caption_(std::move(caption)), innerWidth_(innerWidth), innerHeight_(innerHeight),
@@ -57,7 +68,7 @@ void MenuPrincipal::Coloca(const std::vector<Lugar>& lugares)
         CommandButton* b = Command1[i];
         b->Move(int(std::lround(l.Left)), int(std::lround(l.Top)), l.Width < 0 ? b->Width() : int(std::lround(l.Width)),
                 int(std::lround(l.Height)));
-        b->SetBackColor(tabla_.botones[std::size_t(i)].color);
+        b->SetBackColor(tabla_.ColorDe(i, Command1.UBound()));
     }
 }
 

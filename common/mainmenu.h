@@ -99,6 +99,11 @@ struct TablaMenu {
     std::vector<VentanaDeclarada> Ventanas() const;
     // Unloads the windows named, in order, those built and loaded.
     void Descarga(Program& program, const std::vector<QString>& nombres) const;
+    // The colour of button `index` when `ultimo` is the highest index of the
+    // array: the highest takes the colour of the table's last row; the others
+    // take their row's colour, and a button loaded past the table (or the
+    // table's last row, once it is no longer the highest) the first row's.
+    OleColor ColorDe(int index, int ultimo) const;
 };
 
 // Declares a program's menu window and every window of its table, so that

@@ -102,6 +102,29 @@ public:
     }
 };
 
+// A two-column menu whose first row has a colour of its own, to tell the
+// first row's colour from the others'.
+class MenuDos : public MenuPrincipal {
+    Q_OBJECT
+public:
+    explicit MenuDos(Program& program) : MenuPrincipal(program, QStringLiteral("DOS"), 6000, 5000, Tabla(), 9.75, 2000)
+    {
+    }
+    static const TablaMenu& Tabla()
+    {
+        static const TablaMenu tabla{
+            .botones =
+                {
+                    {QStringLiteral("&Uno"), Abre<Ventana1>(), Modeless, colors::Yellow},
+                    {QStringLiteral("&Dos"), Abre<Ventana2>(), Modeless},
+                    BotonSalir(QStringLiteral("&Salir")),
+                },
+        };
+        return tabla;
+    }
+    void Form_Load() override { Coloca(DosColumnasPorAltura(Height(), Command1.Count())); }
+};
+
 // A window in fonts that its menu's table declares, underlines aside; in
 // one it does not; and words in a font declared for numbers only.
 class Letras : public Form {
@@ -185,6 +208,37 @@ private slots:
             QCOMPARE(m.Command1[i]->TabIndex, i);
             QCOMPARE(m.Command1[i]->BackColor(), i == 5 ? colors::Red : colors::Green);
         }
+    }
+
+    // A button loaded at run time past the table: the highest index is red,
+    // every other button takes its row's colour or, past the table, the
+    // first row's; the table's last row, no longer the highest, too.
+    void buttonLoadedPastTheTableTakesTheColourRule()
+    {
+        auto colores = [](const ControlArray<CommandButton>& botones) {
+            std::vector<OleColor> out;
+            for (int i : botones.Indexes())
+                out.push_back(botones[i]->BackColor());
+            return out;
+        };
+        Menu& una = Programa().Get<Menu>();
+        una.Show();
+        una.Command1.Load(6);
+        una.Form_Load();
+        std::vector<OleColor> verdes(6, colors::Green);
+        verdes.push_back(colors::Red);
+        QCOMPARE(colores(una.Command1), verdes);
+        MenuDos& dos = Programa().Get<MenuDos>();
+        dos.Show();
+        QCOMPARE(colores(dos.Command1), (std::vector<OleColor>{colors::Yellow, colors::Green, colors::Red}));
+        dos.Command1.Load(3);
+        dos.Command1.Load(4);
+        dos.Form_Load();
+        QCOMPARE(colores(dos.Command1), (std::vector<OleColor>{colors::Yellow, colors::Green, colors::Yellow,
+                                                               colors::Yellow, colors::Red}));
+        // The loaded button takes its own place: the third row, left column.
+        QCOMPARE(dos.Command1[4]->Left(), dos.Command1[0]->Left());
+        QCOMPARE(dos.Command1[4]->Top() - dos.Command1[2]->Top(), dos.Command1[2]->Top() - dos.Command1[0]->Top());
     }
 
     void buttonsOpenTheirWindowAsTheRowSays()

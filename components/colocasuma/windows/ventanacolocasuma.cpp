@@ -76,7 +76,7 @@ void VentanaColocaSuma::Design()
 
     Label* signo = LBSigno.Add(0, New<Label>(QStringLiteral("LBSigno"), kIzquierdaSigno, 3000, 600, kAltoFila));
     signo->SetCaption(QStringLiteral("+"));
-    signo->setFont(Courier());
+    signo->SetFont(Courier());
     signo->TabIndex = 10;
 
     Line1 = New<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
@@ -91,7 +91,7 @@ void VentanaColocaSuma::Design()
     TbResultado->KeyDown = [this](int& KeyCode, int Shift) { TbResultado_KeyDown(KeyCode, Shift); };
 
     Frame1 = New<Frame>(QStringLiteral("Frame1"), 8500, 3840, 3000, 3100);
-    Frame1->setFont(Arial(9.75));
+    Frame1->SetFont(Arial(9.75));
     Frame1->TabIndex = 4;
 
     Command1 = CreaBotonHecho(*this, {500, 100, 2000, 400, 5}, Arial(9.75), Frame1);
