@@ -12,7 +12,7 @@ public:
     explicit Form2(kv::Program& program);
 
     QPointer<kv::MenuItem> MnuOpcDir;
-    kv::MenuArray MnuOpcDirLis;
+    kv::MenuArray MnuOpcDirLis{this};
 
     bool PideAbreviatura = true;
     BolsaUnidades ListaUnidades{5}; // the pool of unit codes, swapped five apart

@@ -12,7 +12,7 @@ public:
     explicit Form3(kv::Program& program);
 
     QPointer<kv::MenuItem> MnuOpcTex, MnuOpcDif;
-    kv::MenuArray MnuOpcTexLis, MnuOpcDifLis;
+    kv::MenuArray MnuOpcTexLis{this}, MnuOpcDifLis{this};
 
     BolsaUnidades ListaUnidades{1}; // the pool of unit codes, swapped with neighbours
     std::int16_t DiferenciaMaxima = 3;

@@ -44,6 +44,9 @@ void VentanaUnidades::DisenaControles(const QString& caption, const QString& tex
     Label1 = New<kv::Label>(QStringLiteral("Label1"), Margin, 1000, BoxWidth, 300);
     Label1->SetCaption(label1);
     Label1->SetFont(Arial(9.75));
+    // Each label stands just before its box in tab order: its access key
+    // takes the focus there.
+    Label1->TabIndex = 1;
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), Margin, 1300, BoxWidth, 495);
     Text2->SetLocked(true);
     Text2->SetHideSelection(false);
@@ -53,6 +56,7 @@ void VentanaUnidades::DisenaControles(const QString& caption, const QString& tex
     Label2 = New<kv::Label>(QStringLiteral("Label2"), Margin, 2000, BoxWidth, 300);
     Label2->SetCaption(label2);
     Label2->SetFont(Arial(9.75));
+    Label2->TabIndex = 3;
     Text3 = New<kv::TextBox>(QStringLiteral("Text3"), Margin, 2300, BoxWidth, 495);
     Text3->SetFont(Arial(12));
     Text3->TabIndex = 4;

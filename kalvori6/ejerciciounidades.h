@@ -20,7 +20,7 @@ public:
     QPointer<kv::CommandButton> Command1;
     kv::ControlArray<kv::CommandButton> Command2{this, QStringLiteral("Command2")};
     QPointer<kv::MenuItem> MnuOpc, MnuOpcTra, MnuOpcSal;
-    kv::MenuArray MnuOpcTraLis;
+    kv::MenuArray MnuOpcTraLis{this};
     kv::ContadorEjercicios Contador; // NumEjercicios, NumErrores, EjercicioActivo
 
     void MnuOpcSal_Click();

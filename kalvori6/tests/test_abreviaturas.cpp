@@ -4,6 +4,7 @@
 #include "kalvori6/menuprincipal.h"
 
 #include <QTest>
+#include <set>
 
 using kalvori6::App;
 using kalvori6::Form2;
@@ -19,6 +20,22 @@ private:
         auto& f = App().Get<Form2>();
         f.Show();
         return f;
+    }
+
+    // The ticks the pupil sees in an item's submenu, in order.
+    static QList<bool> MarcasVistas(kv::MenuItem* padre)
+    {
+        QList<bool> marcas;
+        for (const QAction* a : padre->submenu()->actions())
+            marcas << a->isChecked();
+        return marcas;
+    }
+    static QList<bool> Marcas(const kv::MenuArray& lista)
+    {
+        QList<bool> marcas;
+        for (int i = lista.LBound(); i <= lista.UBound(); ++i)
+            marcas << (lista[i] && lista[i]->Checked());
+        return marcas;
     }
 
 private slots:
@@ -143,6 +160,86 @@ private slots:
         QCOMPARE(g.Contador.NumEjercicios(), 0);
         QVERIFY(!g.MnuOpcTraLis[3]->Checked());
         QVERIFY(!g.Text2->Text().isEmpty());
+    }
+
+    // Whatever was chosen before the window closed, it opens again with the
+    // design's ticks, the ones the pupil sees are the lists' own, and the
+    // exercise runs with the values they show.
+    void reabiertaMarcaLoQueRige_data()
+    {
+        QTest::addColumn<int>("lista"); // 0 Trabajar, 1 Dirección
+        QTest::addColumn<int>("indice");
+        QTest::newRow("con Superficie") << 0 << 3;
+        QTest::newRow("sin Longitud") << 0 << 0;
+        QTest::newRow("de abreviatura a nombre") << 1 << 1;
+    }
+    void reabiertaMarcaLoQueRige()
+    {
+        QFETCH(int, lista);
+        QFETCH(int, indice);
+        auto& menu = App().Get<kalvori6::Form1>();
+        menu.Show();
+        menu.Command1[0]->Press();
+        Form2& f = App().Get<Form2>();
+        kv::MenuArray* listas[] = {&f.MnuOpcTraLis, &f.MnuOpcDirLis};
+        (*listas[lista])[indice]->Press();
+        f.MnuOpcSal->Press();
+        QVERIFY(!f.IsLoaded());
+        menu.Command1[0]->Press();
+        QVERIFY(f.IsLoaded());
+
+        const struct {
+            kv::MenuItem* padre;
+            const kv::MenuArray& lista;
+            QList<bool> marcas;
+        } menus[] = {
+            {f.MnuOpcTra, f.MnuOpcTraLis, {true, true, true, false}},
+            {f.MnuOpcDir, f.MnuOpcDirLis, {true, false}},
+        };
+        for (const auto& m : menus) {
+            QCOMPARE(MarcasVistas(m.padre), m.marcas);
+            QCOMPARE(Marcas(m.lista), m.marcas);
+        }
+        std::set<int> magnitudes;
+        for (std::int16_t codigo : f.ListaUnidades.Codigos())
+            magnitudes.insert(kalvori6::MagnitudDe(codigo));
+        QCOMPARE(magnitudes, (std::set<int>{0, 1, 2}));
+        QVERIFY(f.PideAbreviatura);
+        QCOMPARE(f.Label2->Caption(), QStringLiteral("&Abreviatura"));
+    }
+
+    // A label's access key takes the focus to the box under it, wherever the
+    // focus was, and the letters typed next go into that box.
+    void teclaDeEtiqueta_data()
+    {
+        QTest::addColumn<int>("direccion");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("respuesta"); // the answer box, or the question box
+        QTest::newRow("Abreviatura") << 0 << int(Qt::Key_A) << true;
+        QTest::newRow("Texto completo, pregunta") << 0 << int(Qt::Key_T) << false;
+        QTest::newRow("Texto completo, respuesta") << 1 << int(Qt::Key_T) << true;
+        QTest::newRow("Abreviatura, pregunta") << 1 << int(Qt::Key_A) << false;
+    }
+    void teclaDeEtiqueta()
+    {
+        QFETCH(int, direccion);
+        QFETCH(int, tecla);
+        QFETCH(bool, respuesta);
+        Form2& f = Abre();
+        // Choosing the direction writes both captions with their keys.
+        f.MnuOpcDirLis[direccion]->Press();
+        for (kv::Control* desde : std::initializer_list<kv::Control*>{f.Command1, f.Text2, f.Text3, f.Command2[2]}) {
+            desde->SetFocus();
+            kv::testing::PressKey(desde, Qt::Key(tecla), Qt::AltModifier);
+            kv::Control* caja = respuesta ? static_cast<kv::Control*>(f.Text3) : f.Text2;
+            QCOMPARE(f.ActiveControl(), caja);
+        }
+        if (!respuesta)
+            return;
+        f.Text3->SetText(QString());
+        kv::testing::PressKey(f.ActiveControl(), Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+        QCOMPARE(f.Text3->Text(), QStringLiteral("k"));
+        QCOMPARE(seams->dialogs.beeps, 0);
     }
 };
 

@@ -2,8 +2,10 @@
 #include "common/testing/programtest.h"
 #include "kalvori6/app.h"
 #include "kalvori6/conversionmedidas.h"
+#include "kalvori6/menuprincipal.h"
 
 #include <QTest>
+#include <set>
 
 using kalvori6::App;
 using kalvori6::Form3;
@@ -25,6 +27,21 @@ private:
     {
         for (int i = 0; i < 5000; ++i)
             seams->random.Push(0.0);
+    }
+    // The ticks the pupil sees in an item's submenu, in order.
+    static QList<bool> MarcasVistas(kv::MenuItem* padre)
+    {
+        QList<bool> marcas;
+        for (const QAction* a : padre->submenu()->actions())
+            marcas << a->isChecked();
+        return marcas;
+    }
+    static QList<bool> Marcas(const kv::MenuArray& lista)
+    {
+        QList<bool> marcas;
+        for (int i = lista.LBound(); i <= lista.UBound(); ++i)
+            marcas << (lista[i] && lista[i]->Checked());
+        return marcas;
     }
     QString Veredicto(Form3& f, const QString& respuesta)
     {
@@ -148,6 +165,60 @@ private slots:
         QCOMPARE(f.DiferenciaMaxima, 3);
         QVERIFY(!f.MnuOpcTraLis[4]->Checked());
         QVERIFY(!f.Text2->Text().isEmpty());
+    }
+
+    // Whatever was chosen before the window closed, it opens again with the
+    // design's ticks, the ones the pupil sees are the lists' own, and the
+    // exercise runs with the values they show.
+    void reabiertaMarcaLoQueRige_data()
+    {
+        QTest::addColumn<int>("lista"); // 0 Trabajar, 1 Texto de unidades, 2 Diferencia máxima
+        QTest::addColumn<int>("indice");
+        QTest::newRow("con Tiempo") << 0 << 4;
+        QTest::newRow("sin Longitud") << 0 << 0;
+        QTest::newRow("abreviaturas") << 1 << 1;
+        QTest::newRow("diferencia 6") << 2 << 5;
+        QTest::newRow("diferencia 1") << 2 << 0;
+    }
+    void reabiertaMarcaLoQueRige()
+    {
+        QFETCH(int, lista);
+        QFETCH(int, indice);
+        auto& menu = App().Get<kalvori6::Form1>();
+        menu.Show();
+        menu.Command1[1]->Press();
+        Form3& f = App().Get<Form3>();
+        kv::MenuArray* listas[] = {&f.MnuOpcTraLis, &f.MnuOpcTexLis, &f.MnuOpcDifLis};
+        (*listas[lista])[indice]->Press();
+        f.MnuOpcSal->Press();
+        QVERIFY(!f.IsLoaded());
+        menu.Command1[1]->Press();
+        QVERIFY(f.IsLoaded());
+
+        const struct {
+            kv::MenuItem* padre;
+            const kv::MenuArray& lista;
+            QList<bool> marcas;
+        } menus[] = {
+            {f.MnuOpcTra, f.MnuOpcTraLis, {true, true, true, false, false}},
+            {f.MnuOpcTex, f.MnuOpcTexLis, {true, false}},
+            {f.MnuOpcDif, f.MnuOpcDifLis, {false, false, true, false, false, false}},
+        };
+        for (const auto& m : menus) {
+            QCOMPARE(MarcasVistas(m.padre), m.marcas);
+            QCOMPARE(Marcas(m.lista), m.marcas);
+        }
+        QCOMPARE(f.DiferenciaMaxima, 3);
+        std::set<int> magnitudes;
+        for (std::int16_t codigo : f.ListaUnidades.Codigos())
+            magnitudes.insert(kalvori6::MagnitudDe(codigo));
+        QCOMPARE(magnitudes, (std::set<int>{0, 1, 2}));
+        QStringList destinos;
+        for (int m : magnitudes)
+            for (int t = 0; t <= 6; ++t)
+                destinos << QStringLiteral("Unidad:")
+                                + kalvori6::PluralUnidad(kalvori6::NombreUnidad(m, kalvori6::NombreCompleto, t), 2);
+        QVERIFY2(destinos.contains(f.Label2->Caption()), qPrintable(f.Label2->Caption()));
     }
 };
 
