@@ -61,9 +61,11 @@ private:
 // appear after the last one.
 class MenuArray {
 public:
-    // With an owner, the list empties when the window unloads, so that a
-    // window loaded again starts from its design items.
-    explicit MenuArray(Form* owner = nullptr);
+    // The list empties when its window unloads, so that a window loaded
+    // again starts from its design items and its run-time items never
+    // outlive it. Every list names its window (null only for a list that
+    // lives outside any window).
+    explicit MenuArray(Form* owner);
     MenuItem* operator[](int index) const;
     MenuItem* operator()(int index) const { return (*this)[index]; }
     // A design element, in `parentItem`'s submenu.

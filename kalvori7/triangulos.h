@@ -24,7 +24,7 @@ public:
     QPointer<kv::CommandButton> Command2;
     QPointer<kv::Timer> Timer1;
     QPointer<kv::MenuItem> MnuOpc, MnuOpcCla, MnuOpcSal;
-    kv::MenuArray MnuOpcClaLis;
+    kv::MenuArray MnuOpcClaLis{this};
 
     std::int16_t ModoClasificacion = PorLados;
     std::int16_t TipoTriangulo = 0;

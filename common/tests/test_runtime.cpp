@@ -758,7 +758,7 @@ private slots:
     {
         Probe& p = program->Get<Probe>();
         p.Show();
-        MenuArray lista;
+        MenuArray lista{nullptr}; // a local list: no window may outlive it with a pointer to it
         lista.Name = QStringLiteral("MnuOpcLis");
         lista.Add(0, p.MnuOpc, QStringLiteral("cero"));
         int clicked = -1;
@@ -780,7 +780,7 @@ private slots:
         lista.Load(2);
         lista[2]->SetCaption(QStringLiteral("dos"));
         QCOMPARE(captions(), (QStringList{QStringLiteral("&Uno"), QStringLiteral("cero"), QStringLiteral("cero"), QStringLiteral("dos")}));
-        MenuArray otra;
+        MenuArray otra{nullptr};
         otra.Name = QStringLiteral("MnuOpcOtra");
         otra.Add(0, p.MnuOpc, QStringLiteral("a"));
         lista.Load(3);
