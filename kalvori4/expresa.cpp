@@ -38,6 +38,9 @@ void FRExpresa::Design()
     // The size before the text: the box lays its lines out once.
     Text1->SetFontSize(12);
     Text1->SetText(QStringLiteral("Expresa con una fracción la parte que representa cada color\r\n"));
+    // Read-only, first in the tab order: the window opens on the
+    // instruction for a screen reader to read it, and no key changes it.
+    Text1->SetLocked(true);
     Text1->TabIndex = tab++;
 
     const struct {

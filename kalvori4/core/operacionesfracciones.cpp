@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <string>
 
 namespace kalvori4 {
 
@@ -23,6 +24,42 @@ std::int16_t A16(double v)
     if (const auto r = kv::CInt(v))
         return *r;
     return v < 0 ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int16_t>::max();
+}
+
+// A decimal number as written times a whole number, exactly: the sign, the
+// significant digits without leading or trailing zeros (none for 0) and the
+// power of ten they stand at, so that two products are equal in value
+// exactly when their fields are equal.
+struct ProductoExacto {
+    bool negativo = false;
+    std::string cifras;
+    long long exponente = 0;
+    friend bool operator==(const ProductoExacto&, const ProductoExacto&) = default;
+};
+
+ProductoExacto Multiplica(const kv::NumeroExacto& x, int factor)
+{
+    ProductoExacto p;
+    if (x.Digits.empty() || factor == 0)
+        return p;
+    const long long k = factor < 0 ? -static_cast<long long>(factor) : factor;
+    // Digit by digit from the right, the carry below 10 * k.
+    std::string cifras(x.Digits.size(), '0');
+    long long acarreo = 0;
+    for (std::size_t i = x.Digits.size(); i-- > 0;) {
+        const long long v = (x.Digits[i] - '0') * k + acarreo;
+        cifras[i] = char('0' + v % 10);
+        acarreo = v / 10;
+    }
+    const std::string cabeza = acarreo > 0 ? std::to_string(acarreo) : std::string();
+    p.cifras = cabeza + cifras;
+    p.exponente = x.Exponent;
+    while (p.cifras.back() == '0') {
+        p.cifras.pop_back();
+        ++p.exponente;
+    }
+    p.negativo = x.Negativo != (factor < 0);
+    return p;
 }
 
 } // namespace
@@ -115,12 +152,17 @@ bool RespuestaCorrecta(QStringView numerador, QStringView denominador, const Sol
 {
     if (numerador.isEmpty() || denominador.isEmpty())
         return false;
+    // A number beyond the range of a double is never a right answer.
     bool desbordaN = false, desbordaD = false;
-    const double n = kv::Val(numerador, &desbordaN);
-    const double d = kv::Val(denominador, &desbordaD);
-    if (desbordaN || desbordaD || d == 0)
+    kv::Val(numerador, &desbordaN);
+    kv::Val(denominador, &desbordaD);
+    if (desbordaN || desbordaD)
         return false;
-    return n * solucion[1] == solucion[0] * d;
+    const kv::NumeroExacto n = kv::ValExacto(numerador), d = kv::ValExacto(denominador);
+    // A number with more digits than the reader keeps cannot be judged.
+    if (!n.Completo || !d.Completo || d.Digits.empty())
+        return false;
+    return Multiplica(n, solucion[1]) == Multiplica(d, solucion[0]);
 }
 
 QString PalabrasCajas(QStringView numerador, QStringView denominador, kv::VarianteFraccion variante)

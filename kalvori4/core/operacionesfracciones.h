@@ -74,9 +74,13 @@ using SolucionFraccion = std::array<std::int16_t, 2>;
 SolucionFraccion CalculaSolucion(Operacion operacion, double a, double b, double c, double d);
 
 // Whether the texts typed as numerator and denominator make a fraction
-// equal in value to the solution: neither empty, a denominator that reads as
-// a number other than 0, no leading number beyond the range of a double, and
-// n·Solucion(1) = Solucion(0)·d exactly.
+// equal in value to the solution: neither empty, no leading number beyond the
+// range of a double or longer than the reader keeps, a denominator other
+// than 0, and n·Solucion(1) = Solucion(0)·d exactly. n and d are the leading
+// numbers exactly as written (decimals, exponents and signs included), and
+// the products are worked out digit by digit, so that no rounding and no
+// overflow of a double ever makes two different values equal or two equal
+// ones different.
 bool RespuestaCorrecta(QStringView numerador, QStringView denominador, const SolucionFraccion& solucion);
 
 // The words of the fraction whose boxes hold these texts (their leading

@@ -4,6 +4,8 @@
 #include "kalvori4/expresa.h"
 #include "kalvori4/menuprincipal.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 using kalvori4::App;
@@ -96,6 +98,35 @@ private slots:
                  (QStringList{"TBFrac(0)", "TBFrac(1)", "TBFrac(2)", "TBFrac(3)", "TBFrac(4)", "TBFrac(5)", "Command1",
                               "Command2(0)", "Command2(1)", "Command2(2)", "CBFicha(0)", "CBFicha(1)", "CBFicha(2)",
                               "Text1"}));
+    }
+
+    // The window opens with the focus in the instruction box, for a screen
+    // reader to read it first; no key, paste or cut changes the instruction.
+    void instruccion()
+    {
+        using kv::testing::PressKey;
+        Prepara(1, 3);
+        FRExpresa& f = App().Get<FRExpresa>();
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.Text1));
+        QVERIFY(f.Text1->Locked());
+        const QString texto = f.Text1->Text();
+        f.Text1->SetSelStart(8);
+        f.Text1->SetSelLength(3);
+        kv::testing::TypeText(f.Text1, QStringLiteral("abc"));
+        PressKey(f.Text1, Qt::Key_Return);
+        PressKey(f.Text1, Qt::Key_Delete);
+        PressKey(f.Text1, Qt::Key_Backspace);
+        QApplication::clipboard()->setText(QStringLiteral("xyz"));
+        // Ctrl+V as the system sends it, with its control character.
+        PressKey(f.Text1, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        PressKey(f.Text1, Qt::Key_Insert, Qt::ShiftModifier);
+        f.Text1->SetSelStart(0);
+        f.Text1->SetSelLength(7);
+        PressKey(f.Text1, Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
+        PressKey(f.Text1, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(f.Text1->Text(), texto);
+        QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.Text1));
     }
 
     // A 4 × 5 grid fills row by row; tokens 20 to 24 stay hidden.

@@ -306,6 +306,51 @@ private slots:
         QCOMPARE(d.Text3->Text(), QStringLiteral("Resultado correcto "));
     }
 
+    void desbordamiento_data()
+    {
+        QTest::addColumn<Operacion>("op");
+        QTest::addColumn<QList<int>>("sorteo");
+        QTest::addColumn<QStringList>("operandos");
+        QTest::addColumn<QString>("incorrecto");
+        QTest::addColumn<bool>("vacia");
+        QTest::newRow("suma 5/6 + 3/6") << Operacion::Suma << QList<int>{5, 6, 3, 9}
+                                        << QStringList{"5", "6", "3", "6"} << "Resultado incorrecto" << false;
+        QTest::newRow("diferencia 9/7 - 3/7") << Operacion::Diferencia << QList<int>{9, 7, 4, 2}
+                                              << QStringList{"9", "7", "3", "7"} << "Resultado incorrecto " << true;
+        QTest::newRow("producto 5/6 x 3/9") << Operacion::Producto << QList<int>{5, 6, 3, 9}
+                                            << QStringList{"5", "6", "3", "9"} << "Resultado incorrecto " << false;
+        QTest::newRow("cociente 5/6 ÷ 3/9") << Operacion::Cociente << QList<int>{5, 6, 3, 9}
+                                            << QStringList{"5", "6", "3", "9"} << "Resultado incorrecto " << false;
+    }
+    // 1e308 over 1e308: both sides of the check overflow a double, yet the
+    // answer is wrong and is counted as every wrong answer is.
+    void desbordamiento()
+    {
+        QFETCH(Operacion, op);
+        QFETCH(QList<int>, sorteo);
+        QFETCH(QStringList, operandos);
+        QFETCH(QString, incorrecto);
+        QFETCH(bool, vacia);
+        VentanaOperacion& f = Abre(op, {sorteo[0], sorteo[1], sorteo[2], sorteo[3]});
+        QCOMPARE(Operandos(f), operandos);
+        f.Text1[5]->SetFocus();
+        Responde(f, QStringLiteral("1e308"), QStringLiteral("1e308"));
+        f.Command1->Press();
+        QCOMPARE(f.Text3->Text(), incorrecto);
+        QCOMPARE(f.TBResultados->Text(), QStringLiteral("Ejercicios:  1; Errores:  1"));
+        QVERIFY(f.Contador.EjercicioActivo());
+        QCOMPARE(f.Text1[4]->Text(), vacia ? QString() : QStringLiteral("1e308"));
+        QCOMPARE(f.Text1[5]->Text(), vacia ? QString() : QStringLiteral("1e308"));
+        QCOMPARE(Foco(f), C(op == Operacion::Suma ? f.Text1[5] : f.Text1[4]));
+
+        // The exercise still counts: a right answer now ends it.
+        f.CalculaSolucion();
+        Responde(f, QString::number(f.Solucion[0]), QString::number(f.Solucion[1]));
+        f.Command1->Press();
+        QCOMPARE(f.Text3->Text(), QStringLiteral("Resultado correcto "));
+        QCOMPARE(f.TBResultados->Text(), QStringLiteral("Ejercicios:  2; Errores:  1"));
+    }
+
     // The options take effect at the next "&Continuar".
     void opciones()
     {

@@ -77,6 +77,34 @@ private slots:
         QTest::newRow("0/0 for 0/7") << "0" << "0" << 0 << 7 << false;
         QTest::newRow("-1/30") << "-1" << "30" << -1 << 30 << true;
         QTest::newRow("1/-30 for -1/30") << "1" << "-30" << -1 << 30 << true;
+        QTest::newRow("-1/-30 for -1/30") << "-1" << "-30" << -1 << 30 << false;
+        QTest::newRow("-0/5 for 0/7") << "-0" << "5" << 0 << 7 << true;
+        // Products past the largest double: equal on both sides once they
+        // overflow, yet the values differ.
+        QTest::newRow("1e308/1e308") << "1e308" << "1e308" << 19 << 12 << false;
+        QTest::newRow("1.9e307/1.3e307") << "1.9e307" << "1.3e307" << 19 << 12 << false;
+        QTest::newRow("1.9e307/1.2e307") << "1.9e307" << "1.2e307" << 19 << 12 << true;
+        QTest::newRow("the largest double over itself for 1/1")
+            << "1.7976931348623157e308" << "1.7976931348623157e308" << 4 << 4 << true;
+        QTest::newRow("just past the largest double") << "1.8e308" << "1.8e308" << 4 << 4 << false;
+        // Values near the smallest doubles, and below them.
+        QTest::newRow("1.9e-320/1.2e-320") << "1.9e-320" << "1.2e-320" << 19 << 12 << true;
+        QTest::newRow("19e-400/12e-400") << "19e-400" << "12e-400" << 19 << 12 << true;
+        QTest::newRow("1e-400/1 for 0/7") << "1e-400" << "1" << 0 << 7 << false;
+        QTest::newRow("0/1e-400 for 0/7") << "0" << "1e-400" << 0 << 7 << true;
+        // Decimals compared as written, not as their nearest doubles.
+        QTest::newRow("0.07/1 for 7/100") << "0.07" << "1" << 7 << 100 << true;
+        QTest::newRow("1.0000000000000001/1 for 4/4") << "1.0000000000000001" << "1" << 4 << 4 << false;
+        QTest::newRow("1.58333/1 for 19/12") << "1.58333" << "1" << 19 << 12 << false;
+        QTest::newRow("0.95/0.6 for 19/12") << "0.95" << "0.6" << 19 << 12 << true;
+        QTest::newRow("190E-1/1.2e1 for 19/12") << "190E-1" << "1.2e1" << 19 << 12 << true;
+        QTest::newRow("trailing text and blanks") << " 3 8x" << "2 4,5" << 19 << 12 << true;
+        // At the edges of the 16-bit solution.
+        QTest::newRow("65534/-2 for -32767/1") << "65534" << "-2" << -32767 << 1 << true;
+        QTest::newRow("-32768/1") << "-32768" << "1" << -32768 << 1 << true;
+        QTest::newRow("more digits than the reader keeps")
+            << QStringLiteral("0.") + QString(801, u'1') << QStringLiteral("0.") + QString(801, u'1') << 4 << 4
+            << false;
     }
     void respuesta()
     {
