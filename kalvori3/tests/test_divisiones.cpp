@@ -298,7 +298,8 @@ private slots:
             kv::testing::Siembra(seams->random, semilla);
             f.Command2[0]->Press();
             f.Command2[2]->Press();
-            const QString operacion = QStringLiteral("%1 / %2 = %3").arg(f.Dividendo).arg(f.Divisor).arg(f.Text3->Text());
+            const QString operacion =
+                QStringLiteral("%1 / %2 = %3").arg(f.Dividendo).arg(f.Divisor).arg(f.Text3->Text());
             f.Command1->Press();
             QVERIFY2(f.Text4->Text() == QStringLiteral("resultado correcto"), qPrintable(operacion));
         }
