@@ -127,9 +127,10 @@ void Form5::Command2_Click(int Index)
         Text3->SetText(QString());
         Text1->SetText(RejillaNueva());
         break;
-    case 2: // "&Ver solucióm": the focus stays
+    case 2: // "&Ver solucióm": the work rows emptied first; the focus stays
         Text3->SetText(QString());
         Text4->SetText(QString());
+        Text1->SetText(RejillaNueva());
         ResuelveDivision();
         Contador.TerminaEjercicio();
         break;

@@ -1,6 +1,8 @@
 #pragma once
 // Scripted Rnd values for the draws of the course.
 
+#include "common/core/random.h"
+
 #include <cmath>
 
 namespace kv::testing {
@@ -17,6 +19,20 @@ constexpr double RndPara(int x, int k, int b)
 inline double RndParaCifras(double x, int cifras)
 {
     return (x - 0.5) / std::pow(10.0, cifras);
+}
+
+// Replaces the values still scripted in `rnd` with `n` values of a
+// generator seeded with `seed`, so that the draws that follow are
+// reproducible from the seed alone (a draw that needs more goes on with the
+// fallback generator).
+inline void Siembra(ScriptedRandom& rnd, double seed, int n = 64)
+{
+    while (rnd.Remaining() > 0)
+        rnd.Rnd();
+    SystemRandom semilla;
+    semilla.Randomize(seed);
+    for (int i = 0; i < n; ++i)
+        rnd.Push(semilla.Rnd());
 }
 
 } // namespace kv::testing

@@ -257,6 +257,74 @@ private slots:
         QCOMPARE(f.Text4->Text(), QStringLiteral("Cociente"));
     }
 
+    // Every value of every option that shapes the division, each from the
+    // start settings (2 digits over 1 digit), over a few seeded draws: the
+    // shown solution passes "&Hecho".
+    void solucionMostradaEsCorrecta_data()
+    {
+        QTest::addColumn<int>("cifras");
+        QTest::addColumn<int>("cifrasDivisor");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<bool>("restas");
+        QTest::addColumn<bool>("ceros");
+
+        for (int c = 1; c <= 6; ++c) {
+            QTest::addRow("Cifras del dividendo = %d", c) << c << 1 << 0 << false << false;
+            QTest::addRow("Cifras del divisor = %d", c) << 2 << c << 0 << false << false;
+        }
+        for (int d = 0; d <= 5; ++d)
+            QTest::addRow("Decimales del cociente = %d", d) << 2 << 1 << d << false << false;
+        QTest::newRow("Restas intermedias") << 2 << 1 << 0 << true << false;
+        QTest::newRow("Forzar ceros") << 4 << 2 << 2 << false << true;
+        QTest::newRow("widest, both toggles") << 6 << 3 << 5 << true << true;
+    }
+    void solucionMostradaEsCorrecta()
+    {
+        QFETCH(int, cifras);
+        QFETCH(int, cifrasDivisor);
+        QFETCH(int, decimales);
+        QFETCH(bool, restas);
+        QFETCH(bool, ceros);
+
+        Form6& f = Abre();
+        f.MnuOpcDivLis[cifras - 1]->Press();
+        f.MnuOpcDisLis[cifrasDivisor - 1]->Press();
+        f.MnuOpcDecLis[decimales]->Press();
+        if (restas)
+            f.MnuOpcRes->Press();
+        if (ceros)
+            f.MnuOpcFor->Press();
+        for (int semilla : {1, 2, 3}) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.Command2[0]->Press();
+            f.Command2[2]->Press();
+            const QString operacion =
+                QStringLiteral("%1 / %2 = %3").arg(f.Dividendo).arg(f.Divisor).arg(f.Text3->Text());
+            f.Command1->Press();
+            QVERIFY2(f.Text4->Text() == QStringLiteral("resultado correcto"), qPrintable(operacion));
+        }
+    }
+
+    // A divisor typed after a shown solution that makes every quotient digit
+    // 0: the next solution writes no work row, and the earlier division's
+    // rows are gone.
+    void solucionSinFilasBorraLasAnteriores()
+    {
+        Form6& f = Abre();
+        Pon(f, 12, 5, 2);
+        f.Command2[2]->Press();
+        QCOMPARE(f.Text3->Text(), QStringLiteral("2,40"));
+        QVERIFY(Filas(f).size() > 1);
+        seams->dialogs.inputAnswers = {QStringLiteral("999999")};
+        f.MnuOpcInd->Press();
+        QCOMPARE(f.Divisor, 999999);
+        f.Command2[2]->Press();
+        QCOMPARE(f.Text3->Text(), QStringLiteral("0,00"));
+        QCOMPARE(Filas(f), QStringList{" 12"});
+        f.Command1->Press();
+        QCOMPARE(f.Text4->Text(), QStringLiteral("resultado correcto"));
+    }
+
     void mensajesDeFoco()
     {
         Form6& f = Abre();

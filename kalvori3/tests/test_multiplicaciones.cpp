@@ -498,6 +498,55 @@ private slots:
         QCOMPARE(f.TbParcial.Count(), Cifras(f2));
     }
 
+    // Every value of every option that shapes the exercise, each from the
+    // start settings (4 and 2 digits), over a few seeded draws: the shown
+    // solution passes "&Hecho" (the products stay below 10^15, which would
+    // be shown in exponent form).
+    void solucionMostradaEsCorrecta_data()
+    {
+        QTest::addColumn<int>("cifras1");
+        QTest::addColumn<int>("cifras2");
+        QTest::addColumn<QList<int>>("elegidas"); // digits picked for the second factor
+        QTest::addColumn<bool>("ocultar");
+
+        for (int c = 1; c <= 10; ++c) {
+            QTest::addRow("Cifras factor 1 = %d", c) << c << 2 << QList<int>{} << false;
+            QTest::addRow("Cifras factor 2 = %d", c) << 4 << c << QList<int>{} << false;
+        }
+        QTest::newRow("digits picked 258") << 4 << 3 << QList<int>{2, 5, 8} << false;
+        QTest::newRow("digit picked 7, one digit") << 4 << 1 << QList<int>{7} << false;
+        QTest::newRow("zeros hidden") << 4 << 5 << QList<int>{7} << true;
+        QTest::newRow("zeros hidden, any digit") << 4 << 5 << QList<int>{} << true;
+    }
+    void solucionMostradaEsCorrecta()
+    {
+        QFETCH(int, cifras1);
+        QFETCH(int, cifras2);
+        QFETCH(QList<int>, elegidas);
+        QFETCH(bool, ocultar);
+
+        Form3& f = Abre();
+        f.MnuOpcCi1Lis[cifras1 - 1]->Press();
+        f.MnuOpcCi2Lis[cifras2 - 1]->Press();
+        if (!elegidas.isEmpty()) {
+            seams->onModal["Dialog"] = Elige(elegidas);
+            f.MnuOpcSelLis[1]->Press();
+            QVERIFY(f.MnuOpcSelLis[1]->Checked());
+        }
+        if (ocultar)
+            f.MnuOpcOcu->Press();
+
+        for (int semilla : {1, 2, 3}) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.Command2[0]->Press();
+            f.Command2[2]->Press();
+            const QString operacion = f.TbFactor[0]->Text() + QLatin1Char(' ') + f.TbFactor[1]->Text()
+                                    + QStringLiteral(" shown as ") + f.TBResultado->Text();
+            f.Command1->Press();
+            QVERIFY2(f.Text1->Text() == QStringLiteral("Resultado correcto "), qPrintable(operacion));
+        }
+    }
+
     void selectorDeCifras()
     {
         Form3& f = Abre();

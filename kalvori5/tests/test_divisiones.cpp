@@ -309,6 +309,81 @@ private slots:
         QCOMPARE(f.Text2->Text(), QStringLiteral("987654321"));
     }
 
+    // Every value of every option that shapes the division, each from the
+    // start settings (2 digits and 2 decimals over 1 digit), over a few
+    // seeded draws: the shown solution passes "&Hecho".
+    void solucionMostradaEsCorrecta_data()
+    {
+        QTest::addColumn<int>("cifras");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<int>("cifrasDivisor");
+        QTest::addColumn<bool>("restas");
+
+        for (int c = 1; c <= 9; ++c) {
+            QTest::addRow("Cifras del dividendo = %d", c) << c << 2 << 1 << false;
+            QTest::addRow("Cifras del divisor = %d", c) << 2 << 2 << c << false;
+        }
+        for (int d = 0; d <= 5; ++d)
+            QTest::addRow("Decimales del dividendo = %d", d) << 2 << d << 1 << false;
+        QTest::newRow("Restas intermedias") << 2 << 2 << 1 << true;
+        QTest::newRow("Restas intermedias, widest") << 9 << 5 << 3 << true;
+    }
+    void solucionMostradaEsCorrecta()
+    {
+        QFETCH(int, cifras);
+        QFETCH(int, decimales);
+        QFETCH(int, cifrasDivisor);
+        QFETCH(bool, restas);
+
+        Form5& f = Abre();
+        f.MnuOpcDivLis[cifras - 1]->Press();
+        f.MnuOpcDeDLis[decimales]->Press();
+        f.MnuOpcDisLis[cifrasDivisor - 1]->Press();
+        if (restas)
+            f.MnuOpcRes->Press();
+        for (int semilla : {1, 2, 3}) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.Command2[0]->Press();
+            f.Command2[2]->Press();
+            const QString operacion = f.Text1->Text().left(f.AnchoFila) + QStringLiteral(" / ") + f.Text2->Text()
+                                    + QStringLiteral(" = ") + f.Text3->Text();
+            f.Command1->Press();
+            QVERIFY2(f.Text4->Text() == QStringLiteral("resultado correcto"), qPrintable(operacion));
+        }
+    }
+
+    // A divisor typed after a shown solution that makes every quotient digit
+    // 0: the next solution writes no work row, and the earlier division's
+    // rows are gone.
+    void solucionSinFilasBorraLasAnteriores()
+    {
+        Form5& f = Abre();
+        Pon(f, 2, 2, 1234, 5);
+        f.Command2[2]->Press();
+        QCOMPARE(Filas(f).size(), 4);
+        seams->dialogs.inputAnswers = {QStringLiteral("999999999")};
+        f.MnuOpcInd->Press();
+        QCOMPARE(f.Divisor, 999999999.0);
+        f.Command2[2]->Press();
+        QCOMPARE(f.Text3->Text(), QStringLiteral("0,00"));
+        QCOMPARE(Filas(f), QStringList{" 12,34"});
+        f.Command1->Press();
+        QCOMPARE(f.Text4->Text(), QStringLiteral("resultado correcto"));
+
+        // The same with a typed dividend of 12.
+        seams->dialogs.inputAnswers = {QStringLiteral("12"), QStringLiteral("5"), QStringLiteral("999999999")};
+        f.MnuOpcInt->Press();
+        f.MnuOpcInd->Press();
+        f.Command2[2]->Press();
+        QCOMPARE(f.Text3->Text(), QStringLiteral("2,40"));
+        QVERIFY(Filas(f).size() > 1);
+        f.MnuOpcInd->Press();
+        f.Command2[2]->Press();
+        QCOMPARE(Filas(f), QStringList{" 12"});
+        f.Command1->Press();
+        QCOMPARE(f.Text4->Text(), QStringLiteral("resultado correcto"));
+    }
+
     void anchoMaximo()
     {
         // Nine digits and five decimals: W = 18; the grid stays inside the

@@ -3,6 +3,7 @@
 // solution, worked through the window.
 
 #include "common/testing/programtest.h"
+#include "common/testing/rnd.h"
 #include "kalvori5/app.h"
 #include "kalvori5/multiplicaciones.h"
 
@@ -221,6 +222,9 @@ private slots:
 
         QTest::newRow("12,5 x 0,8") << "12,5" << "0,8" << "10,00" << QStringList{"1000", "0 "};
         QTest::newRow("1,2 x 3,4") << "1,2" << "3,4" << "4,08" << QStringList{"48", "36 "};
+        // One position in the second factor: its row is copied into the
+        // result as it is written, so the result is written last.
+        QTest::newRow("5,8 x 9") << "5,8" << "9" << "52,2" << QStringList{"522"};
         QTest::newRow("thirty digits") << "9999999999,99999" << "9999999999,99999"
                                        << "99999999999999800000,0000000001"
                                        << QStringList(15, QString()); // checked below
@@ -256,6 +260,72 @@ private slots:
         f.Command1->Press();
         QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado correcto "));
         QCOMPARE(f.tbResultados->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
+    }
+
+    // Every value of every option that shapes the exercise, each from the
+    // start settings (1 digit and 1 decimal for each factor), over a few
+    // seeded draws: the shown solution passes "&Hecho".
+    void shownSolutionIsRight_data()
+    {
+        QTest::addColumn<int>("cifras1");
+        QTest::addColumn<int>("cifras2");
+        QTest::addColumn<int>("decimales1");
+        QTest::addColumn<int>("decimales2");
+        QTest::addColumn<QString>("elegidas"); // digits picked for the second factor
+        QTest::addColumn<bool>("ocultar");
+
+        for (int c = 1; c <= 10; ++c) {
+            QTest::addRow("Cifras factor 1 = %d", c) << c << 1 << 1 << 1 << "" << false;
+            QTest::addRow("Cifras factor 2 = %d", c) << 1 << c << 1 << 1 << "" << false;
+        }
+        for (int d = 0; d <= 5; ++d) {
+            QTest::addRow("Decimales factor 1 = %d", d) << 1 << 1 << d << 1 << "" << false;
+            QTest::addRow("Decimales factor 2 = %d", d) << 1 << 1 << 1 << d << "" << false;
+        }
+        QTest::newRow("digits picked 5") << 1 << 1 << 1 << 1 << "5" << false;
+        QTest::newRow("digits picked 258, whole") << 2 << 3 << 0 << 0 << "258" << false;
+        QTest::newRow("digits picked 7, one position") << 3 << 1 << 2 << 0 << "7" << false;
+        // Zeros come often from a single picked digit: the pool is 7 and 0.
+        QTest::newRow("zeros hidden") << 3 << 4 << 1 << 2 << "7" << true;
+        QTest::newRow("zeros hidden, any digit") << 2 << 5 << 2 << 0 << "" << true;
+        QTest::newRow("widest") << 10 << 10 << 5 << 5 << "" << false;
+    }
+    void shownSolutionIsRight()
+    {
+        QFETCH(int, cifras1);
+        QFETCH(int, cifras2);
+        QFETCH(int, decimales1);
+        QFETCH(int, decimales2);
+        QFETCH(QString, elegidas);
+        QFETCH(bool, ocultar);
+
+        Form4& f = Abre();
+        f.MnuOpcCi1Lis[cifras1 - 1]->Press();
+        f.MnuOpcCi2Lis[cifras2 - 1]->Press();
+        f.MnuOpcDe1Lis[decimales1]->Press();
+        f.MnuOpcDe2Lis[decimales2]->Press();
+        if (!elegidas.isEmpty()) {
+            seams->onModal["Dialog"] = [elegidas](kv::Form& form) {
+                auto& d = static_cast<Dialog&>(form);
+                for (int i = 0; i < 9; ++i)
+                    d.Check1[i]->SetValue(elegidas.contains(QChar(u'1' + i)) ? 1 : 0);
+                d.OKButton->Press();
+            };
+            f.MnuOpcSelLis[1]->Press();
+            QVERIFY(f.MnuOpcSelLis[1]->Checked());
+        }
+        if (ocultar)
+            f.MnuOpcOcu->Press();
+
+        for (int semilla : {1, 2, 3}) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.Command2[0]->Press();
+            f.Command2[2]->Press();
+            const QString operacion = f.TbFactor[0]->Text() + QStringLiteral(" x ") + f.TbFactor[1]->Text()
+                                    + QStringLiteral(" shown as ") + f.TbResultado->Text();
+            f.Command1->Press();
+            QVERIFY2(f.Text1->Text() == QStringLiteral("Resultado correcto "), qPrintable(operacion));
+        }
     }
 
     void typedFactors_data()

@@ -301,8 +301,12 @@ void FormDivision::Command2_Click(int Index)
         Text3->SetFocus();
         break;
     case 2: // "&Ver solucióm"
+        // The work rows are emptied first, as "&Borrar" does: a solution
+        // whose quotient digits are all 0 writes no row, and the rows of an
+        // earlier division would stand as its remainder.
         Text3->SetText(QString());
         Text4->SetText(QString());
+        Text1->SetText(RejillaNueva());
         ResuelveDivision();
         Contador.TerminaEjercicio();
         Text1->SetFocus();

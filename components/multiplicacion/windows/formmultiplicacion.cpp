@@ -527,12 +527,14 @@ void FormMultiplicacionDecimal::Command2_Click(int Index)
         FormMultiplicacion::Command2_Click(Index);
         return;
     }
-    // "&Ver solución": the exact product and the rows; the focus stays and
-    // the result stands out from its second character on.
-    CajaResultado->SetText(Ejercicio.TextoSolucion());
+    // "&Ver solución": the rows and the exact product; the focus stays and
+    // the result stands out from its second character on. The rows come
+    // first: with one position in the second factor row 0 is copied into
+    // the result box as it changes, and that copy has no comma.
     for (int i = 0; i < int(Ejercicio.Filas().size()); ++i)
         if (TextBox* fila = TbParcial[i])
             fila->SetText(Ejercicio.TextoFila(i));
+    CajaResultado->SetText(Ejercicio.TextoSolucion());
     Contador.TerminaEjercicio();
     CajaResultado->SetHideSelection(false);
     CajaResultado->SetSelStart(1);
