@@ -247,7 +247,7 @@ QStringList ControlsOutside(Program& program)
         QApplication::processEvents();
         if (!form->IsLoaded())
             continue;
-        // The window's outer width as designed, frame included.
+        // The window's outer width, frame included.
         const int anchoExterior = Px(form->Width());
         for (Control* c : form->Controls()) {
             QWidget* w = c->widget();
