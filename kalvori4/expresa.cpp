@@ -29,7 +29,8 @@ FRExpresa::FRExpresa(kv::Program& program) : Form(program) {}
 void FRExpresa::Design()
 {
     SetCaption(QStringLiteral("Expresa con fracciones"));
-    SetClientSize(8880, 8190);
+    // Wide enough for the counters' label, which ends at 9000.
+    SetClientSize(9000, 8190);
     SetFont(kv::DesignFont(QStringLiteral("Comic Sans MS")));
     KeyPreview = true;
 

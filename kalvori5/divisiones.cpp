@@ -10,6 +10,8 @@ namespace {
 kv::division::DisenoDivision DisenoDecimal()
 {
     kv::division::DisenoDivision d;
+    // Wide enough for the counter box, which ends at 5500 (367 pixels).
+    d.anchoCliente = 5505;
     d.altoCliente = 8010;
     d.altoRejilla = 7000;
     d.cocienteMultilinea = true;

@@ -83,7 +83,9 @@ void Form7::Design()
 
     // The street.
     Frame2 = New<kv::Frame>(QStringLiteral("Frame2"), 4300, 0, 7500, 8000);
-    Label2 = NewIn<kv::Label>(Frame2, QStringLiteral("Label2"), 0, 0, 7900, 300);
+    // As wide as the street that it names: a label wider than its frame
+    // would run past the frame's edge.
+    Label2 = NewIn<kv::Label>(Frame2, QStringLiteral("Label2"), 0, 0, 7500, 300);
     Label2->SetCaption(QStringLiteral("&El centro comercial"));
     Label2->TabIndex = tab++;
     for (int i = 0; i < NumTiendas; ++i) {

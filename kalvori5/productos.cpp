@@ -15,7 +15,9 @@ void DLGProductos::Design()
     using kv::DesignFont;
     SetCaption(QStringLiteral("Productos"));
     SetBorderStyle(kv::BorderFixedDialog);
-    SetClientSize(8910, 6630);
+    // Wide enough for the third column of fields, which ends at 8950, and
+    // for the list, whose scroll bar would lose its right edge at 9000.
+    SetClientSize(9000, 6630);
     SetFont(DesignFont(QStringLiteral("Verdana")));
 
     int tab = 0;

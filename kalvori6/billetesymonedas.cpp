@@ -56,7 +56,8 @@ FormBilletes::FormBilletes(kv::Program& program) : Form(program)
 void FormBilletes::Design()
 {
     SetCaption(QStringLiteral("Billetes y monedas"));
-    SetClientSize(11880, 8190);
+    // Wide enough for the right panel, which ends at 12000.
+    SetClientSize(12000, 8190);
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     MnuActEle = NewItem(MnuOpc, QStringLiteral("MnuActEle"), QStringLiteral("&Elegir billetes"));
@@ -99,7 +100,9 @@ void FormBilletes::Design()
     TBInstruc->SetTabStop(false);
     TBInstruc->TabIndex = 7;
 
-    Picture1 = New<kv::PictureBox>(QStringLiteral("Picture1"), 0, 0, 8000, 3000);
+    // Two pixels wider than the pieces it holds, so that the last note and
+    // the last coin lie inside its border.
+    Picture1 = New<kv::PictureBox>(QStringLiteral("Picture1"), 0, 0, 8025, 3000);
     Picture1->TabIndex = 8;
     DisenaPieza(Shape1.Add(0, NewIn<kv::Shape>(Picture1, QStringLiteral("Shape1"), 0, 0, 8000.0 / 3, 1000)),
                 Label1.Add(0, NewIn<kv::Label>(Picture1, QStringLiteral("Label1"), 0, 0, 8000.0 / 3, 1000)));

@@ -22,7 +22,8 @@ Form2::Form2(kv::Program& program) : VentanaFigura(program) {}
 void Form2::Design()
 {
     SetCaption(QStringLiteral("Ángulos"));
-    SetClientSize(5880, 8010);
+    // Tall enough for the counter box, which ends at 8050 (537 pixels).
+    SetClientSize(5880, 8055);
     SetFont(Arial(14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));

@@ -15,7 +15,8 @@ Form5::Form5(kv::Program& program) : VentanaFigura(program) {}
 void Form5::Design()
 {
     SetCaption(QStringLiteral("Cuadriláteros"));
-    SetClientSize(5880, 6990);
+    // Tall enough for the counter box, which ends at 7095.
+    SetClientSize(5880, 7095);
     SetFont(Arial(14.25));
     KeyPreview = true;
 

@@ -37,7 +37,9 @@ void Form4::Design()
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("&Salir Alt - F4"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
     // After the menu, so that the client area leaves it room.
-    SetClientSize(5880, 8010);
+    // Wide enough for the right column of answers, which ends at 5900
+    // (394 pixels).
+    SetClientSize(5910, 8010);
 
     // The first side; it and the sides loaded after it lie under the other
     // controls.

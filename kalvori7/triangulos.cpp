@@ -13,7 +13,8 @@ Form3::Form3(kv::Program& program) : VentanaFigura(program)
 void Form3::Design()
 {
     SetCaption(QStringLiteral("Triángulos"));
-    SetClientSize(5880, 7095);
+    // Tall enough for the counter box, which ends at 7150 (477 pixels).
+    SetClientSize(5880, 7155);
     SetFont(Arial(14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));

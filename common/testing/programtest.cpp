@@ -58,4 +58,15 @@ void MainMenuTest::everyFontIsDeclared()
     QVERIFY2(faltan.isEmpty(), "the fonts above are missing from the menu's table, or are there and unused");
 }
 
+void MainMenuTest::everyControlLiesInsideItsWindow()
+{
+    // Every window of the program at its design size: no control is cut
+    // at the edge of its window, frame or picture box.
+    declareWindows_();
+    const QStringList fuera = ControlsOutside(program());
+    for (const QString& f : fuera)
+        qInfo().noquote() << f;
+    QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u"; ")));
+}
+
 } // namespace kv::testing

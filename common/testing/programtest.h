@@ -78,6 +78,7 @@ public:
 private slots:
     void everyCaptionShowsWhole();
     void everyFontIsDeclared();
+    void everyControlLiesInsideItsWindow();
 
 private:
     void (*declareWindows_)();

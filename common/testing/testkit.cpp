@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <initializer_list>
 
 namespace kv::testing {
 
@@ -181,6 +182,101 @@ QStringList CutCaptions(Program& program)
         form->Destroy();
     }
     return cut;
+}
+
+namespace {
+
+// Controls that their windows move at run time, left out of the check
+// below: where they stand when the window opens says nothing of where the
+// pupil sees them (window class, control names).
+const struct {
+    const char* ventana;
+    std::initializer_list<const char*> controles;
+} Moviles[] = {
+    // The targets fly in from beyond the right edge.
+    {"kalvori1::Form7", {"tbDiana"}},
+    // The falling numbers.
+    {"kalvori3::Form5", {"CbNave"}},
+    // The cars run along the track.
+    {"kalvori3::FrmCarrera", {"Image1"}},
+    {"kalvori2::Form6", {"Image1"}},
+    // The controls of the activity not chosen wait, disabled, beyond the
+    // right edge of the tables' window.
+    {"kalvori3::Form2", {"TBOperación", "Command1", "Text1", "Command2"}},
+};
+
+bool SeMueve(const Form& form, const Control& c)
+{
+    for (const auto& m : Moviles)
+        if (QLatin1String(form.metaObject()->className()) == QLatin1String(m.ventana))
+            for (const char* nombre : m.controles)
+                if (c.Name == QString::fromUtf8(nombre))
+                    return true;
+    return false;
+}
+
+// The pixels a control covers in its container: a line's, from end to end.
+QRect Ocupa(const Control& c)
+{
+    if (auto* l = dynamic_cast<const Line*>(&c))
+        return QRect(QPoint(std::min(Px(l->X1()), Px(l->X2())), std::min(Px(l->Y1()), Px(l->Y2()))),
+                     QPoint(std::max(Px(l->X1()), Px(l->X2())), std::max(Px(l->Y1()), Px(l->Y2()))));
+    return c.widget()->geometry();
+}
+
+// Where a container's controls may lie: a frame's whole box (its controls
+// are placed from its outer corner, as in the designer); inside the border
+// of a picture box; the window's client area.
+QRect AreaDe(const QWidget* caja)
+{
+    return qobject_cast<const QGroupBox*>(caja) ? caja->rect() : caja->contentsRect();
+}
+
+} // namespace
+
+QStringList ControlsOutside(Program& program)
+{
+    constexpr int Holgura = 1; // pixels
+    QStringList fuera;
+    for (const QString& name : program.WindowNames()) {
+        Form* form = program.WindowByName(name);
+        if (!form)
+            continue;
+        form->Show();
+        // As the pupil sees it: a window that opens maximised has grown.
+        QApplication::processEvents();
+        if (!form->IsLoaded())
+            continue;
+        // The window's outer width, frame included.
+        const int anchoExterior = Px(form->Width());
+        for (Control* c : form->Controls()) {
+            QWidget* w = c->widget();
+            QWidget* caja = w->parentWidget();
+            if (!caja || !w->isVisibleTo(form->window()) || SeMueve(*form, *c))
+                continue;
+            const QRect area = AreaDe(caja);
+            const QRect r = Ocupa(*c);
+            // A strip laid across the window from its left edge, as wide as
+            // the window's outer width, loses only its own frame under the
+            // window's border: only its height is checked.
+            const bool franja = caja == form->client() && r.left() <= area.left() && r.width() >= area.width()
+                && r.right() < anchoExterior;
+            if ((franja || (r.left() >= area.left() - Holgura && r.right() <= area.right() + Holgura))
+                && r.top() >= area.top() - Holgura && r.bottom() <= area.bottom() + Holgura)
+                continue;
+            const QString control = c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name;
+            const Control* contenedor = Control::Of(caja);
+            const QString donde =
+                contenedor && contenedor->widget() == caja ? contenedor->Name : QStringLiteral("the client area");
+            fuera << QStringLiteral("%1 \"%2\": %3 at %4..%5 x %6..%7 px, %8 %9..%10 x %11..%12")
+                         .arg(name, form->Caption(), control)
+                         .arg(r.left()).arg(r.right() + 1).arg(r.top()).arg(r.bottom() + 1)
+                         .arg(donde)
+                         .arg(area.left()).arg(area.right() + 1).arg(area.top()).arg(area.bottom() + 1);
+        }
+        form->Destroy();
+    }
+    return fuera;
 }
 
 namespace {

@@ -129,6 +129,14 @@ bool ShowAndActivate(Form& form, int mode = Modeless);
 // buttons, check boxes and option buttons that do not show whole
 // ("Window.Control: caption"); the windows are unloaded again.
 QStringList CutCaptions(Program& program);
+// Loads every declared window of a program and lists each visible control
+// that does not lie wholly inside the inner area of its container (the
+// window's client area, a frame, a picture box), a pixel's slack allowed:
+// "Window "caption": Control(index) left..right x top..bottom in
+// width x height", in pixels. Left out: the controls that their windows
+// move at run time, and strips as wide as the window's outer width. The
+// windows are unloaded again.
+QStringList ControlsOutside(Program& program);
 // Loads every declared window of a program and lists what the program's
 // declared fonts (Program::DesignFonts) miss: each font that a control
 // draws text in, or is given while its window loads, and that is not

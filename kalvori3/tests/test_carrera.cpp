@@ -378,13 +378,13 @@ private slots:
             QCOMPARE(l->Height(), 330);
         }
         QVERIFY(d.OKButton->Default);
-        // Both previews show the first car: the pupil's stretched to
-        // 540 x 540, the rival's at its own height and cut to 540 wide.
-        QVERIFY(!d.Image1->Picture().isNull() && !d.Image2->Picture().isNull());
-        QCOMPARE(d.Image1->Width(), 540);
-        QCOMPARE(d.Image1->Height(), 540);
-        QCOMPARE(d.Image2->Width(), 540);
-        QCOMPARE(d.Image2->Height(), kv::Tw(d.Image2->Picture().height()));
+        // Both previews show the first car whole, stretched to 540 x 540.
+        for (kv::Image* vista : {d.Image1.data(), d.Image2.data()}) {
+            QVERIFY(!vista->Picture().isNull());
+            QCOMPARE(vista->Width(), 540);
+            QCOMPARE(vista->Height(), 540);
+            QCOMPARE(vista->pixmap().size(), vista->size());
+        }
 
         d.OKButton->Press();
         QVERIFY(!d.Visible() && d.IsLoaded());
@@ -418,21 +418,39 @@ private slots:
         QCOMPARE(d.Rival(), 9);
     }
 
-    void rivalPreviewOfANarrowPicture()
+    void previewsShowTheWholePictureInTheirBoxes_data()
     {
-        // A picture narrower than 540 twips keeps its width; the height is
-        // the picture's own. The pupil's preview stays 540 x 540.
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("narrow") << QSize(20, 40);
+        QTest::newRow("wide") << QSize(200, 40);
+    }
+
+    void previewsShowTheWholePictureInTheirBoxes()
+    {
+        // Whatever the picture's own size, each preview stays 540 x 540 and
+        // draws the whole picture scaled to it, never a part of it: a red
+        // picture with a blue right half shows blue at the box's right edge.
+        QFETCH(QSize, tamano);
         QTemporaryDir carpeta;
-        QImage estrecha(20, 40, QImage::Format_RGB32);
-        estrecha.fill(Qt::red);
-        QVERIFY(estrecha.save(QDir(carpeta.path()).filePath(kalvori3::Coches()[0].Archivo), "JPG"));
+        QImage dibujo(tamano, QImage::Format_RGB32);
+        dibujo.fill(Qt::red);
+        for (int x = tamano.width() / 2; x < tamano.width(); ++x)
+            for (int y = 0; y < tamano.height(); ++y)
+                dibujo.setPixelColor(x, y, Qt::blue);
+        QVERIFY(dibujo.save(QDir(carpeta.path()).filePath(kalvori3::Coches()[0].Archivo), "JPG", 100));
         App().SetDataFolder(carpeta.path());
         auto& d = App().Get<DlgCarrera>();
         d.Show(kv::Modal);
-        QCOMPARE(d.Image2->Width(), 300);
-        QCOMPARE(d.Image2->Height(), 600);
-        QCOMPARE(d.Image1->Width(), 540);
-        QCOMPARE(d.Image1->Height(), 540);
+        for (kv::Image* vista : {d.Image1.data(), d.Image2.data()}) {
+            QCOMPARE(vista->Width(), 540);
+            QCOMPARE(vista->Height(), 540);
+            const QImage mostrada = vista->pixmap().toImage();
+            QCOMPARE(mostrada.size(), vista->size());
+            const QColor derecha = mostrada.pixelColor(mostrada.width() - 2, mostrada.height() / 2);
+            const QColor izquierda = mostrada.pixelColor(1, mostrada.height() / 2);
+            QVERIFY2(derecha.blue() > 200 && derecha.red() < 60, qPrintable(derecha.name()));
+            QVERIFY2(izquierda.red() > 200 && izquierda.blue() < 60, qPrintable(izquierda.name()));
+        }
     }
 
     void aListNeverLosesItsSelection()

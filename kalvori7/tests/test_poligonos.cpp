@@ -63,7 +63,7 @@ private slots:
     {
         auto& f = AbreCuadrado();
         QCOMPARE(f.Caption(), QStringLiteral("Polígonos"));
-        QCOMPARE(f.ScaleWidth(), 5880);
+        QCOMPARE(f.ScaleWidth(), 5910);
         QCOMPARE(f.ScaleHeight(), 8010);
         QCOMPARE(f.Font().pointSizeF(), 14.25);
         QCOMPARE(f.TbInstruc->Text(), QStringLiteral("Indica el nombre de este polígono"));

@@ -30,8 +30,7 @@ struct ConfigDialogo {
     // A "Cancelar" button that keeps the values of the last "Aceptar".
     bool ConCancelar = false;
     // Previews: both fitted into 1000 × 540 with their proportions kept;
-    // otherwise the pupil's is stretched to 540 × 540 and the rival's shown
-    // at its own size, cut to 540 wide.
+    // otherwise both stretched to 540 × 540.
     bool VistasEncajadas = false;
     // Scrolling a one-line list selects the item it then shows.
     bool SeleccionaAlDesplazar = false;

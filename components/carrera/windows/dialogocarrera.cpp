@@ -67,9 +67,12 @@ void DialogoCarrera::Design()
         CancelButton->Click = [this] { CancelButton_Click(); };
     }
 
+    // Both previews stretch their pictures to their boxes (the fitted ones
+    // are sized from each picture as it loads).
     Image1 = New<Image>(QStringLiteral("Image1"), 5000, 715, AnchoVista, AnchoVista);
     Image1->SetStretch(!config_.VistasEncajadas);
     Image2 = New<Image>(QStringLiteral("Image2"), 5000, 1725, AnchoVista, AnchoVista);
+    Image2->SetStretch(!config_.VistasEncajadas);
 }
 
 void DialogoCarrera::Form_Load()
@@ -108,12 +111,9 @@ void DialogoCarrera::Previsualiza(Image* vista, const std::vector<Participante>&
         vista->SetVisible(true);
         return;
     }
-    // The pupil's preview stretches and keeps its size; the rival's takes
-    // the picture's own size and only its left part shows. A picture that
-    // cannot be read leaves the preview blank.
+    // Each preview stretches the whole picture to its 540 x 540 box. A
+    // picture that cannot be read leaves the preview blank.
     vista->LoadPicture(ruta);
-    if (vista->Width() > AnchoVista)
-        vista->SetWidth(AnchoVista);
 }
 
 void DialogoCarrera::PrecargaVistas(const Program& program, const ConfigDialogo& config)

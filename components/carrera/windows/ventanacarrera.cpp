@@ -6,6 +6,7 @@
 #include "components/carrera/windows/dialogocarrera.h"
 #include "components/carrera/windows/imagen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv::carrera {
@@ -28,7 +29,9 @@ VentanaCarrera::VentanaCarrera(Program& program, ConfigVentana config)
 void VentanaCarrera::Design()
 {
     SetCaption(Titulo);
-    SetClientSize(11880, 7290);
+    // Wide enough for the whole track, finish included, where the track
+    // reaches past the design's 11880.
+    SetClientSize(std::max(11880, config_.PistaLeft + config_.PistaAncho), 7290);
 
     Text1 = New<TextBox>(QStringLiteral("Text1"), 3000, 200, 6000, 500);
     EstiloInstrucciones(Text1);

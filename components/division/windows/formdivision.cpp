@@ -72,7 +72,7 @@ void FormDivision::Design()
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     DisenaMenu();
-    SetClientSize(5385, diseno_.altoCliente);
+    SetClientSize(diseno_.anchoCliente, diseno_.altoCliente);
 
     // The grid's width and left edge follow the division (ColocaRejilla).
     Text1 = New<RejillaTexto>(QStringLiteral("Text1"), 0, kDivisorTop, 0, diseno_.altoRejilla);

@@ -26,6 +26,7 @@ namespace kv::division {
 
 // What the design of a variant changes; the defaults are kalvori3's.
 struct DisenoDivision {
+    int anchoCliente = 5385;
     int altoCliente = 7305;
     int altoRejilla = 6675;
     bool cocienteMultilinea = false;
