@@ -29,7 +29,9 @@ void FrmUnidad::Design()
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("&Salir Alt + F4"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
 
-    SetClientSize(5880, 5490);
+    // Wide enough for the answer box (it ends at 6300), so that the window
+    // restored from maximised still shows it whole.
+    SetClientSize(6330, 5490);
 
     // Built in tab order: the window opens with the focus in the answer.
     TBRespuesta = New<kv::TextBox>(QStringLiteral("TBRespuesta"), 4700, 1000, 1600, 500);
