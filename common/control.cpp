@@ -84,6 +84,20 @@ bool Control::HasFocus() const
     return w && w->hasFocus();
 }
 
+bool Control::TakeFocusToPress()
+{
+    QWidget* w = focusWidget();
+    if (!w || w->focusPolicy() == Qt::NoFocus || w->hasFocus())
+        return AcceptsEvents();
+    QPointer<QWidget> alive(w);
+    QPointer<QWidget> window(window_);
+    SetFocus();
+    if (!alive || !AcceptsEvents())
+        return false;
+    auto* fw = qobject_cast<FormWindow*>(window.data());
+    return !(fw && fw->form().FocusRefused(w));
+}
+
 bool Control::CanTakeFocus() const
 {
     QWidget* w = focusWidget();

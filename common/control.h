@@ -122,6 +122,12 @@ public:
     // the key was dealt with; false lets the widget process the key itself.
     virtual bool HandleKeyAscii(int keyAscii, bool changed) { return changed || keyAscii == 0; }
 
+    // Moves the focus to the control as a press of the mouse does before it
+    // clicks: the control that had the focus runs its validation and loses
+    // it. False when that validation kept the focus, or the control's window
+    // went away meanwhile: the press goes no further.
+    bool TakeFocusToPress();
+
     // What the control's access key does when no other control of the
     // window shares it (clicks it by default). The access key of a label or
     // a frame moves the focus to the next control in tab order instead.
