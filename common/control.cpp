@@ -142,6 +142,19 @@ bool Control::AcceptsEvents() const
     return fw && fw->form().window() == fw;
 }
 
+int Control::FilterKeyAscii(int keyAscii)
+{
+    QPointer<QWidget> alive(self_);
+    if (auto* fw = qobject_cast<FormWindow*>(window_.data());
+        fw && home_ == Home::Placed && fw->form().window() == fw && fw->form().KeyPreview) {
+        HandlerScope scope;
+        fw->form().Form_KeyPress(keyAscii);
+    }
+    if (keyAscii != 0 && alive)
+        Fire(KeyPress, keyAscii);
+    return alive ? keyAscii : 0;
+}
+
 void Control::CopyCommonTo(Control& other) const
 {
     other.Name = Name;

@@ -114,6 +114,13 @@ public:
         run(std::forward<A>(args)...);
     }
     bool AcceptsEvents() const;
+    // Whether a KeyPress handler is bound: the control's own or, for an
+    // element of a control array, the array's.
+    bool HasKeyPressHandler() const { return KeyPress && (!arrayHasKeyPress_ || arrayHasKeyPress_()); }
+    // Runs a character through the key handlers as a typed one goes: the
+    // window's KeyPress (with KeyPreview), then the control's. Returns what
+    // they leave of it (0 when dropped, or when the control went away).
+    int FilterKeyAscii(int keyAscii);
     void RaiseClick() { Fire(Click); }
     void RaiseChange() { Fire(Change); }
 
@@ -154,11 +161,14 @@ protected:
                     const QMouseEvent* e) const;
 
 private:
+    friend class ControlArrayBase;
     enum class Home { Free, Placed, Removed };
     QWidget* self_;
     bool tabStop_ = true;
     Home home_ = Home::Free;
     QPointer<QWidget> window_;
+    // Set by a control array: whether the array has a KeyPress handler.
+    std::function<bool()> arrayHasKeyPress_;
 };
 
 } // namespace kv

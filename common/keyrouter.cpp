@@ -269,6 +269,14 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
     if (gone())
         return true;
 
+    // A key that pastes (Ctrl+V, Shift+Insert) into a box with a KeyPress
+    // handler sends the clipboard through the handlers, one character at a
+    // time, in place of its own character.
+    if (auto* t = dynamic_cast<TextBox*>(c); t && t->HasKeyPressHandler() && e->matches(QKeySequence::Paste)) {
+        t->Paste();
+        return true;
+    }
+
     const int ascii = (shift & AltMask) ? 0 : KeyAsciiOf(*e);
     if (ascii != 0) {
         int k = ascii;
