@@ -84,6 +84,20 @@ bool Control::HasFocus() const
     return w && w->hasFocus();
 }
 
+bool Control::TakeFocusToPress()
+{
+    QWidget* w = focusWidget();
+    if (!w || w->focusPolicy() == Qt::NoFocus || w->hasFocus())
+        return AcceptsEvents();
+    QPointer<QWidget> alive(w);
+    QPointer<QWidget> window(window_);
+    SetFocus();
+    if (!alive || !AcceptsEvents())
+        return false;
+    auto* fw = qobject_cast<FormWindow*>(window.data());
+    return !(fw && fw->form().FocusRefused(w));
+}
+
 bool Control::CanTakeFocus() const
 {
     QWidget* w = focusWidget();
@@ -126,6 +140,19 @@ bool Control::AcceptsEvents() const
     }
     auto* fw = qobject_cast<FormWindow*>(window_.data());
     return fw && fw->form().window() == fw;
+}
+
+int Control::FilterKeyAscii(int keyAscii)
+{
+    QPointer<QWidget> alive(self_);
+    if (auto* fw = qobject_cast<FormWindow*>(window_.data());
+        fw && home_ == Home::Placed && fw->form().window() == fw && fw->form().KeyPreview) {
+        HandlerScope scope;
+        fw->form().Form_KeyPress(keyAscii);
+    }
+    if (keyAscii != 0 && alive)
+        Fire(KeyPress, keyAscii);
+    return alive ? keyAscii : 0;
 }
 
 void Control::CopyCommonTo(Control& other) const

@@ -114,6 +114,13 @@ public:
         run(std::forward<A>(args)...);
     }
     bool AcceptsEvents() const;
+    // Whether a KeyPress handler is bound: the control's own or, for an
+    // element of a control array, the array's.
+    bool HasKeyPressHandler() const { return KeyPress && (!arrayHasKeyPress_ || arrayHasKeyPress_()); }
+    // Runs a character through the key handlers as a typed one goes: the
+    // window's KeyPress (with KeyPreview), then the control's. Returns what
+    // they leave of it (0 when dropped, or when the control went away).
+    int FilterKeyAscii(int keyAscii);
     void RaiseClick() { Fire(Click); }
     void RaiseChange() { Fire(Change); }
 
@@ -121,6 +128,12 @@ public:
     // handlers let through (`changed` when a handler replaced it). True when
     // the key was dealt with; false lets the widget process the key itself.
     virtual bool HandleKeyAscii(int keyAscii, bool changed) { return changed || keyAscii == 0; }
+
+    // Moves the focus to the control as a press of the mouse does before it
+    // clicks: the control that had the focus runs its validation and loses
+    // it. False when that validation kept the focus, or the control's window
+    // went away meanwhile: the press goes no further.
+    bool TakeFocusToPress();
 
     // What the control's access key does when no other control of the
     // window shares it (clicks it by default). The access key of a label or
@@ -148,11 +161,14 @@ protected:
                     const QMouseEvent* e) const;
 
 private:
+    friend class ControlArrayBase;
     enum class Home { Free, Placed, Removed };
     QWidget* self_;
     bool tabStop_ = true;
     Home home_ = Home::Free;
     QPointer<QWidget> window_;
+    // Set by a control array: whether the array has a KeyPress handler.
+    std::function<bool()> arrayHasKeyPress_;
 };
 
 } // namespace kv

@@ -113,6 +113,15 @@ void CommandButton::Press()
         click();
 }
 
+void CommandButton::AccessKeyPressed()
+{
+    if (!isEnabled() || !isVisible())
+        return;
+    QPointer<CommandButton> self(this);
+    if (TakeFocusToPress() && self)
+        Press();
+}
+
 bool CommandButton::HandleKeyAscii(int keyAscii, bool changed)
 {
     if (keyAscii == 13) {
@@ -124,10 +133,9 @@ bool CommandButton::HandleKeyAscii(int keyAscii, bool changed)
 
 bool CommandButton::event(QEvent* e)
 {
-    // The access key clicks the button at once, leaving the focus where it is.
+    // The access key presses the button at once.
     if (e->type() == QEvent::Shortcut) {
-        if (isEnabled())
-            click();
+        AccessKeyPressed();
         return true;
     }
     return QPushButton::event(e);
@@ -231,8 +239,9 @@ void CheckBox::SetBackColor(OleColor c)
 
 void CheckBox::AccessKeyPressed()
 {
-    SetFocus();
-    click();
+    QPointer<QWidget> self(this);
+    if (TakeFocusToPress() && self)
+        click();
 }
 
 void CheckBox::paintEvent(QPaintEvent*)
@@ -290,8 +299,9 @@ void OptionButton::SetBackColor(OleColor c)
 
 void OptionButton::AccessKeyPressed()
 {
-    SetFocus();
-    click();
+    QPointer<QWidget> self(this);
+    if (TakeFocusToPress() && self)
+        click();
 }
 
 void OptionButton::paintEvent(QPaintEvent*)

@@ -12,8 +12,9 @@ namespace kv {
 
 // ---------------------------------------------------------- CommandButton
 // A command button; with the graphical style its background colour shows.
-// Enter on a focused button clicks it; its access key clicks it without
-// moving the focus. A caption too wide for one line wraps onto the lines
+// Enter on a focused button clicks it; its access key does what a press of
+// the mouse does: it moves the focus to the button (the control that had it
+// validates and loses it), then clicks it. A caption too wide for one line wraps onto the lines
 // the button's height allows, in a narrower or slightly smaller face when
 // the design's does not fit.
 class CommandButton : public QPushButton, public Control {
@@ -28,12 +29,13 @@ public:
     void SetStyle(int s); // 0 standard, 1 graphical
     bool Default = false; // Enter anywhere in the window clicks it
     bool Cancel = false;  // Escape anywhere in the window clicks it
-    // Clicks the button as the pupil would (handler runs now).
+    // Clicks the button, its handler running now; the focus stays where it
+    // is, as when Enter presses the window's default button.
     void Press();
     bool HandleKeyAscii(int keyAscii, bool changed) override;
     Control* CloneInto(QWidget* parent) const override;
     QString AccessCaption() const override { return text(); }
-    void AccessKeyPressed() override { Press(); }
+    void AccessKeyPressed() override;
     // Whether the caption shows whole (in some face that fits).
     bool CaptionWhole() const;
 

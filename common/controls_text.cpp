@@ -343,8 +343,7 @@ void TextBox::DefaultKeyPress(int keyAscii)
         return;
     }
     if (keyAscii == 22) { // Ctrl+V
-        if (!locked_)
-            PasteText(QApplication::clipboard()->text());
+        Paste();
         return;
     }
     if (keyAscii == 24) { // Ctrl+X
@@ -386,17 +385,54 @@ void TextBox::PasteText(const QString& text)
 {
     QPointer<TextBox> self(this);
     for (QChar ch : text) {
-        if (!self)
+        if (!self || !AcceptsEvents())
             return;
-        if (ch == u'\r')
+        // Line breaks come as Enter (none in a single-line box); a character
+        // outside the code page, as a pair of halves too, comes as "?", as it
+        // does when typed.
+        if (ch == u'\r' || ch.isLowSurrogate())
             continue;
-        int k = ch == u'\n' ? 13 : AsciiOfChar(ch);
-        if (k == 13 && !plain_)
+        const int typed = ch == u'\n' ? 13 : AsciiOfChar(ch);
+        if (typed == 13 && !plain_)
             continue;
-        Fire(KeyPress, k);
+        const int k = FilterKeyAscii(typed);
         if (self && k != 0)
             DefaultKeyPress(k);
     }
+}
+
+void TextBox::Paste()
+{
+    if (!locked_)
+        PasteText(QApplication::clipboard()->text());
+}
+
+void TextBox::pasteAt(const QPointF& pos, const QString& text)
+{
+    if (locked_)
+        return;
+    if (line_)
+        line_->setCursorPosition(line_->cursorPositionAt(pos.toPoint()));
+    else
+        plain_->setTextCursor(plain_->cursorForPosition(pos.toPoint()));
+    PasteText(text);
+}
+
+bool TextBox::inputMethodFiltered(QObject* editor, QInputMethodEvent* e)
+{
+    const QString commit = e->commitString();
+    if (commit.isEmpty())
+        return false; // text still being composed: the editor shows it
+    // The editor takes the rest of the event (the composition ends), then
+    // the committed text goes in as if typed.
+    QInputMethodEvent rest(e->preeditString(), e->attributes());
+    rest.setCommitString(QString(), e->replacementStart(), e->replacementLength());
+    QPointer<TextBox> self(this);
+    QCoreApplication::sendEvent(editor, &rest);
+    if (self && !locked_)
+        PasteText(commit);
+    e->accept();
+    return true;
 }
 
 bool TextBox::eventFilter(QObject* obj, QEvent* ev)
@@ -411,6 +447,19 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
     }
     if (obj == focusWidget() && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
         applyColors();
+    // Text that is not typed goes through the key handlers too: the
+    // committed text of an input method and the middle button's paste of
+    // the selected text (where the system has one). Boxes take no drops.
+    if (HasKeyPressHandler()) {
+        if (obj == focusWidget() && ev->type() == QEvent::InputMethod)
+            return inputMethodFiltered(obj, static_cast<QInputMethodEvent*>(ev));
+        if (obj == raton && ev->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton) {
+            if (QClipboard* cb = QApplication::clipboard(); cb->supportsSelection())
+                pasteAt(static_cast<QMouseEvent*>(ev)->position(), cb->text(QClipboard::Selection));
+            return true;
+        }
+    }
     // Pasting through the keyboard shortcut goes through the key handlers.
     if (obj == focusWidget() && ev->type() == QEvent::ShortcutOverride) {
         auto* ke = static_cast<QKeyEvent*>(ev);

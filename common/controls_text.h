@@ -3,6 +3,7 @@
 
 #include "common/control.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -12,9 +13,13 @@ namespace kv {
 // A text box, single-line or multi-line (chosen when it is created).
 // Typed characters are inserted by the box itself after the KeyPress
 // handlers have seen them, so that a handler can drop (KeyAscii = 0) or
-// replace any character; pasted text goes through the same handlers. Locked
-// boxes are read-only but still take the focus and raise key and mouse
-// events.
+// replace any character. In a box with a KeyPress handler, text that comes
+// in any other way (Ctrl+V, Shift+Insert, the mouse's middle button, an
+// input method) goes through the same handlers one character at a time, as
+// if typed where it lands; the handlers never see the paste key itself.
+// Boxes take no drops.
+// Locked boxes are read-only but still take the focus and raise key and
+// mouse events.
 // Multi-line text uses CR LF between lines, and SelStart counts both.
 // The selection stays as the code or the pupil left it when the box loses
 // the focus, when its window is shown, activated or deactivated, and while
@@ -62,8 +67,13 @@ public:
     // The box's own processing of a character that no handler dropped.
     void DefaultKeyPress(int keyAscii);
     bool HandleKeyAscii(int keyAscii, bool) override;
-    // Pastes text as if each character had been typed.
+    // Pastes text as if each character had been typed: each one goes
+    // through the window's KeyPress (with KeyPreview) and the box's, and
+    // what they let through goes in at the caret, the first replacing the
+    // selection.
     void PasteText(const QString& text);
+    // Pastes the clipboard as Ctrl+V does.
+    void Paste();
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -75,6 +85,9 @@ private:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     int toVb(int qtPos) const;
     int toQt(int vbPos) const;
+    // Text pasted with the mouse at a point of the editor.
+    void pasteAt(const QPointF& pos, const QString& text);
+    bool inputMethodFiltered(QObject* editor, QInputMethodEvent* e);
 
     bool multiLine_;
     QLineEdit* line_ = nullptr;

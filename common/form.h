@@ -19,6 +19,7 @@ namespace kv {
 
 class Program;
 class Form;
+class KeyRouter;
 
 // Show modes.
 constexpr int Modeless = 0, Modal = 1;
@@ -124,6 +125,9 @@ public:
 
     // The control that has the focus in this window, or null.
     Control* ActiveControl() const;
+    // Whether the focus, on its way to `w`, was just kept by a control whose
+    // validation refused to let it go (true until it is back there).
+    bool FocusRefused(const QWidget* w) const;
 
     // The window's menu bar.
     QMenuBar* MenuBar();
@@ -215,7 +219,7 @@ private:
 
     Program& program_;
     FormWindow* window_ = nullptr;
-    QObject* router_ = nullptr;
+    KeyRouter* router_ = nullptr;
     std::vector<ControlArrayBase*> arrays_;
     std::vector<MenuArray*> menuArrays_;
     std::vector<QPointer<QWidget>> controls_;

@@ -16,6 +16,13 @@ namespace kv {
 bool KeyRouter::eventFilter(QObject* obj, QEvent* ev)
 {
     switch (ev->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        // The control that the press was giving the focus to does not get
+        // the press when a validation kept the focus where it was: a button
+        // is not clicked, a box not ticked.
+        return Refused(static_cast<QWidget*>(obj));
     case QEvent::ShortcutOverride:
         return form_.claimAccessKey(static_cast<QKeyEvent*>(ev));
     case QEvent::KeyPress:
@@ -58,10 +65,18 @@ bool KeyRouter::eventFilter(QObject* obj, QEvent* ev)
             bool cancel = false;
             c->Fire(c->Validate, cancel);
             if (cancel && alive) {
-                // The focus stays in the control that refused to let go.
+                // The focus stays in the control that refused to let go, and
+                // whatever was taking it does not go on.
+                refusedTo_ = next;
                 QPointer<QWidget> back(static_cast<QWidget*>(obj));
                 QMetaObject::invokeMethod(
-                    back, [back] { if (back) back->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+                    this,
+                    [this, back] {
+                        refusedTo_ = nullptr;
+                        if (back)
+                            back->setFocus(Qt::OtherFocusReason);
+                    },
+                    Qt::QueuedConnection);
                 return false;
             }
         }
@@ -141,6 +156,8 @@ std::vector<Control*> Form::accessKeyControls(QChar letter) const
     }
     return out;
 }
+
+bool Form::FocusRefused(const QWidget* w) const { return router_ && router_->Refused(w); }
 
 bool Form::HasAccessKey(QChar letter) const { return window_ && !accessKeyControls(letter).empty(); }
 
@@ -251,6 +268,14 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
         c->Fire(c->KeyDown, code, shift);
     if (gone())
         return true;
+
+    // A key that pastes (Ctrl+V, Shift+Insert) into a box with a KeyPress
+    // handler sends the clipboard through the handlers, one character at a
+    // time, in place of its own character.
+    if (auto* t = dynamic_cast<TextBox*>(c); t && t->HasKeyPressHandler() && e->matches(QKeySequence::Paste)) {
+        t->Paste();
+        return true;
+    }
 
     const int ascii = (shift & AltMask) ? 0 : KeyAsciiOf(*e);
     if (ascii != 0) {

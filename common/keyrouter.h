@@ -4,6 +4,8 @@
 // keyrouter.cpp.
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 namespace kv {
 
@@ -18,11 +20,17 @@ class KeyRouter : public QObject {
 public:
     KeyRouter(Form& form, QObject* parent) : QObject(parent), form_(form) {}
 
+    // Whether `w` is where the focus was going when a validation refused to
+    // let it go, until the focus is back in the control that refused: the
+    // press that moved it there goes no further.
+    bool Refused(const QWidget* w) const { return w && refusedTo_ == w; }
+
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
     Form& form_;
+    QPointer<QWidget> refusedTo_;
 };
 
 } // namespace kv

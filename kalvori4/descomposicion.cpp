@@ -224,8 +224,9 @@ void Form6::TbDesco_KeyPress(int& KeyAscii)
         KeyAscii = 0;
         return;
     }
-    // Copy, and paste, which types its characters one by one through here.
-    if (KeyAscii == 3 || KeyAscii == 22)
+    // Copy goes to the box; pasted text comes through here one character
+    // at a time, as if typed.
+    if (KeyAscii == 3)
         return;
     // Every other control character (cut, undo, redo) changes nothing.
     if (KeyAscii < 32 && KeyAscii != kv::ascii::Back && KeyAscii != kv::ascii::Return) {
@@ -257,18 +258,10 @@ void Form6::TbDesco_KeyDown(int& KeyCode, int Shift)
             KeyCode = 0;
         }
         break;
-    case kv::keys::Insert:
-        // Shift+Insert pastes as Ctrl+V does, through the key rules.
-        if (Shift & kv::ShiftMask) {
-            TbDesco->DefaultKeyPress(22);
-            KeyCode = 0;
-        }
-        break;
     default:
-        // The box's own Ctrl+letter commands (cut, paste, undo, redo, word
+        // The box's own Ctrl+letter commands (cut, undo, redo, word
         // deletion) never run: the character of a Ctrl+letter still comes
-        // to TbDesco_KeyPress, which pastes through the key rules and
-        // refuses the rest.
+        // to TbDesco_KeyPress, which refuses it. Pasting is the box's.
         if ((Shift & kv::CtrlMask) && KeyCode >= kv::keys::A && KeyCode <= kv::keys::Z)
             KeyCode = 0;
         break;

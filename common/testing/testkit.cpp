@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -131,6 +135,53 @@ void TypeText(Control* c, const QString& text)
             key = Qt::Key_Return;
         PressKey(c, key, Qt::NoModifier, QString(ch));
     }
+}
+
+void PasteBy(TextBox* box, PasteWay way, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QWidget* w = box->focusWidget();
+    switch (way) {
+    case PasteWay::CtrlV:
+        PressKey(box, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        break;
+    case PasteWay::CtrlVKeyOnly:
+        PressKey(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteWay::ShiftInsert:
+        PressKey(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteWay::Call:
+        box->Paste();
+        break;
+    case PasteWay::Drop: {
+        QMimeData data;
+        data.setText(text);
+        QWidget* area = w;
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            area = plain->viewport();
+        const QPointF end(area->width() - 2, area->height() - 4);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &drop);
+        break;
+    }
+    case PasteWay::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(w, &commit);
+        break;
+    }
+    }
+}
+
+const std::vector<std::pair<const char*, PasteWay>>& PasteWays()
+{
+    static const std::vector<std::pair<const char*, PasteWay>> ways = {
+        {"Ctrl+V", PasteWay::CtrlV},     {"Ctrl+V sin carácter", PasteWay::CtrlVKeyOnly},
+        {"Mayús+Insert", PasteWay::ShiftInsert}, {"Paste", PasteWay::Call},
+        {"soltar", PasteWay::Drop},      {"método de entrada", PasteWay::InputMethod},
+    };
+    return ways;
 }
 
 QStringList TabOrder(Control* from)

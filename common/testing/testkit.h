@@ -15,6 +15,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kv::testing {
 
@@ -120,6 +122,15 @@ protected:
 // Keys as the pupil presses them, delivered to the control's focus widget.
 void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
 void TypeText(Control* c, const QString& text);
+// The ways text comes into a box without being typed: Ctrl+V with its
+// control character and without it (as some key events come), Shift+Insert,
+// the box's Paste, a drop at the end of the text (which the boxes refuse) and
+// the committed text of an input method. The keys and Paste take the text from the clipboard,
+// which PasteBy fills first.
+enum class PasteWay { CtrlV, CtrlVKeyOnly, ShiftInsert, Call, Drop, InputMethod };
+void PasteBy(TextBox* box, PasteWay way, const QString& text);
+// Every way with a name, for tables of cases.
+const std::vector<std::pair<const char*, PasteWay>>& PasteWays();
 // The names of the controls that Tab visits (visible and enabled), from
 // `from` round the window's focus chain ("Name(index)" for array elements).
 QStringList TabOrder(Control* from);

@@ -310,15 +310,64 @@ private slots:
             QCOMPARE(f.ActiveControl(), f.Command1[expected]);
         }
         QVERIFY(f.log.isEmpty());
-        // A unique key clicks its button and leaves the focus where it was.
+        // A unique key gives its button the focus and clicks it.
         Alt(f, Qt::Key_A);
         QCOMPARE(f.log, QStringList{QStringLiteral("0")});
-        QCOMPARE(f.ActiveControl(), f.Command1[1]);
+        QCOMPARE(f.ActiveControl(), f.Command1[0]);
         // Once the other two are gone, "S" belongs to one button: it clicks.
         f.Command1[2]->SetVisible(false);
         f.Command1[4]->SetEnabled(false);
         Alt(f, Qt::Key_S);
         QCOMPARE(f.log.last(), QStringLiteral("1"));
+    }
+
+    // The mouse and the access key press a button the same way: the box
+    // with the focus validates and loses it, the button gets it, then the
+    // click runs (here it puts the focus back in the box). When the box's
+    // validation refuses, the focus stays and neither way clicks.
+    void accessKeyPressesLikeTheMouse_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("validation lets go") << false;
+        QTest::newRow("validation refuses") << true;
+    }
+    void accessKeyPressesLikeTheMouse()
+    {
+        QFETCH(bool, refuse);
+        auto& f = program->Get<Teclado>();
+        QVERIFY(testing::ShowAndActivate(f));
+        QStringList seq;
+        f.Text3->GotFocus = [&] { seq << QStringLiteral("Text3 GotFocus"); };
+        f.Text3->LostFocus = [&] { seq << QStringLiteral("Text3 LostFocus"); };
+        f.Text3->Validate = [&](bool& cancel) {
+            seq << QStringLiteral("Text3 Validate");
+            cancel = refuse;
+        };
+        f.Command1->GotFocus = [&] { seq << QStringLiteral("Command1 GotFocus"); };
+        f.Command1->LostFocus = [&] { seq << QStringLiteral("Command1 LostFocus"); };
+        f.Command1->Click = [&] {
+            seq << QStringLiteral("Command1 Click");
+            f.Text3->SetFocus();
+        };
+        f.Text3->SetFocus();
+        seq.clear();
+        auto inText3 = [&] { return QTest::qWaitFor([&] { return f.ActiveControl() == f.Text3.data(); }); };
+        QVERIFY(inText3());
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QVERIFY(inText3());
+        QCoreApplication::processEvents();
+        const QStringList byMouse = seq;
+        seq.clear();
+        Alt(f, Qt::Key_H);
+        QVERIFY(inText3());
+        QCoreApplication::processEvents();
+        const QStringList byKey = seq;
+        QCOMPARE(byKey, byMouse);
+        QCOMPARE(byMouse.contains(QStringLiteral("Command1 Click")), !refuse);
+        if (!refuse)
+            QCOMPARE(byMouse, (QStringList{QStringLiteral("Text3 Validate"), QStringLiteral("Text3 LostFocus"),
+                                           QStringLiteral("Command1 GotFocus"), QStringLiteral("Command1 Click"),
+                                           QStringLiteral("Command1 LostFocus"), QStringLiteral("Text3 GotFocus")}));
     }
 
     void controlAccessKeyWinsOverTheMenuBar()

@@ -697,14 +697,53 @@ private slots:
         QVERIFY(p.log.contains(QStringLiteral("press 55")));
     }
 
-    void pastedTextGoesThroughTheFilters()
+    // However text comes into a box with a KeyPress handler, each character
+    // goes through the handler as its KeyAscii (here digits are dropped and
+    // a comma becomes a point) and only what it lets through goes in, where
+    // a typed character would: over the selection, within MaxLength. The
+    // paste key itself never reaches the handler. A box without a handler
+    // takes the text as it is. Boxes take no drops at all.
+    void pastedTextGoesThroughTheKeyHandlers_data()
     {
+        QTest::addColumn<int>("way");
+        for (const auto& [name, way] : testing::PasteWays())
+            QTest::newRow(name) << int(way);
+    }
+    void pastedTextGoesThroughTheKeyHandlers()
+    {
+        QFETCH(int, way);
+        const auto how = testing::PasteWay(way);
+        const bool drop = how == testing::PasteWay::Drop;
         Probe& p = program->Get<Probe>();
-        p.Show();
-        p.Text1->SetText(QString());
-        p.dropDigits = true;
-        p.Text1->PasteText(QStringLiteral("a1b2"));
-        QCOMPARE(p.Text1->Text(), QStringLiteral("ab"));
+        QVERIFY(testing::ShowAndActivate(p));
+        p.dropDigits = p.commaToPeriod = true;
+        p.Text1->SetFocus();
+        auto paste = [&](const QString& text) {
+            p.Text1->SetText(QStringLiteral("xyz"));
+            p.Text1->SetSelStart(1);
+            p.Text1->SetSelLength(1);
+            p.log.clear();
+            testing::PasteBy(p.Text1, how, text);
+        };
+        paste(QStringLiteral("a1,b2"));
+        QCOMPARE(p.Text1->Text(), drop ? QStringLiteral("xyz") : QStringLiteral("xa.bz"));
+        QStringList presses;
+        for (const QString& entry : std::as_const(p.log))
+            if (entry.startsWith(QStringLiteral("press ")))
+                presses << entry;
+        QCOMPARE(presses, drop ? QStringList() : (QStringList{"press 97", "press 49", "press 44", "press 98", "press 50"}));
+
+        p.Text1->SetMaxLength(4);
+        paste(QStringLiteral("a1,b2c"));
+        QCOMPARE(p.Text1->Text(), drop ? QStringLiteral("xyz") : QStringLiteral("xa.z"));
+        p.Text1->SetMaxLength(0);
+
+        if (how != testing::PasteWay::Drop && how != testing::PasteWay::InputMethod) {
+            p.Text2->SetText(QString());
+            p.Text2->SetFocus();
+            testing::PasteBy(p.Text2, how, QStringLiteral("a1,b2"));
+            QCOMPARE(p.Text2->Text(), QStringLiteral("a1,b2"));
+        }
     }
 
     void maxLengthIsKept()

@@ -162,6 +162,39 @@ private slots:
         QCOMPARE(f.Text2->Text(), QStringLiteral("<=>"));
     }
 
+    // Pasted text goes through the box's key filter whichever way it comes:
+    // only digits reach a number box, only "<", "=" and ">" the sign box.
+    // The boxes take no drops.
+    void pegado_data()
+    {
+        QTest::addColumn<int>("casilla");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QStringList>("cajas");
+        for (const auto& [name, way] : kv::testing::PasteWays()) {
+            const bool soltar = way == kv::testing::PasteWay::Drop;
+            QTest::addRow("izquierda, %s", name) << 1 << int(way) << QStringLiteral("a1b")
+                                                 << QStringList{soltar ? "" : "1", "<", "20"};
+            QTest::addRow("signo, %s", name) << 3 << int(way) << QStringLiteral("x>y")
+                                             << QStringList{"9", soltar ? "" : ">", "20"};
+            QTest::addRow("derecha, %s", name) << 5 << int(way) << QStringLiteral("2 x5")
+                                               << QStringList{"9", "<", soltar ? "" : "25"};
+        }
+    }
+    void pegado()
+    {
+        QFETCH(int, casilla);
+        QFETCH(int, way);
+        QFETCH(QString, pegado);
+        QFETCH(QStringList, cajas);
+        Form6& f = Abre(casilla, kalvori1::Menor, 9, 20);
+        kv::TextBox* vacia = casilla == 1 ? f.Text1.data() : casilla == 5 ? f.Text3.data() : f.Text2.data();
+        vacia->SetFocus();
+        kv::testing::PasteBy(vacia, kv::testing::PasteWay(way), pegado);
+        QCOMPARE(Cajas(f), cajas);
+        QCOMPARE(f.Text4->Text(), QString());
+    }
+
     void guardas()
     {
         Form6& f = Abre(3, 0, 12, 13);

@@ -114,6 +114,29 @@ private slots:
         QCOMPARE(f.Text2->Text(), QStringLiteral("IV"));
     }
 
+    // Pasted text goes through the numeral box's key filter whichever way
+    // it comes: letters turn upper case, the blank and the digit are
+    // dropped. The box takes no drops.
+    void pastingANumeral_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("expected");
+        for (const auto& [name, way] : kv::testing::PasteWays())
+            QTest::newRow(name) << int(way) << (way == kv::testing::PasteWay::Drop ? QString() : QStringLiteral("MCX"));
+    }
+    void pastingANumeral()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, expected);
+        Form4& f = Abre(24);
+        ARomano(f, 1110);
+        QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.Text2));
+        QCOMPARE(f.Text2->Text(), QString());
+        kv::testing::PasteBy(f.Text2, kv::testing::PasteWay(way), QStringLiteral("mc 7x"));
+        QCOMPARE(f.Text2->Text(), expected);
+        QCOMPARE(f.Text5->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
+    }
+
     void typingANumeral()
     {
         Form4& f = Abre(24);

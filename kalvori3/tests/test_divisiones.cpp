@@ -325,6 +325,33 @@ private slots:
         QCOMPARE(f.Text4->Text(), QStringLiteral("resultado correcto"));
     }
 
+    // From the grid, "&Ver solucióm" by its access key works as with the
+    // mouse: the button takes the focus, so the grid's return to the focus
+    // writes "Dividendo" in the emptied message box.
+    void verSolucionDesdeLaRejilla_data()
+    {
+        QTest::addColumn<bool>("conTecla");
+        QTest::newRow("ratón") << false;
+        QTest::newRow("Alt+V") << true;
+    }
+    void verSolucionDesdeLaRejilla()
+    {
+        QFETCH(bool, conTecla);
+        Form6& f = Abre();
+        Pon(f, 7425, 6);
+        f.Text1->SetFocus();
+        QTRY_VERIFY(f.Text1->HasFocus());
+        QVERIFY(f.Text4->Text().contains(u'÷'));
+        if (conTecla)
+            QTest::keyClick(f.Text1, Qt::Key_V, Qt::AltModifier);
+        else
+            QTest::mouseClick(f.Command2[2], Qt::LeftButton);
+        QCOMPARE(f.Text3->Text(), QStringLiteral("1237"));
+        QTRY_VERIFY(f.Text1->HasFocus());
+        QCOMPARE(f.Text4->Text(), QStringLiteral("Dividendo"));
+        QCOMPARE(f.Text4->SelLength(), 9);
+    }
+
     void mensajesDeFoco()
     {
         Form6& f = Abre();

@@ -478,11 +478,20 @@ private slots:
         d.Text2->SetFocus();
         QTRY_COMPARE(d.ActiveControl(), static_cast<kv::Control*>(d.Text2.data()));
         seams->dialogs.messages.clear();
-        d.CBAccion[0]->Press(); // as its access key does: the focus stays in the box
+        // Alt+G moves the focus to "&Guardar": the box's rules refuse, once,
+        // the focus stays in the box and nothing is saved.
+        QTest::keyClick(d.Text2->focusWidget(), Qt::Key_G, Qt::AltModifier);
         QCOMPARE(seams->dialogs.messages.size(), 1);
         QVERIFY(seams->dialogs.lastMessage().startsWith(QStringLiteral("Hay una expresión incorrecta en el resultado")));
+        QTRY_COMPARE(d.ActiveControl(), static_cast<kv::Control*>(d.Text2.data()));
         QCOMPARE(d.NumLineas(), 1);
         QCOMPARE(d.List1->ListCount(), 2);
+        // Pressed by code the button leaves the focus in the box: saving
+        // runs the box's rules itself.
+        seams->dialogs.messages.clear();
+        d.CBAccion[0]->Press();
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QCOMPARE(d.NumLineas(), 1);
     }
 
     void editorInsertsTemplates()

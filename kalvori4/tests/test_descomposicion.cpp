@@ -188,14 +188,14 @@ private slots:
         // line break meet the bar too.
         QVERIFY(f.TbDesco->Text().startsWith(QStringLiteral("    0|    \r\n")));
         QCOMPARE(seams->dialogs.beeps, 3);
-        // Shift+Insert pastes the same way; Ctrl+V without its character
-        // (as some key events come) does not reach the box's own paste.
+        // Shift+Insert pastes the same way, and so does Ctrl+V without its
+        // character (as some key events come): never the editor's own paste.
         QApplication::clipboard()->setText(QStringLiteral("0"));
         f.TbDesco->SetSelStart(6);
         PressKey(f.TbDesco, Qt::Key_Insert, Qt::ShiftModifier);
         QVERIFY(f.TbDesco->Text().startsWith(QStringLiteral("    0|0   \r\n")));
         PressKey(f.TbDesco, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(f.TbDesco->Text().startsWith(QStringLiteral("    0|0   \r\n")));
+        QVERIFY(f.TbDesco->Text().startsWith(QStringLiteral("    0|00  \r\n")));
         QCOMPARE(f.TbDesco->Text().size(), 15 * 12);
     }
 

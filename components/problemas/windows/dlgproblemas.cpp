@@ -266,8 +266,8 @@ void DLGProblemas::CBAccion_Click(int Index)
 
 void DLGProblemas::Guarda()
 {
-    // A button pressed through its access key leaves the focus in the box,
-    // so the box's rules have not run yet; a box holding "& " is refused
+    // A button pressed by code leaves the focus in the box, so the box's
+    // rules have not run yet; a box holding "& " is refused
     // whichever way the button was pressed.
     bool cancel = false;
     if (ActiveControl() == Text1.data())
