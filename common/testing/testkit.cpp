@@ -187,6 +187,9 @@ QString TextOverflow(TextBox* box, const QString& text)
     const QRect sitio = plain->viewport()->rect().adjusted(margen, margen, -margen, 0);
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // An empty last line shows nothing.
+    while (t.endsWith(u'\n'))
+        t.chop(1);
     const QRect necesita =
         QFontMetrics(plain->font()).boundingRect(QRect(0, 0, sitio.width(), 1 << 20), Qt::TextWordWrap, t);
     if (necesita.width() <= sitio.width() && necesita.height() <= sitio.height())
