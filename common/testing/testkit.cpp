@@ -152,7 +152,11 @@ QStringList TabOrder(Control* from)
 QString TextOverflow(TextBox* box, const QString& text)
 {
     auto falta = [](QSize necesita, QRect sitio) {
-        return QStringLiteral("needs %1x%2 px in %3x%4").arg(necesita.width()).arg(necesita.height()).arg(sitio.width()).arg(sitio.height());
+        return QStringLiteral("needs %1x%2 px in %3x%4")
+            .arg(necesita.width())
+            .arg(necesita.height())
+            .arg(sitio.width())
+            .arg(sitio.height());
     };
     if (auto* line = qobject_cast<QLineEdit*>(box->focusWidget())) {
         // The text area as QLineEdit paints it: the style's contents rect,
@@ -174,7 +178,8 @@ QString TextOverflow(TextBox* box, const QString& text)
         // to it: the ink of the characters must lie inside.
         const int base = area.top() + (area.height() - fm.height() + 1) / 2 + fm.ascent();
         const QRect tinta = fm.tightBoundingRect(text).translated(0, base);
-        if (ancho <= sitio.width() && (text.trimmed().isEmpty() || (tinta.top() >= area.top() && tinta.bottom() <= area.bottom())))
+        const bool tintaDentro = tinta.top() >= area.top() && tinta.bottom() <= area.bottom();
+        if (ancho <= sitio.width() && (text.trimmed().isEmpty() || tintaDentro))
             return {};
         return falta(QSize(ancho, tinta.height()), sitio);
     }

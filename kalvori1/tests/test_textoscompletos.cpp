@@ -197,9 +197,11 @@ private slots:
         tiro.Show();
         const QFontMetrics ft(tiro.Text2->focusWidget()->font());
         QString palabras;
-        for (int n = 1; n < 10000; ++n)
-            if (const QString p = kv::ConvierteEnLetras(std::uint64_t(n)); ft.horizontalAdvance(p) > ft.horizontalAdvance(palabras))
+        for (int n = 1; n < 10000; ++n) {
+            const QString p = kv::ConvierteEnLetras(std::uint64_t(n));
+            if (ft.horizontalAdvance(p) > ft.horizontalAdvance(palabras))
                 palabras = p;
+        }
         cortes.Mide(tiro.Text2, palabras);
         cortes.Mide(tiro.Text2, u' ' + palabras); // read again with "r"
         for (int d = 0; d < 10; ++d)
