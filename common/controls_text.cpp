@@ -122,13 +122,15 @@ void TextBox::SetText(const QString& text)
         QString t = text;
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         t.replace(u'\r', u'\n');
-        if (t == plain_->toPlainText())
-            return;
-        plain_->setPlainText(t);
+        // Text set by code reads from its first line: the caret goes to the
+        // start, and the box scrolls there when it holds more than it shows.
+        const bool igual = t == plain_->toPlainText();
+        if (!igual)
+            plain_->setPlainText(t);
         QTextCursor c = plain_->textCursor();
         c.setPosition(0);
         plain_->setTextCursor(c);
-        if (alignment_ != AlignLeft)
+        if (!igual && alignment_ != AlignLeft)
             SetAlignment(alignment_);
     }
 }
@@ -190,9 +192,15 @@ void TextBox::SetSelLength(int length)
         const int end = std::min(int(line_->text().size()), start + length);
         line_->setSelection(start, end - start);
     } else {
+        // The caret stays at the start of the selection, so that a box that
+        // holds more lines than it shows shows where the selection starts
+        // (a whole text selected reads from its first line), now and
+        // whenever the box scrolls to its caret, as it does on taking the
+        // focus. Code that adds at the end puts the caret there with
+        // SelStart and shows the end.
         QTextCursor c = plain_->textCursor();
-        c.setPosition(toQt(start));
-        c.setPosition(toQt(start + length), QTextCursor::KeepAnchor);
+        c.setPosition(toQt(start + length));
+        c.setPosition(toQt(start), QTextCursor::KeepAnchor);
         plain_->setTextCursor(c);
     }
 }

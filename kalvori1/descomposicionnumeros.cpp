@@ -13,6 +13,9 @@ namespace {
 
 constexpr int Filas = Lugares;
 constexpr int AltoFila = 390;
+constexpr int DerechaFilas = 5000 + 1300; // the right edge of the answer boxes
+constexpr int AnchoNumero = 1920;
+constexpr int AnchoInstruccion = 3840;
 
 int TopFila(int i)
 {
@@ -43,8 +46,11 @@ void Form3::Design()
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
 
     // The instruction is read, not visited: Tab goes from the number to the rows.
-    // Four lines of this font need 1500 twips: the example on the last line shows too.
-    Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 500, 500, 4000, 1500, true);
+    // Four lines of this font need 1560 twips: the example on the last line
+    // shows whole, the descender of its "j" too. The box ends short of the
+    // number box, which needs the room (see Text2); its longest line still
+    // fits on one line.
+    Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 500, 500, AnchoInstruccion, 1560, true);
     Text1->SetText(QStringLiteral("Realiza la descomposición\r\n"
                                   " del siguiente número \r\n"
                                   "de forma simple.\r\n"
@@ -54,7 +60,10 @@ void Form3::Design()
     Text1->SetTabStop(false);
     Text1->TabIndex = 0;
 
-    Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 5000, 500, 1300, AltoFila);
+    // The number of nine digits with its group marks (999.999.999) needs
+    // more than the rows' width: the box reaches further left, and its
+    // right edge stays over the rows' so that the units stand over the units.
+    Text2 = New<kv::TextBox>(QStringLiteral("Text2"), DerechaFilas - AnchoNumero, 500, AnchoNumero, AltoFila);
     Text2->SetLocked(true);
     Text2->SetAlignment(kv::AlignRight);
     Text2->SetFont(kv::Arial(15.75));

@@ -12,6 +12,10 @@ namespace kalvori1 {
 
 namespace {
 constexpr int MaxCifras = 19;
+// The words of 19 digits take up to seven lines of the words box, which was
+// designed for three: it is this much taller, and everything below it
+// stands this much lower.
+constexpr int MasAltoPalabras = 1200;
 const QString CaptionLectura = QStringLiteral("&Pasar de lectura a número");
 const QString CaptionEscritura = QStringLiteral("&Pasar de número a lectura");
 
@@ -25,7 +29,9 @@ Form2::Form2(kv::Program& program) : Form(program)
 void Form2::Design()
 {
     SetCaption(QStringLiteral("LECTURA Y ESCRITURA DE NÚMEROS"));
-    SetClientSize(8000, 8200);
+    // The words box is taller than designed (see Text2), and what stands
+    // below it lower by as much.
+    SetClientSize(8000, 8200 + MasAltoPalabras);
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
     MnuOpcCif = NewItem(MnuOpc, QStringLiteral("MnuOpcCif"), QStringLiteral("&Cifras"));
@@ -52,7 +58,7 @@ void Form2::Design()
     Label1 = New<kv::Label>(QStringLiteral("Label1"), 1500, 1200, 5000, 600);
     Label1->SetCaption(QStringLiteral("&Lectura del número"));
     Label1->TabIndex = 1;
-    Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 1500, 1800, 5000, 1200, true);
+    Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 1500, 1800, 5000, 1200 + MasAltoPalabras, true);
     Text2->SetFont(kv::Arial(14.25));
     Text2->SetBackColor(kv::colors::Highlight);
     Text2->SetForeColor(kv::colors::HighlightText);
@@ -60,20 +66,20 @@ void Form2::Design()
     Text2->KeyPress = [this](int& KeyAscii) { Text2_KeyPress(KeyAscii); };
     Text2->TabIndex = 2;
 
-    Label2 = New<kv::Label>(QStringLiteral("Label2"), 1500, 3300, 5000, 600);
+    Label2 = New<kv::Label>(QStringLiteral("Label2"), 1500, 3300 + MasAltoPalabras, 5000, 600);
     Label2->SetCaption(QStringLiteral("&Escritura del número"));
     Label2->TabIndex = 3;
-    Text3 = New<kv::TextBox>(QStringLiteral("Text3"), 1500, 3900, 5000, 600);
+    Text3 = New<kv::TextBox>(QStringLiteral("Text3"), 1500, 3900 + MasAltoPalabras, 5000, 600);
     Text3->SetFont(kv::Arial(15.75));
     Text3->SetHideSelection(false);
     Text3->KeyPress = [this](int& KeyAscii) { Text3_KeyPress(KeyAscii); };
     Text3->TabIndex = 4;
 
-    Command1 = kv::CreaBotonHecho(*this, {2500, 4800, 3000, 600, 5});
+    Command1 = kv::CreaBotonHecho(*this, {2500, 4800 + MasAltoPalabras, 3000, 600, 5});
     Command1->SetCaption(QStringLiteral("&HECHO"));
     Command1->Click = [this] { Command1_Click(); };
 
-    Text4 = New<kv::TextBox>(QStringLiteral("Text4"), 1500, 5700, 5000, 600);
+    Text4 = New<kv::TextBox>(QStringLiteral("Text4"), 1500, 5700 + MasAltoPalabras, 5000, 600);
     Text4->SetLocked(true);
     Text4->SetFont(kv::Arial(12));
     Text4->SetHideSelection(false);
@@ -81,12 +87,12 @@ void Form2::Design()
 
     // Left to right on screen: "&borrar", "&Continuar", "&Ver solución".
     kv::CreaBotonesEjercicio(*this, Command2,
-                             {{1, {1500, 6600, 1600, 600, 7}, QStringLiteral("&borrar")},
-                              {0, {3200, 6600, 1600, 600, 8}},
-                              {2, {4900, 6600, 1600, 600, 9}}});
+                             {{1, {1500, 6600 + MasAltoPalabras, 1600, 600, 7}, QStringLiteral("&borrar")},
+                              {0, {3200, 6600 + MasAltoPalabras, 1600, 600, 8}},
+                              {2, {4900, 6600 + MasAltoPalabras, 1600, 600, 9}}});
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 
-    Text5 = New<kv::TextBox>(QStringLiteral("Text5"), 2500, 7500, 3000, 400);
+    Text5 = New<kv::TextBox>(QStringLiteral("Text5"), 2500, 7500 + MasAltoPalabras, 3000, 400);
     Text5->SetFont(kv::Arial(12));
     Text5->SetText(kv::ContadorDosBlancos(0, 0));
     Text5->TabIndex = 10;

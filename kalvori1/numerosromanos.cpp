@@ -60,7 +60,9 @@ void Form4::Design()
     Label1 = New<kv::Label>(QStringLiteral("Label1"), 1500, 1600, 3000, 300);
     Label1->SetCaption(QStringLiteral("&Número romano"));
     Label1->TabIndex = 1;
-    Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 1500, 1900, 3000, 300);
+    // The numeral is shown with a blank after each letter: the longest,
+    // MMMDCCCLXXXVIII, needs more than the other boxes' width.
+    Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 1500, 1900, 3600, 300);
     Text2->SetHideSelection(false);
     Text2->TabIndex = 2;
     Text2->KeyPress = [this](int& KeyAscii) { Text2_KeyPress(KeyAscii); };

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -198,6 +199,59 @@ QStringList TabOrder(Control* from)
             break;
     }
     return names;
+}
+
+QString TextOverflow(TextBox* box, const QString& text)
+{
+    auto falta = [](QSize necesita, QRect sitio) {
+        return QStringLiteral("needs %1x%2 px in %3x%4")
+            .arg(necesita.width())
+            .arg(necesita.height())
+            .arg(sitio.width())
+            .arg(sitio.height());
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(box->focusWidget())) {
+        // The text area as QLineEdit paints it: the style's contents rect,
+        // less the text margins and the editor's own 2 pixels on each side;
+        // the text fits when it does not scroll, that is with a pixel to
+        // spare and the caret after it.
+        QStyleOptionFrame opt;
+        opt.initFrom(line);
+        opt.rect = line->rect();
+        opt.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, line) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        const QRect area =
+            line->style()->subElementRect(QStyle::SE_LineEditContents, &opt, line).marginsRemoved(line->textMargins());
+        const QRect sitio = area.adjusted(2, 0, -2, 0);
+        const QFontMetrics fm(line->font());
+        const int ancho = fm.horizontalAdvance(text) + 2;
+        // The line is centred in the area (as the editor does) and clipped
+        // to it: the ink of the characters must lie inside.
+        const int base = area.top() + (area.height() - fm.height() + 1) / 2 + fm.ascent();
+        const QRect tinta = fm.tightBoundingRect(text).translated(0, base);
+        const bool tintaDentro = tinta.top() >= area.top() && tinta.bottom() <= area.bottom();
+        if (ancho <= sitio.width() && (text.trimmed().isEmpty() || tintaDentro))
+            return {};
+        return falta(QSize(ancho, tinta.height()), sitio);
+    }
+    auto* plain = qobject_cast<QPlainTextEdit*>(box->focusWidget());
+    if (!plain)
+        return QStringLiteral("not a text box");
+    // The page is the editor's viewport, less the document's margin; the
+    // lines start below the top margin.
+    const int margen = int(plain->document()->documentMargin());
+    const QRect sitio = plain->viewport()->rect().adjusted(margen, margen, -margen, 0);
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // An empty last line shows nothing.
+    while (t.endsWith(u'\n'))
+        t.chop(1);
+    const QRect necesita =
+        QFontMetrics(plain->font()).boundingRect(QRect(0, 0, sitio.width(), 1 << 20), Qt::TextWordWrap, t);
+    if (necesita.width() <= sitio.width() && necesita.height() <= sitio.height())
+        return {};
+    return falta(necesita.size(), sitio);
 }
 
 bool ShowAndActivate(Form& form, int mode)

@@ -4,6 +4,7 @@
 // windows that do not block, media players that record what they are asked,
 // and typing helpers.
 
+#include "common/controls_text.h"
 #include "common/form.h"
 #include "common/program.h"
 #include "common/services.h"
@@ -134,6 +135,13 @@ const std::vector<std::pair<const char*, PasteWay>>& PasteWays();
 // The names of the controls that Tab visits (visible and enabled), from
 // `from` round the window's focus chain ("Name(index)" for array elements).
 QStringList TabOrder(Control* from);
+// Whether `text` shows whole in `box`, measured in the box's font against
+// the room its editor gives the text: one line within a single-line box's
+// text area (the ink of the characters inside its height as the box centres
+// them), or, in a multi-line box, the text wrapped at its page's width in
+// as many lines as the page holds. Empty when it shows whole; otherwise the
+// size the text needs and the room there is, for a failure message.
+QString TextOverflow(TextBox* box, const QString& text);
 // Shows a window and waits until it is exposed and active.
 bool ShowAndActivate(Form& form, int mode = Modeless);
 // Loads every declared window of a program and lists the captions of

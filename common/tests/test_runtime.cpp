@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +107,40 @@ public:
         SetWindowState(Maximized);
     }
 };
+
+// A multi-line box two lines high, given by code more lines than it shows.
+class Lineas : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    QPointer<TextBox> Text1;
+    QPointer<TextBox> Text2;
+    QString texto;
+    bool resaltaAlCargar = false;
+
+    void Design() override
+    {
+        SetClientSize(4000, 3000);
+        Text1 = New<TextBox>(QStringLiteral("Text1"), 100, 100, 3000, 600, true);
+        Text1->TabIndex = 0;
+        Text2 = New<TextBox>(QStringLiteral("Text2"), 100, 1000, 3000, 300);
+        Text2->TabIndex = 1;
+    }
+    void Form_Load() override
+    {
+        Text1->SetText(texto);
+        if (resaltaAlCargar)
+            Text1->Highlight();
+    }
+};
+
+// The position of the text at the top left of a multi-line box's page: 0
+// when its first line shows.
+int PrimeraVisible(TextBox* box)
+{
+    auto* editor = static_cast<QPlainTextEdit*>(box->focusWidget());
+    return editor->cursorForPosition(QPoint(0, 2)).position();
+}
 
 } // namespace
 
@@ -1058,6 +1094,53 @@ private slots:
         QCOMPARE(lista.TopIndex(), 2);
         QCOMPARE(desplazamientos, 1);
         QCOMPARE(lista.ListIndex(), 1);
+    }
+
+    // A multi-line box that holds more lines than it shows shows its first
+    // line whenever code sets its text or selects the whole of it, before
+    // or after its window shows, with or without the focus; code that puts
+    // the caret at the end and adds text there shows the end.
+    void multiLineBoxShowsItsFirstLine()
+    {
+        QStringList ocho;
+        for (int i = 1; i <= 8; ++i)
+            ocho << QStringLiteral("línea %1").arg(i);
+        const QString texto = ocho.join(QStringLiteral("\r\n"));
+        for (bool resalta : {false, true}) {
+            Lineas& f = program->Get<Lineas>();
+            f.texto = texto;
+            f.resaltaAlCargar = resalta;
+            QVERIFY(testing::ShowAndActivate(f));
+            QCOMPARE(PrimeraVisible(f.Text1), 0);
+            QVERIFY(!testing::TextOverflow(f.Text1, texto).isEmpty());
+
+            // With the focus in the box and after it.
+            for (TextBox* foco : {f.Text1.data(), f.Text2.data()}) {
+                foco->SetFocus();
+                QTRY_VERIFY(foco->HasFocus());
+                f.Text1->SetText(texto + QStringLiteral(" otra vez"));
+                QCOMPARE(PrimeraVisible(f.Text1), 0);
+                f.Text1->Highlight();
+                QCOMPARE(PrimeraVisible(f.Text1), 0);
+                QCOMPARE(f.Text1->SelStart(), 0);
+                QCOMPARE(f.Text1->SelLength(), int(f.Text1->Text().size()));
+                // Taking the focus scrolls the box to its caret.
+                f.Text1->SetFocus();
+                QTRY_VERIFY(f.Text1->HasFocus());
+                QCOMPARE(PrimeraVisible(f.Text1), 0);
+                f.Text2->SetFocus();
+                QTRY_VERIFY(f.Text2->HasFocus());
+                QCOMPARE(PrimeraVisible(f.Text1), 0);
+            }
+
+            // A log adds at the end and shows the end.
+            f.Text1->SetSelStart(int(f.Text1->Text().size()));
+            f.Text1->SetSelText(QStringLiteral("\r\nfinal"));
+            auto* editor = static_cast<QPlainTextEdit*>(f.Text1->focusWidget());
+            QCOMPARE(editor->cursorForPosition(QPoint(3, editor->viewport()->height() - 3)).block().text(),
+                     QStringLiteral("final"));
+            f.Unload();
+        }
     }
 
     // Text boxes, locked ones and multi-line ones included, raise the mouse

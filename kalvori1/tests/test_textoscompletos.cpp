@@ -1,0 +1,216 @@
+// Every number and every text of words that an exercise box of the program
+// can get shows whole in it: the longest each box is given, measured in the
+// box's font against the room the box has.
+
+#include "common/core/letras.h"
+#include "common/core/numbers.h"
+#include "common/testing/programtest.h"
+#include "common/testing/rnd.h"
+#include "kalvori1/app.h"
+#include "kalvori1/aproximaciones.h"
+#include "kalvori1/comparaciones.h"
+#include "kalvori1/core/romanos.h"
+#include "kalvori1/core/tiroalnumero.h"
+#include "kalvori1/descomposicionnumeros.h"
+#include "kalvori1/lecturaescritura.h"
+#include "kalvori1/numerosromanos.h"
+#include "kalvori1/ordenarnumeros.h"
+#include "kalvori1/tiroalnumero.h"
+
+#include <QFontMetrics>
+#include <QTest>
+#include <algorithm>
+
+using kalvori1::App;
+using kv::testing::RndPara;
+using kv::testing::TextOverflow;
+
+namespace {
+
+// Scripts the Rnd values that draw 19 digits one by one.
+void Cifras19(kv::ScriptedRandom& random, std::uint64_t numero)
+{
+    const QString digitos = QString::number(numero);
+    random.Push(RndPara(digitos[0].digitValue(), 9, 1));
+    for (int i = 1; i < digitos.size(); ++i)
+        random.Push(RndPara(digitos[i].digitValue(), 10, 0));
+}
+
+// The numbers whose words are the widest in `box`'s font, widest first:
+// `cuantos` of the numbers made of a first group and one three-digit group
+// repeated, `grupos` times, after it (the first group from 1 to `primero`).
+// Every word of a group and every scale word shows in some of them.
+std::vector<std::uint64_t> PalabrasMasAnchas(kv::TextBox* box, std::uint64_t primero, int grupos, std::size_t cuantos)
+{
+    const QFontMetrics fm(box->focusWidget()->font());
+    std::vector<std::pair<int, std::uint64_t>> anchos;
+    for (std::uint64_t d = 1; d <= primero; ++d)
+        for (std::uint64_t g = 0; g < 1000; ++g) {
+            std::uint64_t n = d;
+            for (int i = 0; i < grupos; ++i)
+                n = n * 1000 + g;
+            anchos.push_back({fm.horizontalAdvance(kv::ConvierteEnLetras(n)), n});
+        }
+    std::sort(anchos.rbegin(), anchos.rend());
+    std::vector<std::uint64_t> r;
+    for (std::size_t i = 0; i < std::min(cuantos, anchos.size()); ++i)
+        r.push_back(anchos[i].second);
+    return r;
+}
+
+// Collects the texts that do not show whole: "Window.Box «text»: why".
+struct Cortes {
+    QStringList lista;
+    void Mide(kv::TextBox* box, const QString& text)
+    {
+        const QString por = TextOverflow(box, text);
+        if (!por.isEmpty())
+            lista << QStringLiteral("%1.%2 «%3»: %4")
+                         .arg(box->window()->objectName(), box->objectName(), text, por);
+    }
+    // The text a box shows now.
+    void Muestra(kv::TextBox* box) { Mide(box, box->Text()); }
+};
+
+} // namespace
+
+class TestTextosCompletos : public kv::testing::ProgramTest {
+    Q_OBJECT
+public:
+    TestTextosCompletos() : kv::testing::ProgramTest(App) {}
+
+private slots:
+    // The words of 19 digits, up to seven lines, show whole in the words
+    // box, as the window draws and shows them in both modes; the digits of
+    // 19 digits with their group marks in the digits box.
+    void lecturaYEscritura()
+    {
+        auto& f = App().Get<kalvori1::Form2>();
+        f.Show();
+        Cortes cortes;
+        const std::vector<std::uint64_t> anchas = PalabrasMasAnchas(f.Text2, 9, 6, 30);
+        for (std::uint64_t n : anchas)
+            cortes.Mide(f.Text2, kv::ConvierteEnLetras(n));
+        for (std::uint64_t n : {7777777777777777777ULL, 9999999999999999999ULL, 8888888888888888888ULL}) {
+            cortes.Mide(f.Text2, kv::ConvierteEnLetras(n));
+            cortes.Mide(f.Text3, kv::FormateaNumero(n));
+        }
+
+        // Reading: the widest words drawn at 19 digits.
+        f.MnuOpcCifLis[18]->Press();
+        Cifras19(seams->random, anchas.front());
+        f.MnuOpcCifLis[18]->Press();
+        QCOMPARE(f.Numero, anchas.front());
+        cortes.Muestra(f.Text2);
+        // Writing: the digits shown, and the words of "&Ver solución".
+        Cifras19(seams->random, anchas.front());
+        f.MnuOpcPas->Press();
+        cortes.Muestra(f.Text3);
+        f.Command2[2]->Press();
+        QCOMPARE(f.Text2->Text(), kv::ConvierteEnLetras(anchas.front()));
+        cortes.Muestra(f.Text2);
+        // The verdict on words with an error: up to seven letters of the answer.
+        f.Text2->SetText(QStringLiteral("cuatrocientos cincuenta y cuatro"));
+        f.Command1->Press();
+        QVERIFY(f.Text4->Text().startsWith(QStringLiteral("Hay un error")));
+        cortes.Muestra(f.Text4);
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // The number of nine digits with its group marks shows whole in the
+    // number box, as drawn at nine digits; the terms of the solution in the rows.
+    void descomposicion()
+    {
+        auto& f = App().Get<kalvori1::Form3>();
+        f.Show();
+        Cortes cortes;
+        for (QString numero : {"999.999.999", "888.888.888", "444.444.444", "111.111.111"})
+            cortes.Mide(f.Text2, numero);
+        seams->random.Push(kv::testing::RndParaCifras(999999999, 9));
+        f.MnuOpcCifLis[8]->Press();
+        QCOMPARE(f.Text2->Text(), QStringLiteral("999.999.999"));
+        cortes.Muestra(f.Text2);
+        // The terms a pupil writes and the solution shows.
+        for (QString termino : {"900000000", "800000000", "900.000.000"})
+            cortes.Mide(f.Text3[8], termino);
+        f.Command2[2]->Press();
+        cortes.Muestra(f.Text3[8]);
+        // The instruction's simple form, with its example, as at load.
+        cortes.Muestra(f.Text1);
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // The other exercises' boxes with the longest they show: rounding at the
+    // tens of thousands, comparisons of 1 to 30, Roman numerals up to 3999,
+    // the numbers of four digits to order, and the target game's words of
+    // four digits and its targets.
+    void otrasVentanas()
+    {
+        Cortes cortes;
+
+        auto& aproximaciones = App().Get<kalvori1::Form5>();
+        aproximaciones.Show();
+        aproximaciones.MnuOpcAprLis[3]->Press();
+        cortes.Muestra(aproximaciones.Text1);
+        for (QString numero : {"999.999", "888.888"})
+            cortes.Mide(aproximaciones.Text2, numero);
+        for (QString numero : {"1000000", "1.000.000"})
+            cortes.Mide(aproximaciones.Text3, numero);
+        cortes.Mide(aproximaciones.Text4, QStringLiteral("Valor incorrecto"));
+
+        auto& comparaciones = App().Get<kalvori1::Form6>();
+        comparaciones.Show();
+        for (kv::TextBox* caja : {comparaciones.Text1.data(), comparaciones.Text2.data(), comparaciones.Text3.data()}) {
+            for (int n = 0; n <= 31; ++n)
+                cortes.Mide(caja, QString::number(n));
+            for (QString signo : {"<", "=", ">"})
+                cortes.Mide(caja, signo);
+        }
+        cortes.Mide(comparaciones.Text4, QStringLiteral("Respuesta incorrecta"));
+
+        auto& romanos = App().Get<kalvori1::Form4>();
+        romanos.Show();
+        int masAncho = 1;
+        const QFontMetrics fm(romanos.Text2->focusWidget()->font());
+        for (int v = 1; v < 4000; ++v)
+            if (fm.horizontalAdvance(kalvori1::RomanoEspaciado(kalvori1::ConvierteARomano(v)))
+                > fm.horizontalAdvance(kalvori1::RomanoEspaciado(kalvori1::ConvierteARomano(masAncho))))
+                masAncho = v;
+        const QString romano = kalvori1::ConvierteARomano(masAncho);
+        cortes.Mide(romanos.Text2, kalvori1::RomanoEspaciado(romano)); // shown
+        cortes.Mide(romanos.Text2, romano);                            // answered, and the solution
+        cortes.Mide(romanos.Text2, QStringLiteral("MMMDCCCLXXXVIII"));
+        for (QString numero : {"3.888", "3888"})
+            cortes.Mide(romanos.Text3, numero);
+        cortes.Mide(romanos.Text4, QStringLiteral("Valor incorrecto"));
+
+        auto& ordenar = App().Get<kalvori1::Form8>();
+        ordenar.Show();
+        for (int i = 0; i < 5; ++i)
+            for (QString numero : {"9999", "8888", "4444"}) {
+                ordenar.Command1[i]->SetCaption(numero);
+                if (!ordenar.Command1[i]->CaptionWhole())
+                    cortes.lista << QStringLiteral("Form8.Command1(%1) «%2»").arg(i).arg(numero);
+            }
+
+        auto& tiro = App().Get<kalvori1::Form7>();
+        tiro.Show();
+        const QFontMetrics ft(tiro.Text2->focusWidget()->font());
+        QString palabras;
+        for (int n = 1; n < 10000; ++n) {
+            const QString p = kv::ConvierteEnLetras(std::uint64_t(n));
+            if (ft.horizontalAdvance(p) > ft.horizontalAdvance(palabras))
+                palabras = p;
+        }
+        cortes.Mide(tiro.Text2, palabras);
+        cortes.Mide(tiro.Text2, u' ' + palabras); // read again with "r"
+        for (int d = 0; d < 10; ++d)
+            cortes.Mide(tiro.tbDiana[0], kalvori1::TextoDiana({d, d, d, d}));
+        cortes.Mide(tiro.Text3, QStringLiteral("Correcto"));
+
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestTextosCompletos)
+#include "test_textoscompletos.moc"
