@@ -328,6 +328,9 @@ void TestPlantilla::lineaLarga_data()
         esperado += QStringLiteral("2 ");
     }
     QTest::newRow("llaves distintas hasta el límite") << distintas << false << esperado;
+    QTest::newRow("corchetes y llaves sin cerrar hasta el límite")
+        << QStringLiteral("[1_1] ").repeated(9) + QStringLiteral("{ x ").repeated((maximo - 54) / 4) << false
+        << QStringLiteral("1 ").repeated(9) + QStringLiteral("{ x ").repeated((maximo - 54) / 4);
     // A pass may go past the bound and the next come back under it: the
     // bound holds for every pass.
     QTest::newRow("un paso intermedio pasa del límite")
