@@ -3,7 +3,8 @@
 // options, then the line. Properties: a failed expansion leaves the data as
 // they were; the same values give the same expansion; a successful one
 // leaves no template it could still expand, and the same at 32 bits; a
-// problem's answer is the leading number after its first "|".
+// problem's answer is the leading number after its first "|"; no line past
+// the bound of a line is taken, and no expansion taken is longer than it.
 
 #include "common/core/numbers.h"
 #include "common/core/random.h"
@@ -43,6 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     kv::problemas::DatosVariables datos = inicio;
     const kv::problemas::ResultadoExpansion r = expand(datos);
+    if (kv::problemas::LineaDemasiadoLarga(linea))
+        kvfuzz::Check(r.fallo == kv::problemas::FalloPlantilla::LineaDemasiadoLarga,
+                      "a line past the bound is refused as too long");
+    kvfuzz::Check(r.texto.size() <= kv::problemas::LongitudMaximaLinea, "no expansion is longer than the bound",
+                  [&] { return linea; });
     if (!r.Valido()) {
         kvfuzz::Check(datos == inicio, "a failed expansion leaves the data as they were", linea);
         kvfuzz::Check(!r.motivo.isEmpty(), "a failure says why", linea);
@@ -75,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     kvfuzz::Check(deLinea == p.problema.datos, "the data kept are the problem's", linea);
+    kvfuzz::Check(!kv::problemas::LineaDemasiadoLarga(linea)
+                      && p.problema.enunciado.size() + p.problema.unidad.size() < kv::problemas::LongitudMaximaLinea,
+                  "a problem comes from a line within the bound, and so do its statement and unit", linea);
     kvfuzz::Check(!p.problema.enunciado.contains(u'|'), "the statement ends at the first |", linea);
     kv::problemas::DatosVariables d2 = inicio;
     kv::ScriptedRandom rnd2;

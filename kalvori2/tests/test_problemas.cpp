@@ -2,6 +2,8 @@
 // Windows-1252 bank without operation types, in a temporary data folder.
 
 #include "common/testing/programtest.h"
+#include "common/testing/timebudget.h"
+#include "components/problemas/testing/lineaslargas.h"
 #include "kalvori2/app.h"
 #include "kalvori2/menuprincipal.h"
 #include "kalvori2/problemas.h"
@@ -74,6 +76,41 @@ private slots:
         QCOMPARE(f.TBCorrecto->Text(), QStringLiteral("Respuesta correcta"));
         QCOMPARE(f.LBEstado->Caption(), QStringLiteral("Ejercicios: 1 Errores: 0"));
         QVERIFY(seams->dialogs.messages.isEmpty());
+    }
+
+    // Lines past the bound of a line, without types: the player sets them
+    // aside with the reason, the editor lists their start and saves them
+    // back untouched, each within a second.
+    void longLines_data()
+    {
+        QTest::addColumn<QByteArray>("linea");
+        QTest::newRow("a megabyte without a blank") << kv::problemas::testing::LineaDeUnMega("|1|u");
+        QTest::newRow("64.000 computed values") << kv::problemas::testing::LineaDePlantillas("|1|u");
+    }
+    void longLines()
+    {
+        QFETCH(QByteArray, linea);
+        using kv::problemas::testing::Cronometra;
+        const QByteArray original = Banco({linea});
+        Escribe(original);
+        auto& f = App().Get<Form7>();
+        qint64 ms = Cronometra(f, [&] { f.Show(kv::Modeless); });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(seams->dialogs.lastMessage(),
+                 SinProblemas + QStringLiteral("\r\n\r\nSe ha apartado 1 problema que no se puede preparar:\r\n"
+                                               "Problema 1: ")
+                     + kv::problemas::MotivoLineaLarga());
+
+        auto& d = App().Get<DLGProblemas>();
+        ms = Cronometra(d, [&] {
+            f.MnuOpcGes_Click();
+            d.List1->SetListIndex(0);
+        });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(d.List1->List(0), QString::fromLatin1(linea.first(60)) + QStringLiteral("… (la línea es demasiado larga)"));
+        QCOMPARE(d.Text1->Text(), QString());
+        d.OKButton_Click();
+        QCOMPARE(Lee(), original);
     }
 
     void playerMenuAndWrongAnswer()

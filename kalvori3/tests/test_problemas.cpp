@@ -2,6 +2,8 @@
 // dialog over a small bank in a temporary data folder.
 
 #include "common/testing/programtest.h"
+#include "common/testing/timebudget.h"
+#include "components/problemas/testing/lineaslargas.h"
 #include "kalvori3/app.h"
 #include "kalvori3/menuprincipal.h"
 #include "kalvori3/problemas.h"
@@ -12,6 +14,7 @@
 #include <QTest>
 
 using namespace kalvori3;
+using namespace kv::problemas::testing;
 
 namespace {
 
@@ -163,6 +166,37 @@ private slots:
         QCOMPARE(f.Contador.NumEjercicios(), std::int16_t(0));
         f.Command2_Click(0);
         QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No hay problemas disponibles para mostrar"));
+    }
+
+    // The player sets a line past the bound aside at once, with its reason,
+    // and shows one at the bound; painted, within a second either way.
+    void playerLongLines_data()
+    {
+        QTest::addColumn<QByteArray>("linea");
+        QTest::addColumn<bool>("apartada");
+        QTest::newRow("a megabyte without a blank") << LineaDeUnMega() << true;
+        QTest::newRow("64.000 computed values") << LineaDePlantillas() << true;
+        QTest::newRow("at the bound") << LineaEnElLimite() << false;
+    }
+    void playerLongLines()
+    {
+        QFETCH(QByteArray, linea);
+        QFETCH(bool, apartada);
+        Escribe(Banco({linea}));
+        auto& f = App().Get<FormProblemas>();
+        const qint64 ms = Cronometra(f, [&] { f.Show(kv::Modeless); });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        if (!apartada) {
+            QCOMPARE(f.TBEnunciado->Text(), QString::fromLatin1(linea.first(linea.indexOf('|'))));
+            QVERIFY(seams->dialogs.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(f.TBEnunciado->Text(), QString());
+        QCOMPARE(seams->dialogs.lastMessage(),
+                 QStringLiteral("No hay problemas disponibles para mostrar\r\n\r\nSe ha apartado 1 problema que no se "
+                                "puede preparar:\r\nProblema 1: ")
+                     + kv::problemas::MotivoLineaLarga());
+        QVERIFY(kv::problemas::MotivoLineaLarga().startsWith(QStringLiteral("la línea es demasiado larga")));
     }
 
     // ------------------------------------------------ main menu wiring
@@ -494,6 +528,64 @@ private slots:
         QCOMPARE(d.NumLineas(), 1);
     }
 
+    // The editor lists a line past the bound by its start alone, keeps it
+    // out of the boxes and saves it back untouched; a line at the bound
+    // shows whole. Opening, selecting and painting take under a second.
+    void editorLongLines_data() { playerLongLines_data(); }
+    void editorLongLines()
+    {
+        QFETCH(QByteArray, linea);
+        QFETCH(bool, apartada);
+        const QByteArray original = Banco({linea});
+        Escribe(original);
+        auto& d = App().Get<DLGProblemas>();
+        qint64 ms = Cronometra(d, [&] { d.Show(kv::Modeless); });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(d.List1->ListCount(), 2);
+        ms = Cronometra(d, [&] { d.List1->SetListIndex(0); });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY(d.CBAccion[2]->isEnabled());
+        if (apartada) {
+            QCOMPARE(d.List1->List(0),
+                     QString::fromLatin1(linea.first(60)) + QStringLiteral("… (la línea es demasiado larga)"));
+            for (kv::TextBox* t : {d.Text1.data(), d.Text2.data(), d.Text3.data()})
+                QCOMPARE(t->Text(), QString());
+        } else {
+            QCOMPARE(d.List1->List(0), QString::fromLatin1(linea));
+            QCOMPARE(d.Text1->Text(), QString::fromLatin1(linea.first(linea.indexOf('|'))));
+        }
+        QVERIFY(seams->dialogs.messages.isEmpty());
+        d.OKButton_Click();
+        QVERIFY(!d.IsLoaded());
+        QCOMPARE(Lee(), original);
+    }
+
+    // A line typed past the bound is neither tried nor stored, with the
+    // reason; one that passes it only once expanded is not tried.
+    void editorRefusesLongLines()
+    {
+        Escribe(Banco({Linea1}));
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        d.CHOpera[0]->SetValue(1);
+        const QString motivo = kv::problemas::MotivoLineaLarga();
+        d.Text1->SetText(QString(kv::problemas::LongitudMaximaLinea, u'a'));
+        d.Text2->SetText(QStringLiteral("1"));
+        qint64 ms = Cronometra(d, [&] { d.CBProbar_Click(); });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No se puede desarrollar el problema: ") + motivo);
+        d.CBAccion_Click(0);
+        QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No se puede guardar el problema: ") + motivo);
+        QCOMPARE(d.NumLineas(), 1);
+        QCOMPARE(d.List1->ListCount(), 2);
+
+        d.Text1->SetText(QStringLiteral("[-32768]"));
+        d.Text2->SetText(QStringLiteral("{&1}").repeated(kv::problemas::LongitudMaximaLinea / 5));
+        ms = Cronometra(d, [&] { d.CBProbar_Click(); });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No se puede desarrollar el problema: ") + motivo);
+    }
+
     void editorInsertsTemplates()
     {
         auto& d = App().Get<DLGProblemas>();
@@ -579,6 +671,23 @@ private slots:
             s.Check1[i]->SetValue(mascara >> i & 1);
         QCOMPARE(s.Text1->Text(), QStringLiteral("%1 enunciados disponibles").arg(cuenta));
         QCOMPARE(s.OKButton->isEnabled(), cuenta > 0);
+    }
+
+    void selectionLongLines_data() { playerLongLines_data(); }
+    void selectionLongLines()
+    {
+        QFETCH(QByteArray, linea);
+        Escribe(Banco({linea}));
+        auto& s = App().Get<DLGSelProb>();
+        qint64 ms = Cronometra(s, [&] { s.Show(kv::Modal); });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(s.Text1->Text(), QStringLiteral("1 enunciados disponibles"));
+        ms = Cronometra(s, [&] {
+            s.Option1[1]->SetValue(true);
+            s.Check1[0]->SetValue(1);
+        });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(s.Text1->Text(), QStringLiteral("1 enunciados disponibles"));
     }
 
     void selectionEmptyBankCountsOne()

@@ -5,6 +5,8 @@
 #include "common/core/windows1252.h"
 #include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
+#include "common/testing/timebudget.h"
+#include "components/problemas/testing/lineaslargas.h"
 #include "kalvori7/app.h"
 #include "kalvori7/menuprincipal.h"
 #include "kalvori7/problemas.h"
@@ -60,6 +62,50 @@ private:
 
 private slots:
     // ----------------------------------------------------------- player
+
+    // Lines past the bound of a line: the player sets them aside with the
+    // reason, the editor lists their start and saves them back untouched,
+    // and the selection counts them, each within a second.
+    void longLines_data()
+    {
+        QTest::addColumn<QByteArray>("linea");
+        QTest::newRow("a megabyte without a blank") << kv::problemas::testing::LineaDeUnMega();
+        QTest::newRow("64.000 computed values") << kv::problemas::testing::LineaDePlantillas();
+    }
+    void longLines()
+    {
+        QFETCH(QByteArray, linea);
+        using kv::problemas::testing::Cronometra;
+        const QByteArray original = linea + "\r\n";
+        Escribe(original);
+        auto& f = App().Get<FormProblemas>();
+        qint64 ms = Cronometra(f, [&] { f.Show(kv::Modeless); });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(seams->dialogs.lastMessage(),
+                 QStringLiteral("No hay problemas disponibles para mostrar\r\n\r\nSe ha apartado 1 problema que no se "
+                                "puede preparar:\r\nProblema 1: ")
+                     + kv::problemas::MotivoLineaLarga());
+
+        auto& s = App().Get<DLGSelProb>();
+        ms = Cronometra(s, [&] {
+            s.Show(kv::Modal);
+            s.Check1[0]->SetValue(1);
+        });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(s.Text1->Text(), QStringLiteral("1 enunciados disponibles"));
+        s.CancelButton_Click();
+
+        auto& d = App().Get<DLGProblemas>();
+        ms = Cronometra(d, [&] {
+            d.Show(kv::Modal);
+            d.List1->SetListIndex(0);
+        });
+        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QCOMPARE(d.List1->List(0), QString::fromLatin1(linea.first(60)) + QStringLiteral("… (la línea es demasiado larga)"));
+        QCOMPARE(d.Text1->Text(), QString());
+        d.OKButton_Click();
+        QCOMPARE(Lee(), original);
+    }
 
     void menuOpensOnePlayer()
     {

@@ -5,6 +5,13 @@
 
 namespace kv::problemas {
 
+QString MotivoLineaLarga()
+{
+    return QStringLiteral("la línea es demasiado larga: un problema no puede pasar de %1 caracteres, "
+                          "ni escrito ni una vez puestos sus datos.")
+        .arg(LongitudMaximaLinea);
+}
+
 QString ExtraeTipos(QStringView linea)
 {
     return linea.sliced(linea.lastIndexOf(u'|') + 1).toString();

@@ -14,6 +14,21 @@ namespace kv::problemas {
 // numbers them (bit 2^i of a mask stands for MarcasTipo[i]).
 inline constexpr std::array<char16_t, 4> MarcasTipo = {u'*', u'/', u'+', u'-'};
 
+// The longest line a problem may be, as written and once its templates are
+// expanded (in characters). The longest problem of the banks that come with
+// the programs has under 200; a line past this bound is damaged or foreign
+// text, and showing it would only keep a window busy laying it out. The
+// player sets such a line aside, the editor shows only its start and keeps
+// it as it is, and neither "&Probar " nor "&Guardar" takes one.
+inline constexpr qsizetype LongitudMaximaLinea = 4000;
+
+// Whether a line, as written, is longer than LongitudMaximaLinea.
+inline bool LineaDemasiadoLarga(QStringView linea) { return linea.size() > LongitudMaximaLinea; }
+
+// The reason given for a line past LongitudMaximaLinea (Spanish, to follow
+// a colon).
+QString MotivoLineaLarga();
+
 // One flag per mark of MarcasTipo.
 using TiposProblema = std::array<bool, 4>;
 

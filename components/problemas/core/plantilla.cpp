@@ -71,8 +71,13 @@ std::optional<std::int32_t> Calcula(QStringView expresion, QStringView plantilla
 // template and every later copy of it gives: a copy is a template of its own
 // further on, with the same value. Each character is looked at a bounded
 // number of times, so the pass is linear in the length of the text.
+//
+// The text given is within `limite`. The pass fails when its text grows past
+// the bound, and stops as soon as it has written that much, so that it never
+// holds more than about twice the bound.
 template <typename Valor>
-std::optional<QString> Pasada(QStringView texto, QChar abre, QChar cierra, ResultadoExpansion& fallo, Valor valor)
+std::optional<QString> Pasada(QStringView texto, QChar abre, QChar cierra, qsizetype limite,
+                              ResultadoExpansion& fallo, Valor valor)
 {
     QString salida;
     salida.reserve(texto.size());
@@ -94,23 +99,32 @@ std::optional<QString> Pasada(QStringView texto, QChar abre, QChar cierra, Resul
         salida += texto.sliced(p, a - p);
         salida += *v;
         p = b + 1;
+        if (salida.size() > limite)
+            break;
     }
-    salida += texto.sliced(p);
+    if (salida.size() <= limite)
+        salida += texto.sliced(p);
+    if (salida.size() > limite) {
+        fallo = Fallo(FalloPlantilla::LineaDemasiadoLarga, MotivoLineaLarga());
+        return std::nullopt;
+    }
     return salida;
 }
 
-} // namespace
-
-ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, RandomSource& rnd,
-                                    bool expresionesDirectas, AnchoCalculo anchoCalculos)
+// ExpandePlantilla for a text whose expansion may hold at most `limite`
+// characters.
+ResultadoExpansion Expande(QStringView texto, DatosVariables& datos, RandomSource& rnd, bool expresionesDirectas,
+                           AnchoCalculo anchoCalculos, qsizetype limite)
 {
+    if (texto.size() > limite)
+        return Fallo(FalloPlantilla::LineaDemasiadoLarga, MotivoLineaLarga());
     DatosVariables nuevos = datos;
     ResultadoExpansion fallo;
 
     // Random data: the k-th template is datum k, at most nine of them.
     int k = 0;
     const std::optional<QString> conDatos =
-        Pasada(texto, u'[', u']', fallo, [&](QStringView s, QStringView plantilla) -> std::optional<QString> {
+        Pasada(texto, u'[', u']', limite, fallo, [&](QStringView s, QStringView plantilla) -> std::optional<QString> {
             if (++k > 9) {
                 fallo = Fallo(FalloPlantilla::DemasiadosDatos,
                               QStringLiteral("Hay más de 9 datos variables; %1 sería el décimo.").arg(Muestra(plantilla)));
@@ -135,7 +149,7 @@ ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, Ra
 
     // Computed values: "&N" is datum N of this line (or of an earlier one).
     const std::optional<QString> conCalculos =
-        Pasada(*conDatos, u'{', u'}', fallo, [&](QStringView e, QStringView plantilla) -> std::optional<QString> {
+        Pasada(*conDatos, u'{', u'}', limite, fallo, [&](QStringView e, QStringView plantilla) -> std::optional<QString> {
             QString expresion;
             expresion.reserve(e.size());
             for (qsizetype i = 0; i < e.size(); ++i) {
@@ -163,7 +177,7 @@ ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, Ra
     QString t = *conCalculos;
     if (expresionesDirectas) {
         const std::optional<QString> conDirectos =
-            Pasada(t, u'(', u')', fallo, [&](QStringView e, QStringView plantilla) -> std::optional<QString> {
+            Pasada(t, u'(', u')', limite, fallo, [&](QStringView e, QStringView plantilla) -> std::optional<QString> {
                 const std::optional<std::int32_t> v = Calcula(e, plantilla, anchoCalculos, fallo);
                 return v ? std::optional<QString>(QString::number(*v)) : std::nullopt;
             });
@@ -176,6 +190,14 @@ ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, Ra
     return {t, FalloPlantilla::Ninguno, {}};
 }
 
+} // namespace
+
+ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, RandomSource& rnd,
+                                    bool expresionesDirectas, AnchoCalculo anchoCalculos)
+{
+    return Expande(texto, datos, rnd, expresionesDirectas, anchoCalculos, LongitudMaximaLinea);
+}
+
 QString TextoDePrueba(QStringView enunciado, QStringView resultado, QStringView unidad)
 {
     return QStringLiteral("Enunciado \r\n") + enunciado.toString() + QStringLiteral("\r\nRespuesta\r\n")
@@ -186,8 +208,10 @@ ResultadoExpansion ExpandePrueba(QStringView enunciado, QStringView resultado, Q
                                  DatosVariables& datos, RandomSource& rnd, bool expresionesDirectas,
                                  AnchoCalculo anchoCalculos)
 {
-    return ExpandePlantilla(TextoDePrueba(enunciado, resultado, unidad), datos, rnd,
-                            expresionesDirectas, anchoCalculos);
+    // Each "|" of a line becomes words and line breaks in the test text.
+    static const qsizetype anadido = TextoDePrueba({}, {}, {}).size();
+    return Expande(TextoDePrueba(enunciado, resultado, unidad), datos, rnd, expresionesDirectas, anchoCalculos,
+                   LongitudMaximaLinea + anadido);
 }
 
 ResultadoProblema PreparaProblema(QStringView linea, DatosVariables& datos, RandomSource& rnd,

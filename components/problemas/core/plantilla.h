@@ -18,8 +18,12 @@
 // A pass ends when its opening or closing delimiter is missing; what is left
 // stays as text. Whatever else cannot be worked out makes the whole
 // expansion fail with a reason, and the caller's data stay as they were.
+// So does a text longer than LongitudMaximaLinea (lineaproblema.h), as
+// written or as the passes make it: each pass stops as soon as its text
+// grows past the bound, so no expansion ever builds more than that.
 
 #include "common/core/random.h"
+#include "components/problemas/core/lineaproblema.h"
 #include "components/problemas/core/variante.h"
 
 #include <QString>
@@ -44,6 +48,7 @@ enum class FalloPlantilla {
     ExpresionNoValida,     // the evaluator refused an expression
     SinRespuesta,          // a problem line without "|"
     RespuestaFueraDeRango, // an answer outside 32 bits
+    LineaDemasiadoLarga,   // longer than LongitudMaximaLinea, as written or expanded
 };
 
 struct ResultadoExpansion {
@@ -63,7 +68,8 @@ ResultadoExpansion ExpandePlantilla(QStringView texto, DatosVariables& datos, Ra
 
 // The editor's test text: "Enunciado " CR LF statement CR LF "Respuesta"
 // CR LF result CR LF unit, expanded like a line (data numbered through the
-// statement first, then the result).
+// statement first, then the result). Its bound is that of a line plus the
+// words and line breaks the test text adds.
 QString TextoDePrueba(QStringView enunciado, QStringView resultado, QStringView unidad);
 ResultadoExpansion ExpandePrueba(QStringView enunciado, QStringView resultado, QStringView unidad,
                                  DatosVariables& datos, RandomSource& rnd,

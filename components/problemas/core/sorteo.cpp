@@ -44,6 +44,7 @@ ResultadoSorteo SorteoProblemas::GeneraProblema()
 
     // Every pass either returns or sets one more line aside, so this ends.
     bool reiniciado = false;
+    std::vector<qsizetype> nombrados; // the lines of r.descartes, in file order
     for (;;) {
         if (!reiniciado && double(candidatos.Numero()) / double(n) < 0.1) {
             // Once is enough: afterwards the candidates only lose lines set
@@ -71,8 +72,18 @@ ResultadoSorteo SorteoProblemas::GeneraProblema()
         fallido_[std::size_t(k)] = true;
         cumple[std::size_t(k)] = false;
         candidatos.Quita(k);
-        if (r.descartes.size() < DescartesNombrados)
-            r.descartes.append(QStringLiteral("Problema %1: %2").arg(k + 1).arg(p.motivo));
+        // The message names the first lines of the file among those set
+        // aside, whatever the order they were drawn in.
+        const auto antes = std::upper_bound(nombrados.begin(), nombrados.end(), k);
+        if (antes - nombrados.begin() < DescartesNombrados) {
+            const qsizetype j = antes - nombrados.begin();
+            nombrados.insert(antes, k);
+            r.descartes.insert(j, QStringLiteral("Problema %1: %2").arg(k + 1).arg(p.motivo));
+            if (r.descartes.size() > DescartesNombrados) {
+                nombrados.pop_back();
+                r.descartes.removeLast();
+            }
+        }
         ++r.numeroDescartes;
     }
 }

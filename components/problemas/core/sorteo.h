@@ -32,7 +32,7 @@ struct ResultadoSorteo {
     qsizetype indice = -1;
     Problema problema;
     qsizetype numeroDescartes = 0; // lines set aside during this draw
-    QStringList descartes;         // why, for the first DescartesNombrados of them (Spanish)
+    QStringList descartes;         // why, for the first DescartesNombrados of them in file order (Spanish)
 };
 
 inline constexpr qsizetype DescartesNombrados = 3;

@@ -14,6 +14,15 @@ const QString Nuevo = QStringLiteral("(Nuevo)");
 const QString TituloDato = QStringLiteral("Insertar dato variable");
 const QString TituloCalculo = QStringLiteral("Reinsertar dato variable");
 const QString EspacioTrasAmpersand = QStringLiteral("& ");
+
+// A line as the list shows it: whole, or only its start when it is too long
+// to be a problem (a list item is one line, laid out whole).
+QString TextoEnLista(const QString& linea)
+{
+    if (!LineaDemasiadoLarga(linea))
+        return linea;
+    return linea.first(60) + QStringLiteral("… (la línea es demasiado larga)");
+}
 } // namespace
 
 DLGProblemas::DLGProblemas(Program& program, ConfigVentanasProblemas config)
@@ -116,7 +125,7 @@ void DLGProblemas::Form_Load()
     LineasProblema = banco.lineas;
     List1->Clear();
     for (const LineaBanco& l : LineasProblema)
-        List1->AddItem(l.Texto());
+        List1->AddItem(TextoEnLista(l.Texto()));
     List1->AddItem(Nuevo);
     List1->SetListIndex(List1->ListCount() - 1);
 }
@@ -134,7 +143,16 @@ void DLGProblemas::List1_Click()
         Text3->SetText(QString());
         return;
     }
-    const CamposProblema c = SeparaCampos(LineasProblema.at(i).Texto(), config_.variante.ConTipos());
+    const QString& linea = LineasProblema.at(i).Texto();
+    if (LineaDemasiadoLarga(linea)) {
+        // Only its start is shown, in the list: the boxes stay empty, and the
+        // line is kept as it is unless it is replaced or deleted.
+        Text1->SetText(QString());
+        Text2->SetText(QString());
+        Text3->SetText(QString());
+        return;
+    }
+    const CamposProblema c = SeparaCampos(linea, config_.variante.ConTipos());
     Text1->SetText(c.enunciado);
     Text2->SetText(c.resultado);
     Text3->SetText(c.unidad);
@@ -303,6 +321,10 @@ void DLGProblemas::Guarda()
     }
     const QString linea = config_.variante.ConTipos() ? ComponeLinea(textos[0], textos[1], textos[2], tipos)
                                                       : ComponeLinea(textos[0], textos[1], textos[2]);
+    if (LineaDemasiadoLarga(linea)) {
+        MsgBox(QStringLiteral("No se puede guardar el problema: ") + MotivoLineaLarga(), mb::OKOnly | mb::Exclamation);
+        return;
+    }
 
     int i = List1->ListIndex();
     if (i < 0) {

@@ -38,8 +38,9 @@ private slots:
     void anchoDeLosCalculos_data();
     void anchoDeLosCalculos();
     void prueba();
-    void expansionLineal_data();
-    void expansionLineal();
+    void lineaLarga_data();
+    void lineaLarga();
+    void pruebaLarga();
 };
 
 void TestPlantilla::expansion_data()
@@ -287,39 +288,97 @@ void TestPlantilla::prueba()
     QCOMPARE(kv::problemas::ExpandePrueba(u"{&1+}", u"", u"", d, rnd).fallo, FalloPlantilla::ExpresionNoValida);
 }
 
-// A line of 64.000 templates expands in time linear in its length.
-void TestPlantilla::expansionLineal_data()
+// A line longer than a problem can be, as written or once expanded, is
+// refused at once, and a line at the bound expands. The 64.000-template
+// lines would expand into hundreds of thousands of characters.
+void TestPlantilla::lineaLarga_data()
 {
     QTest::addColumn<QString>("plantilla");
-    QTest::addColumn<QString>("texto");
-    // 64.000 different templates: none can be replaced along with another.
+    QTest::addColumn<bool>("de32");
+    QTest::addColumn<QString>("texto"); // empty: refused as too long
+    const qsizetype maximo = kv::problemas::LongitudMaximaLinea;
     QString llaves = QStringLiteral("[2_2] ");
     QString parentesis;
     for (int i = 0; i < 64000; ++i) {
         llaves += QStringLiteral("{%1-%1+&1} ").arg(i);
         parentesis += QStringLiteral("(%1-%1+3) ").arg(i);
     }
-    QTest::newRow("llaves") << llaves << "2 " + QStringLiteral("2 ").repeated(64000);
-    QTest::newRow("paréntesis") << parentesis << QStringLiteral("3 ").repeated(64000);
-    QTest::newRow("llaves iguales") << "[2_2] " + QStringLiteral("{&1*3} ").repeated(64000)
-                                    << "2 " + QStringLiteral("6 ").repeated(64000);
-    QTest::newRow("corchetes y una llave sin cerrar al final")
-        << QStringLiteral("[1_1] ").repeated(9) + QStringLiteral("{ x ").repeated(64000)
-        << QStringLiteral("1 ").repeated(9) + QStringLiteral("{ x ").repeated(64000);
+    QTest::newRow("64.000 llaves distintas") << llaves << false << QString();
+    QTest::newRow("64.000 paréntesis distintos") << parentesis << false << QString();
+    QTest::newRow("64.000 llaves iguales") << "[2_2] " + QStringLiteral("{&1*3} ").repeated(64000) << false
+                                           << QString();
+    QTest::newRow("1 MB sin blancos") << QString(1048566, u'a') + QStringLiteral("|1|u|*") << false << QString();
+    QTest::newRow("justo en el límite") << QString(maximo - 6, u'a') + QStringLiteral("|1|u|*") << false
+                                        << QString(maximo - 6, u'a') + QStringLiteral("|1|u|*");
+    QTest::newRow("un carácter de más") << QString(maximo - 5, u'a') + QStringLiteral("|1|u|*") << false
+                                        << QString();
+    // Within the bound as written, past it once expanded: each datum of 6
+    // characters is written in 4, each 32-bit value of 9 digits in 5.
+    QTest::newRow("datos que crecen") << "[-32768]" + QStringLiteral("{&1}").repeated((maximo - 8) / 4) << false
+                                      << QString();
+    QTest::newRow("cálculos que crecen") << QStringLiteral("(9^9)").repeated(maximo / 5) << true << QString();
+    QTest::newRow("crece hasta el límite")
+        << "[-32768]" + QStringLiteral("{&1}").repeated(maximo / 6 - 1) + QString(maximo % 6, u'x') << false
+        << QStringLiteral("-32768").repeated(maximo / 6) + QString(maximo % 6, u'x');
+    // Many templates up to the bound, each different, expand in time.
+    QString distintas = QStringLiteral("[2_2] ");
+    QString esperado = QStringLiteral("2 ");
+    for (int i = 0; distintas.size() + 20 < maximo; ++i) {
+        distintas += QStringLiteral("{%1-%1+&1} ").arg(i);
+        esperado += QStringLiteral("2 ");
+    }
+    QTest::newRow("llaves distintas hasta el límite") << distintas << false << esperado;
+    QTest::newRow("corchetes y llaves sin cerrar hasta el límite")
+        << QStringLiteral("[1_1] ").repeated(9) + QStringLiteral("{ x ").repeated((maximo - 54) / 4) << false
+        << QStringLiteral("1 ").repeated(9) + QStringLiteral("{ x ").repeated((maximo - 54) / 4);
+    // A pass may go past the bound and the next come back under it: the
+    // bound holds for every pass.
+    QTest::newRow("un paso intermedio pasa del límite")
+        << "[-32768]" + QStringLiteral("({&1*&1}-{&1*&1})").repeated(200) << true << QString();
 }
 
-void TestPlantilla::expansionLineal()
+void TestPlantilla::lineaLarga()
 {
     QFETCH(QString, plantilla);
+    QFETCH(bool, de32);
     QFETCH(QString, texto);
     kv::SystemRandom rnd;
-    DatosVariables datos{};
+    const DatosVariables antes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    DatosVariables datos = antes;
     QElapsedTimer reloj;
     reloj.start();
-    const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePlantilla(plantilla, datos, rnd);
-    QVERIFY2(reloj.elapsed() < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(reloj.elapsed())));
+    const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePlantilla(
+        plantilla, datos, rnd, true, de32 ? kv::problemas::AnchoCalculo::Bits32 : kv::problemas::AnchoCalculo::Bits16);
+    QVERIFY2(reloj.elapsed() < kv::testing::TimeBudgetMs(200), qPrintable(QString::number(reloj.elapsed())));
+    if (!texto.isEmpty()) {
+        QVERIFY2(r.Valido(), qPrintable(r.motivo));
+        QCOMPARE(r.texto, texto);
+        return;
+    }
+    QCOMPARE(r.fallo, FalloPlantilla::LineaDemasiadoLarga);
+    QCOMPARE(r.motivo, kv::problemas::MotivoLineaLarga());
+    QVERIFY(r.motivo.startsWith(QStringLiteral("la línea es demasiado larga")));
+    QVERIFY(r.texto.isEmpty());
+    QCOMPARE(datos, antes);
+}
+
+// The editor's test takes a line at the bound, whatever the words it adds,
+// and refuses one past it.
+void TestPlantilla::pruebaLarga()
+{
+    kv::SystemRandom rnd;
+    DatosVariables d{};
+    const qsizetype maximo = kv::problemas::LongitudMaximaLinea;
+    const QString enunciado(maximo - 8, u'a'); // with "|1|u" the line is maximo - 4
+    const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePrueba(enunciado, u"1", u"u", d, rnd);
     QVERIFY2(r.Valido(), qPrintable(r.motivo));
-    QCOMPARE(r.texto, texto);
+    QCOMPARE(r.texto, kv::problemas::TextoDePrueba(enunciado, u"1", u"u"));
+    QCOMPARE(kv::problemas::ExpandePrueba(enunciado + QString(20, u'a'), u"1", u"u", d, rnd).fallo,
+             FalloPlantilla::LineaDemasiadoLarga);
+    QCOMPARE(kv::problemas::ExpandePrueba(u"[-32768]", QStringLiteral("{&1}").repeated((maximo - 40) / 4), u"u", d, rnd).fallo,
+             FalloPlantilla::LineaDemasiadoLarga);
+    QCOMPARE(kv::problemas::ExpandePrueba(QString(1048566, u'a'), u"1", u"u", d, rnd).fallo,
+             FalloPlantilla::LineaDemasiadoLarga);
 }
 
 QTEST_GUILESS_MAIN(TestPlantilla)

@@ -50,6 +50,8 @@ private slots:
     void todasFallan();
     void muchasLineasFallidasEnTiempoLineal_data();
     void muchasLineasFallidasEnTiempoLineal();
+    void descartesEnOrdenDelArchivo();
+    void lineaLargaApartada();
     void seleccionSinCoincidencias();
     void fuenteAtascada();
     void soloLasRestas();
@@ -235,6 +237,52 @@ void TestSorteo::muchasLineasFallidasEnTiempoLineal()
             QCOMPARE(otra.indice, buena);
     }
     QVERIFY(reloj.elapsed() < kv::testing::TimeBudgetMs(1000));
+}
+
+// The message names the first lines of the file among those set aside, not
+// the first ones drawn.
+void TestSorteo::descartesEnOrdenDelArchivo()
+{
+    const QString mal = QStringLiteral("{1/0}|1|u|*");
+    ScriptedRandom rnd{0.7, 0.2, 0.55, 0.9}; // lines 4, 1, 3, then 5, which works
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
+    s.CargaBanco({mal, mal, mal, mal, mal, QStringLiteral("bien|2|u|*")});
+    const ResultadoSorteo r = s.GeneraProblema();
+    QCOMPARE(r.indice, 5);
+    QCOMPARE(r.numeroDescartes, 3);
+    QCOMPARE(r.descartes.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(r.descartes[i].startsWith(QStringLiteral("Problema %1: ").arg(QList<int>{2, 4, 5}[i])),
+                 qPrintable(r.descartes[i]));
+
+    // Every line fails, drawn from the end: the message still names 1, 2, 3.
+    ScriptedRandom desdeElFinal{0.95, 0.85, 0.75, 0.65, 0.55, 0.45, 0.35, 0.25, 0.15, 0.05};
+    SorteoProblemas t(desdeElFinal, kv::problemas::VarianteKalvori3());
+    t.CargaBanco(QStringList(10, mal));
+    const ResultadoSorteo todas = t.GeneraProblema();
+    QCOMPARE(todas.estado, Estado::NingunoDisponible);
+    QCOMPARE(todas.numeroDescartes, 10);
+    QCOMPARE(kv::problemas::TextoDescartes(todas),
+             QStringLiteral("Se han apartado 10 problemas que no se pueden preparar. Los 3 primeros:")
+                 + QStringLiteral("\r\nProblema %1: No se puede calcular {1/0}: hay una división por cero.").arg(1)
+                 + QStringLiteral("\r\nProblema %1: No se puede calcular {1/0}: hay una división por cero.").arg(2)
+                 + QStringLiteral("\r\nProblema %1: No se puede calcular {1/0}: hay una división por cero.").arg(3));
+}
+
+// A line of a megabyte is set aside at once, with its reason.
+void TestSorteo::lineaLargaApartada()
+{
+    kv::SystemRandom rnd;
+    SorteoProblemas s(rnd, kv::problemas::VarianteKalvori7());
+    s.CargaBanco({QString(1048566, u'a') + QStringLiteral("|1|u|*")});
+    QElapsedTimer reloj;
+    reloj.start();
+    const ResultadoSorteo r = s.GeneraProblema();
+    QVERIFY(reloj.elapsed() < kv::testing::TimeBudgetMs(100));
+    QCOMPARE(r.estado, Estado::NingunoDisponible);
+    QCOMPARE(kv::problemas::TextoDescartes(r), QStringLiteral("Se ha apartado 1 problema que no se puede preparar:\r\n"
+                                                               "Problema 1: ")
+                                                   + kv::problemas::MotivoLineaLarga());
 }
 
 void TestSorteo::seleccionSinCoincidencias()
