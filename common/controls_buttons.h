@@ -14,9 +14,9 @@ namespace kv {
 // A command button; with the graphical style its background colour shows.
 // Enter on a focused button clicks it; its access key does what a press of
 // the mouse does: it moves the focus to the button (the control that had it
-// validates and loses it), then clicks it. A caption too wide for one line wraps onto the lines
-// the button's height allows, in a narrower or slightly smaller face when
-// the design's does not fit.
+// validates and loses it), then clicks it. A caption too wide for one line
+// wraps onto the lines the button's height allows, in a narrower or slightly
+// smaller face when the design's does not fit.
 class CommandButton : public QPushButton, public Control {
     Q_OBJECT
 public:

@@ -392,7 +392,11 @@ bool TextBox::HandleKeyAscii(int keyAscii, bool)
 void TextBox::PasteText(const QString& text)
 {
     QPointer<TextBox> self(this);
-    for (QChar ch : text) {
+    // Each character goes in as if typed, and each insertion lays the box's
+    // text out again: a clipboard of megabytes would hold the window for
+    // minutes. A paste brings in its first kMaxPasted characters, more than
+    // any answer or problem of the course has.
+    for (QChar ch : QStringView(text).first(std::min(text.size(), kMaxPasted))) {
         if (!self || !AcceptsEvents())
             return;
         // Line breaks come as Enter (none in a single-line box); a character

@@ -70,8 +70,11 @@ public:
     // Pastes text as if each character had been typed: each one goes
     // through the window's KeyPress (with KeyPreview) and the box's, and
     // what they let through goes in at the caret, the first replacing the
-    // selection.
+    // selection. Only the first kMaxPasted characters come in: typing each
+    // one lays the text out again, and a huge clipboard would freeze the
+    // window.
     void PasteText(const QString& text);
+    static constexpr qsizetype kMaxPasted = 1000;
     // Pastes the clipboard as Ctrl+V does.
     void Paste();
 

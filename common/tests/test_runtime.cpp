@@ -5,8 +5,10 @@
 #include "common/keys.h"
 #include "common/program.h"
 #include "common/testing/testkit.h"
+#include "common/testing/timebudget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -780,6 +782,22 @@ private slots:
             testing::PasteBy(p.Text2, how, QStringLiteral("a1,b2"));
             QCOMPARE(p.Text2->Text(), QStringLiteral("a1,b2"));
         }
+    }
+
+    // A clipboard of a megabyte pasted into a box whose handlers see every
+    // character: the first characters come in and the window answers at
+    // once, instead of laying the text out again after every character.
+    void hugePasteComesInAtOnce()
+    {
+        Probe& p = program->Get<Probe>();
+        QVERIFY(testing::ShowAndActivate(p));
+        p.Text1->SetFocus();
+        p.Text1->SetText(QString());
+        QElapsedTimer reloj;
+        reloj.start();
+        p.Text1->PasteText(QString(1 << 20, u'a'));
+        QVERIFY2(reloj.elapsed() < testing::TimeBudgetMs(500), qPrintable(QString::number(reloj.elapsed())));
+        QCOMPARE(p.Text1->Text(), QString(TextBox::kMaxPasted, u'a'));
     }
 
     void maxLengthIsKept()
