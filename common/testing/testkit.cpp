@@ -535,4 +535,20 @@ QStringList UndeclaredFonts(Program& program)
     return faltan;
 }
 
+QList<bool> VisibleTicks(MenuItem* parent)
+{
+    QList<bool> ticks;
+    for (const QAction* a : parent->submenu()->actions())
+        ticks << a->isChecked();
+    return ticks;
+}
+
+QList<bool> Ticks(const MenuArray& list)
+{
+    QList<bool> ticks;
+    for (int i = list.LBound(); i <= list.UBound(); ++i)
+        ticks << (list[i] && list[i]->Checked());
+    return ticks;
+}
+
 } // namespace kv::testing

@@ -165,4 +165,10 @@ QStringList ControlsOutside(Program& program);
 // windows are unloaded again.
 QStringList UndeclaredFonts(Program& program);
 
+// The ticks the pupil sees in a menu item's submenu, in order.
+QList<bool> VisibleTicks(MenuItem* parent);
+// The ticks of a list's items, from its lowest index to its highest (false
+// where an index has no item).
+QList<bool> Ticks(const MenuArray& list);
+
 } // namespace kv::testing

@@ -22,22 +22,6 @@ private:
         return f;
     }
 
-    // The ticks the pupil sees in an item's submenu, in order.
-    static QList<bool> MarcasVistas(kv::MenuItem* padre)
-    {
-        QList<bool> marcas;
-        for (const QAction* a : padre->submenu()->actions())
-            marcas << a->isChecked();
-        return marcas;
-    }
-    static QList<bool> Marcas(const kv::MenuArray& lista)
-    {
-        QList<bool> marcas;
-        for (int i = lista.LBound(); i <= lista.UBound(); ++i)
-            marcas << (lista[i] && lista[i]->Checked());
-        return marcas;
-    }
-
 private slots:
     void aceptacion_data()
     {
@@ -197,8 +181,8 @@ private slots:
             {f.MnuOpcDir, f.MnuOpcDirLis, {true, false}},
         };
         for (const auto& m : menus) {
-            QCOMPARE(MarcasVistas(m.padre), m.marcas);
-            QCOMPARE(Marcas(m.lista), m.marcas);
+            QCOMPARE(kv::testing::VisibleTicks(m.padre), m.marcas);
+            QCOMPARE(kv::testing::Ticks(m.lista), m.marcas);
         }
         std::set<int> magnitudes;
         for (std::int16_t codigo : f.ListaUnidades.Codigos())

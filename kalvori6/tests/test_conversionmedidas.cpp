@@ -28,21 +28,6 @@ private:
         for (int i = 0; i < 5000; ++i)
             seams->random.Push(0.0);
     }
-    // The ticks the pupil sees in an item's submenu, in order.
-    static QList<bool> MarcasVistas(kv::MenuItem* padre)
-    {
-        QList<bool> marcas;
-        for (const QAction* a : padre->submenu()->actions())
-            marcas << a->isChecked();
-        return marcas;
-    }
-    static QList<bool> Marcas(const kv::MenuArray& lista)
-    {
-        QList<bool> marcas;
-        for (int i = lista.LBound(); i <= lista.UBound(); ++i)
-            marcas << (lista[i] && lista[i]->Checked());
-        return marcas;
-    }
     QString Veredicto(Form3& f, const QString& respuesta)
     {
         f.Text3->SetText(respuesta);
@@ -205,8 +190,8 @@ private slots:
             {f.MnuOpcDif, f.MnuOpcDifLis, {false, false, true, false, false, false}},
         };
         for (const auto& m : menus) {
-            QCOMPARE(MarcasVistas(m.padre), m.marcas);
-            QCOMPARE(Marcas(m.lista), m.marcas);
+            QCOMPARE(kv::testing::VisibleTicks(m.padre), m.marcas);
+            QCOMPARE(kv::testing::Ticks(m.lista), m.marcas);
         }
         QCOMPARE(f.DiferenciaMaxima, 3);
         std::set<int> magnitudes;
