@@ -150,9 +150,11 @@ int Control::FilterKeyAscii(int keyAscii)
         HandlerScope scope;
         fw->form().Form_KeyPress(keyAscii);
     }
-    if (keyAscii != 0 && alive)
+    // The window's handler may have closed the window or removed the control.
+    auto live = [&] { return alive && AcceptsEvents(); };
+    if (keyAscii != 0 && live())
         Fire(KeyPress, keyAscii);
-    return alive ? keyAscii : 0;
+    return live() ? keyAscii : 0;
 }
 
 void Control::CopyCommonTo(Control& other) const

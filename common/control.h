@@ -119,7 +119,8 @@ public:
     bool HasKeyPressHandler() const { return KeyPress && (!arrayHasKeyPress_ || arrayHasKeyPress_()); }
     // Runs a character through the key handlers as a typed one goes: the
     // window's KeyPress (with KeyPreview), then the control's. Returns what
-    // they leave of it (0 when dropped, or when the control went away).
+    // they leave of it (0 when dropped, or when the control or its window
+    // went away).
     int FilterKeyAscii(int keyAscii);
     void RaiseClick() { Fire(Click); }
     void RaiseChange() { Fire(Change); }

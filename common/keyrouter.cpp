@@ -279,16 +279,15 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
 
     const int ascii = (shift & AltMask) ? 0 : KeyAsciiOf(*e);
     if (ascii != 0) {
-        int k = ascii;
-        if (KeyPreview || !c)
+        if (!c) {
+            int k = ascii;
             Form_KeyPress(k);
+            return true;
+        }
+        const int k = c->FilterKeyAscii(ascii);
         if (gone())
             return true;
-        if (k != 0 && c)
-            c->Fire(c->KeyPress, k);
-        if (gone())
-            return true;
-        return c ? c->HandleKeyAscii(k, k != ascii) : true;
+        return c->HandleKeyAscii(k, k != ascii);
     }
     if (code == 0 && original != 0)
         return true;
