@@ -46,11 +46,12 @@ void Form3::Design()
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
 
     // The instruction is read, not visited: Tab goes from the number to the rows.
-    // Four lines of this font need 1560 twips: the example on the last line
-    // shows whole, the descender of its "j" too. The box ends short of the
-    // number box, which needs the room (see Text2); its longest line still
-    // fits on one line.
-    Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 500, 500, AnchoInstruccion, 1560, true);
+    // The complex form's example wraps: five lines of this font, the
+    // descender of the "j" included, need 1920 twips. The box grows upwards
+    // from its designed top (500), so that its bottom stays clear of
+    // "&Hecho" below it. It ends short of the number box, which needs the
+    // room (see Text2); its longest line still fits on one line.
+    Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 500, 140, AnchoInstruccion, 1920, true);
     Text1->SetText(QStringLiteral("Realiza la descomposición\r\n"
                                   " del siguiente número \r\n"
                                   "de forma simple.\r\n"

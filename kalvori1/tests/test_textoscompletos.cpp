@@ -137,6 +137,8 @@ private slots:
         cortes.Muestra(f.Text3[8]);
         // The instruction's simple form, with its example, as at load.
         cortes.Muestra(f.Text1);
+        f.MnuOpcFor->Press();
+        cortes.Muestra(f.Text1);
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
