@@ -43,8 +43,9 @@ void Form4::Design()
         t->TabIndex = tab++;
         return t;
     };
-    const auto etiqueta = [&](const char* name, int left, int top, int width, const QString& caption) {
-        auto* l = New<kv::Label>(QString::fromLatin1(name), left, top, width, 500);
+    const auto etiqueta = [&](const char* name, int left, int top, int width, const QString& caption,
+                              int height = 500) {
+        auto* l = New<kv::Label>(QString::fromLatin1(name), left, top, width, height);
         l->SetWordWrap(true);
         l->SetCaption(caption);
         l->TabIndex = tab++;
@@ -54,17 +55,24 @@ void Form4::Design()
     Text1 = caja("Text1", 500, 500, 3500, 495, QStringLiteral("Continúa la serie"));
     Text1->SetFont(kv::Arial(14.25));
     kv::EstiloInstrucciones(Text1);
-    Label1 = etiqueta("Label1", 450, 1500, 1000, QStringLiteral("&Valor inicial"));
-    Text2 = caja("Text2", 450, 2000, 1000, 495, QStringLiteral("0"));
+    // The labels over the three boxes take two lines of the window's font,
+    // which need 570 twips: they grow upwards from their designed top
+    // (1500), their bottoms on the boxes. The boxes are 1000 twips wide as
+    // designed, a few pixels short of the five digits of the largest start
+    // value and current value (32767) and of the increment's sign and four
+    // digits (+2184): they grow rightwards into the gaps between them.
+    constexpr int TopEtiquetas = 1430, AltoEtiquetas = 570;
+    Label1 = etiqueta("Label1", 450, TopEtiquetas, 1000, QStringLiteral("&Valor inicial"), AltoEtiquetas);
+    Text2 = caja("Text2", 450, 2000, 1035, 495, QStringLiteral("0"));
     Text2->SetFont(numeros);
     Text2->Validate = [this](bool& cancel) { Text2_Validate(cancel); };
-    Label4 = etiqueta("Label4", 1500, 1500, 1000, QStringLiteral("Valor &Actual"));
-    Text7 = caja("Text7", 1500, 2000, 1000, 495, QStringLiteral("0"));
+    Label4 = etiqueta("Label4", 1500, TopEtiquetas, 1000, QStringLiteral("Valor &Actual"), AltoEtiquetas);
+    Text7 = caja("Text7", 1500, 2000, 1035, 495, QStringLiteral("0"));
     Text7->SetFont(numeros);
     Text7->SetLocked(true);
-    Label2 = etiqueta("Label2", 2600, 1500, 1000, QStringLiteral("&Incremento"));
+    Label2 = etiqueta("Label2", 2600, TopEtiquetas, 1000, QStringLiteral("&Incremento"), AltoEtiquetas);
     Label2->SetFont(kv::Arial(9.75));
-    Text3 = caja("Text3", 2600, 2000, 1000, 495, QStringLiteral("+5"));
+    Text3 = caja("Text3", 2600, 2000, 1065, 495, QStringLiteral("+5"));
     Text3->SetFont(numeros);
     Text3->Validate = [this](bool& cancel) { Text3_Validate(cancel); };
     Label3 = etiqueta("Label3", 1500, 2850, 3000, QStringLiteral("&Siguiente valor"));
@@ -73,7 +81,10 @@ void Form4::Design()
     Text5->SetAlignment(kv::AlignCenter);
     Text5->KeyDown = [this](int& k, int s) { Text5_KeyDown(k, s); };
     Text5->KeyPress = [this](int& k) { Text5_KeyPress(k); };
-    Text4 = caja("Text4", 500, 4000, 3500, 1300, QString(), true);
+    // Fifteen terms of five digits take five lines: the box grows by 170
+    // twips, 80 upwards and 90 downwards, clear of the answer box above and
+    // "&Hecho" below.
+    Text4 = caja("Text4", 500, 3920, 3500, 1470, QString(), true);
     Text4->SetLocked(true);
     Text4->KeyDown = [this](int& k, int s) { Text4_KeyDown(k, s); };
 
