@@ -96,6 +96,12 @@ void CommandButton::SetBackColor(OleColor c)
     applyStyle();
 }
 
+void CommandButton::SetForeColor(OleColor c)
+{
+    fore_ = c;
+    update();
+}
+
 void CommandButton::SetStyle(int s)
 {
     style_ = s;
@@ -176,7 +182,7 @@ void CommandButton::paintEvent(QPaintEvent*)
         room = captionRoom();
         if (down)
             room.translate(1, 1);
-        color = isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
+        color = isEnabled() ? ToQColor(fore_) : QColor(0x80, 0x80, 0x80);
     } else {
         opt.text.clear();
         p.drawControl(QStyle::CE_PushButton, opt);
@@ -203,6 +209,7 @@ Control* CommandButton::CloneInto(QWidget* parent) const
     CopyCommonTo(*b);
     b->setText(text());
     b->back_ = back_;
+    b->fore_ = fore_;
     b->style_ = style_;
     b->applyStyle();
     return b;

@@ -25,6 +25,10 @@ public:
     void SetCaption(const QString& c) { setText(c); }
     OleColor BackColor() const { return back_; }
     void SetBackColor(OleColor c);
+    // The caption's colour on the graphical face (black unless set), for
+    // a face too dark for black text; the standard face keeps the system's.
+    OleColor ForeColor() const { return fore_; }
+    void SetForeColor(OleColor c);
     int Style() const { return style_; }
     void SetStyle(int s); // 0 standard, 1 graphical
     bool Default = false; // Enter anywhere in the window clicks it
@@ -47,6 +51,7 @@ private:
     QRect captionRoom() const;
     void applyStyle();
     OleColor back_ = colors::ButtonFace;
+    OleColor fore_ = 0x000000;
     int style_ = 0;
 };
 

@@ -69,7 +69,9 @@ void Form8::Design()
                              {{0, {1500, 4000, 1600, 600, 7}},
                               {1, {3200, 4000, 1600, 600, 8}, QStringLiteral("&borrar")},
                               {2, {4900, 4000, 1600, 600, 9}}});
+    // Black on pure blue can hardly be read: "&Continuar" writes in white.
     Command4[0]->SetBackColor(kv::colors::Blue);
+    Command4[0]->SetForeColor(kv::colors::White);
     Command4[1]->SetBackColor(kv::colors::Green);
     Command4[2]->SetBackColor(kv::colors::Red);
     Command4.Click = [this](int Index) { Command4_Click(Index); };

@@ -79,6 +79,33 @@ private slots:
         QCOMPARE(f.MnuOpcSal->Caption(), QStringLiteral("&Salir Alt-F4"));
     }
 
+    // "&Continuar" writes its caption in white on its blue face, where
+    // black could hardly be read; the other buttons keep black on their
+    // light colours.
+    void continuarEnBlanco()
+    {
+        Form8& f = Abre({3, 5, 7, 0, 9});
+        f.Text1->SetFocus();
+        // The pixels of a button's face that are near white and near black.
+        auto cuenta = [](kv::CommandButton* b) {
+            const QImage img = b->grab().toImage();
+            std::pair<int, int> blancosNegros{0, 0};
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    blancosNegros.first += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+                    blancosNegros.second += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+                }
+            return blancosNegros;
+        };
+        const auto [blancos, negros] = cuenta(f.Command4[0]);
+        QVERIFY2(blancos > 20, qPrintable(QString::number(blancos)));
+        QCOMPARE(negros, 0);
+        QCOMPARE(f.Command4[0]->ForeColor(), kv::colors::White);
+        for (kv::CommandButton* b : {f.Command3.data(), f.Command4[1], f.Command4[2]})
+            QVERIFY(cuenta(b).second > 20);
+    }
+
     void dosCifras()
     {
         Form8& f = Abre({});
