@@ -20,7 +20,9 @@ void Form5::Design()
     Text1->SetFont(DesignFont(QStringLiteral("Arial"), 12));
     Text1->TabIndex = 0;
 
-    Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 500, 1500, 6000, 800, true);
+    // The longest stories take three lines, which need 870 twips (800
+    // designed): the box grows downwards, clear of the answer buttons.
+    Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 500, 1500, 6000, 870, true);
     Text2->SetLocked(true);
     Text2->SetBorderStyle(0);
     Text2->SetBackColor(kv::colors::Highlight);

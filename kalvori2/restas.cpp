@@ -3,9 +3,19 @@
 namespace kalvori2 {
 
 Form3::Form3(kv::Program& program)
-    : VentanaCuentaEntera(program, {kv::sumas::Cuenta::Resta, QStringLiteral("RESTAS"), QStringLiteral("MnuOpcMin"),
-                                    QStringLiteral("&Introducir minuendo"), QStringLiteral("MnuOpcSus"),
-                                    QStringLiteral("I&ntroducir sustraendo"), QStringLiteral("&Salir (Alt-F4)")})
+    // The operands typed on F2 and F3 take ten digits with their group
+    // marks («2.147.483.647»), wider than the designed 2000 twips: the
+    // operand and answer boxes grow leftwards to 1300, their right edge
+    // staying at 3500, and the sign's label takes 300 of its 500.
+    : VentanaCuentaEntera(program, {.cuenta = kv::sumas::Cuenta::Resta,
+                                    .caption = QStringLiteral("RESTAS"),
+                                    .nombreEntrada1 = QStringLiteral("MnuOpcMin"),
+                                    .textoEntrada1 = QStringLiteral("&Introducir minuendo"),
+                                    .nombreEntrada2 = QStringLiteral("MnuOpcSus"),
+                                    .textoEntrada2 = QStringLiteral("I&ntroducir sustraendo"),
+                                    .textoSalir = QStringLiteral("&Salir (Alt-F4)"),
+                                    .izquierdaCifras = 1300,
+                                    .anchoSigno = 300})
 {
 }
 

@@ -93,11 +93,11 @@ void Form4::Design()
     Text6 = caja("Text6", 500, 6000, 3500, 495, QString());
     kv::EstiloRespuesta(Text6);
     // The captions of the three lower buttons wrap onto two lines, which
-    // their height only takes in a smaller face.
+    // need 570 twips of height (500 designed): the row grows downwards.
     kv::CreaBotonesEjercicio(*this, Command2,
-                             {{0, {250, 6700, 1000, 500, tab}, kv::CaptionBorrar},
-                              {1, {1500, 6700, 1000, 500, tab + 1}, kv::CaptionVerSolucion},
-                              {2, {2750, 6700, 1000, 500, tab + 2}, QStringLiteral("&Nueva serie")}},
+                             {{0, {250, 6700, 1000, 570, tab}, kv::CaptionBorrar},
+                              {1, {1500, 6700, 1000, 570, tab + 1}, kv::CaptionVerSolucion},
+                              {2, {2750, 6700, 1000, 570, tab + 2}, QStringLiteral("&Nueva serie")}},
                              kv::Arial(9.75));
     tab += 3;
     Command2.Click = [this](int i) { Command2_Click(i); };

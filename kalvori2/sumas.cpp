@@ -3,10 +3,19 @@
 namespace kalvori2 {
 
 Form2::Form2(kv::Program& program)
-    : VentanaCuentaEntera(program, {kv::sumas::Cuenta::Suma, QStringLiteral("SUMAS"), QStringLiteral("MnuOpcPri"),
-                                    QStringLiteral("&Introducir primer sumando"), QStringLiteral("MnuOpcSeg"),
-                                    QStringLiteral("I&ntroducir Segundo sumando"),
-                                    QStringLiteral("&Salir (Alt - F4)")})
+    // The operands typed on F2 and F3 take ten digits with their group
+    // marks («2.147.483.647»), wider than the designed 2000 twips: the
+    // operand and answer boxes grow leftwards to 1300, their right edge
+    // staying at 3500, and the sign's label takes 300 of its 500.
+    : VentanaCuentaEntera(program, {.cuenta = kv::sumas::Cuenta::Suma,
+                                    .caption = QStringLiteral("SUMAS"),
+                                    .nombreEntrada1 = QStringLiteral("MnuOpcPri"),
+                                    .textoEntrada1 = QStringLiteral("&Introducir primer sumando"),
+                                    .nombreEntrada2 = QStringLiteral("MnuOpcSeg"),
+                                    .textoEntrada2 = QStringLiteral("I&ntroducir Segundo sumando"),
+                                    .textoSalir = QStringLiteral("&Salir (Alt - F4)"),
+                                    .izquierdaCifras = 1300,
+                                    .anchoSigno = 300})
 {
 }
 

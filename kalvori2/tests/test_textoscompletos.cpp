@@ -4,10 +4,17 @@
 // control is measured in its own font against the room it has.
 
 #include "common/controls.h"
+#include "common/core/numbers.h"
 #include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
 #include "kalvori2/app.h"
+#include "kalvori2/core/historias.h"
+#include "kalvori2/masomenos.h"
+#include "kalvori2/operacionesconparentesis.h"
+#include "kalvori2/rellenaelhueco.h"
+#include "kalvori2/restas.h"
 #include "kalvori2/series.h"
+#include "kalvori2/sumas.h"
 
 #include <QFontMetrics>
 #include <QSet>
@@ -15,42 +22,8 @@
 
 using kalvori2::App;
 using kv::testing::RndPara;
-
-namespace {
-
-// Every visible control of `form` whose text does not show whole.
-QStringList TextsCut(kv::Form& form)
-{
-    QStringList cut;
-    for (kv::Control* c : form.Controls()) {
-        QWidget* w = c->widget();
-        if (!w->isVisibleTo(form.window()))
-            continue;
-        const QString nombre = c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name;
-        QString texto, por;
-        if (auto* t = dynamic_cast<kv::TextBox*>(c)) {
-            texto = t->Text();
-            por = kv::testing::TextOverflow(t, texto);
-        } else if (auto* l = dynamic_cast<kv::Label*>(c)) {
-            texto = l->Caption();
-            const QRect sitio = l->contentsRect();
-            const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
-            const QRect necesita = QFontMetrics(l->font()).boundingRect(sitio, flags, texto);
-            if (!texto.isEmpty() && (necesita.width() > sitio.width() || necesita.height() > sitio.height()))
-                por = QStringLiteral("needs %1x%2 px in %3x%4")
-                          .arg(necesita.width()).arg(necesita.height()).arg(sitio.width()).arg(sitio.height());
-        } else if (auto* b = dynamic_cast<kv::CommandButton*>(c)) {
-            texto = b->Caption();
-            if (!b->CaptionWhole())
-                por = QStringLiteral("caption cut");
-        }
-        if (!por.isEmpty())
-            cut << QStringLiteral("%1.%2 «%3»: %4").arg(form.Caption(), nombre, texto, por);
-    }
-    return cut;
-}
-
-} // namespace
+using kv::testing::RndParaCifras;
+using kv::testing::TextsCut;
 
 class TestTextosCompletos : public kv::testing::ProgramTest {
     Q_OBJECT
@@ -81,6 +54,40 @@ private:
         caja->SetText(QString());
         kv::testing::TypeText(caja, texto);
         kv::testing::PressKey(caja, Qt::Key_Tab);
+    }
+
+    // A sum or a subtraction at its widest: the top value of seven digits
+    // drawn twice; then the two operands typed on F2 and F3 whose result
+    // has the most digits a 32-bit number takes, with its solution, the
+    // column hint and a verdict.
+    void Cuenta(kv::sumas::VentanaCuentaEntera& f, const QString& uno, const QString& dos, const QString& solucion)
+    {
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        seams->random.Push({RndParaCifras(1e7, 7), RndParaCifras(1e7, 7)});
+        f.MnuOpcCifLis[6]->Press();
+        QCOMPARE(f.Text2[0]->Text(), QStringLiteral("10.000.000"));
+        Mide(f, QStringLiteral("siete cifras"));
+        f.Command2[2]->Press();
+        Mide(f, QStringLiteral("siete cifras, Ver solución"));
+
+        seams->dialogs.inputAnswers = {uno};
+        seams->dialogs.msgAnswers = {kv::mb::Yes};
+        kv::testing::PressKey(f.Text3, Qt::Key_F2);
+        seams->dialogs.inputAnswers = {dos};
+        seams->dialogs.msgAnswers = {kv::mb::Yes};
+        kv::testing::PressKey(f.Text3, Qt::Key_F3);
+        QCOMPARE(f.Text2[1]->Text(), kv::FormateaNumero(dos.toDouble()));
+        Mide(f, QStringLiteral("F2 y F3"));
+        f.Command2[2]->Press();
+        QCOMPARE(f.Text3->Text(), solucion);
+        Mide(f, QStringLiteral("F2 y F3, Ver solución"));
+        f.Text3->SetFocus();
+        f.Text3->SetSelStart(0);
+        kv::testing::PressKey(f.Text3, Qt::Key_Control);
+        Mide(f, QStringLiteral("pista"));
+        kv::testing::TypeText(f.Text3, QStringLiteral("1\r"));
+        Mide(f, QStringLiteral("respuesta incorrecta"));
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
     }
 
 private slots:
@@ -120,6 +127,123 @@ private slots:
         Teclea(f.Text3, QStringLiteral("2184"));
         QCOMPARE(f.Incremento, 2184);
         Mide(f, QStringLiteral("incremento 2184"));
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+    }
+
+    void sumas()
+    {
+        Cuenta(App().Get<kalvori2::Form2>(), QStringLiteral("1073741823"), QStringLiteral("1073741824"),
+               QStringLiteral("2.147.483.647"));
+    }
+
+    // The subtrahend above the minuend, accepted: a negative difference.
+    void restas()
+    {
+        Cuenta(App().Get<kalvori2::Form3>(), QStringLiteral("0"), QStringLiteral("2147483647"),
+               QStringLiteral("-2.147.483.647"));
+    }
+
+    // The widest gap: a difference of 100 - 1 with the 100 missing, and the
+    // solution's three digits in the gap.
+    void rellenaElHueco()
+    {
+        for (double r : {RndPara(2, 2, 1), RndPara(100, 100, 1), RndPara(1, 100, 1), RndPara(1, 2, 1)})
+            seams->random.Push(r);
+        auto& f = App().Get<kalvori2::Form8>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        QCOMPARE(f.TBDatos[3]->Text(), QStringLiteral("= 99"));
+        Mide(f, QStringLiteral("100 - 1"));
+        f.Command2[2]->Press();
+        QCOMPARE(f.TBDatos[0]->Text(), QStringLiteral("100"));
+        Mide(f, QStringLiteral("100 - 1, ver solución"));
+        f.Command1->Press();
+        Mide(f, QStringLiteral("100 - 1, Hecho"));
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+    }
+
+    // The widest expressions: every value of two digits, three values with
+    // the first raised to 22 and four values of 10.
+    void operacionesConParentesis()
+    {
+        auto& f = App().Get<kalvori2::Form9>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        for (int v : {1, 1, 10, 10})
+            seams->random.Push(RndPara(v, 10, 1));
+        seams->random.Push(RndPara(3, 8, 1));
+        f.Command2[0]->Press();
+        QCOMPARE(f.TBOperac->Text(), QStringLiteral("22 - (10 + 10) ="));
+        Mide(f, QStringLiteral("tres valores"));
+        for (int v : {10, 10, 10, 10})
+            seams->random.Push(RndPara(v, 10, 1));
+        seams->random.Push(RndPara(1, 8, 1));
+        f.MnuOpcNumLis[1]->Press();
+        QCOMPARE(f.TBOperac->Text(), QStringLiteral("(10 + 10) + (10 + 10) = "));
+        Mide(f, QStringLiteral("cuatro valores"));
+        f.Command2[2]->Press();
+        Mide(f, QStringLiteral("cuatro valores, ver solución"));
+        f.Command1->Press();
+        kv::testing::TypeText(f.TBResult, QStringLiteral("7\r"));
+        Mide(f, QStringLiteral("cuatro valores, respuesta incorrecta"));
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+    }
+
+    // The stories with the widest names and nouns in the story's font and
+    // numbers of two digits, every template of both kinds; then stories
+    // drawn from seeds.
+    void masOMenos()
+    {
+        auto& f = App().Get<kalvori2::Form5>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        const QFontMetrics fm(f.Text2->focusWidget()->font());
+        // The entry of a list whose word is the widest, as the Rnd that draws it.
+        auto masAncha = [&](QString (*lista)(kv::RandomSource&), int n) {
+            double mejor = 0;
+            int ancho = -1;
+            for (int i = 1; i <= n; ++i) {
+                kv::ScriptedRandom rnd;
+                rnd.Push(RndPara(i, n, 1));
+                const int a = fm.horizontalAdvance(lista(rnd));
+                if (a > ancho) {
+                    ancho = a;
+                    mejor = RndPara(i, n, 1);
+                }
+            }
+            return mejor;
+        };
+        const double chico = masAncha(kalvori2::NombreChico, 28), chica = masAncha(kalvori2::NombreChica, 21);
+        const double masculino = masAncha(kalvori2::ObjetoMasculino, 22);
+        const double femenino = masAncha(kalvori2::ObjetoFemenino, 21);
+        // One story: kind, p, q, characters, names, object, noun, template
+        // and, for the third sum template, the container.
+        auto cuenta = [&](bool suma, int plantilla, bool chicoPrimero, bool objetoMasculino) {
+            seams->random.Push({suma ? 0.1 : 0.9, RndPara(20, 20, 1), RndPara(20, 20, 1), chicoPrimero ? 0.2 : 0.8});
+            seams->random.Push(chicoPrimero ? std::initializer_list<double>{chico, chica}
+                                            : std::initializer_list<double>{chica, chico});
+            seams->random.Push({objetoMasculino ? 0.2 : 0.8, objetoMasculino ? masculino : femenino});
+            seams->random.Push(RndPara(plantilla, 3, 1));
+            if (suma && plantilla == 3)
+                seams->random.Push(RndPara(3, 10, 1));
+            f.Command2->Press();
+            QCOMPARE(f.UltimaPlantilla()[suma ? 0 : 1], plantilla);
+        };
+        for (bool suma : {true, false}) {
+            // Two stories of a kind in a row never share a template.
+            if (f.UltimaPlantilla()[suma ? 0 : 1] == 1)
+                cuenta(suma, 2, true, true);
+            for (bool chicoPrimero : {true, false})
+                for (bool objetoMasculino : {true, false})
+                    for (int plantilla = 1; plantilla <= 3; ++plantilla) {
+                        cuenta(suma, plantilla, chicoPrimero, objetoMasculino);
+                        Mide(f, f.Text2->Text());
+                        f.Command1[1]->Press();
+                        Mide(f, f.Text2->Text() + QStringLiteral(", RESTAR"));
+                    }
+        }
+        kv::testing::Siembra(seams->random, 2024, 4000);
+        for (int i = 0; i < 300; ++i) {
+            f.Command2->Press();
+            Mide(f, f.Text2->Text());
+        }
         QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
     }
 };
