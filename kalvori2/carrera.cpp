@@ -125,9 +125,11 @@ void Form6::DisenaOperacion()
     }
     Text2.KeyPress = [this](int i, int& k) { Text2_KeyPress(i, k); };
 
+    // The "M" of META is wider than the designed 255 twips: the box at the
+    // finish grows rightwards to 285, away from the track.
     for (int i = 0; i < 2; ++i) {
-        kv::TextBox* t = Text3.Add(i, New<kv::TextBox>(QStringLiteral("Text3"), i == 0 ? 500 : 11245, 2800, 255, 2000,
-                                                      true));
+        kv::TextBox* t = Text3.Add(i, New<kv::TextBox>(QStringLiteral("Text3"), i == 0 ? 500 : 11245, 2800,
+                                                      i == 0 ? 255 : 285, 2000, true));
         t->SetBorderStyle(0);
         t->SetFont(kv::DesignFont(QStringLiteral("Arial"), 14.25, true));
         t->TabIndex = 15 + i;

@@ -8,14 +8,20 @@
 #include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
 #include "kalvori2/app.h"
+#include "kalvori2/aprendoarestar.h"
+#include "kalvori2/aprendoasumar.h"
+#include "kalvori2/carrera.h"
+#include "kalvori2/colocaysuma.h"
 #include "kalvori2/core/historias.h"
 #include "kalvori2/masomenos.h"
 #include "kalvori2/operacionesconparentesis.h"
+#include "kalvori2/problemas.h"
 #include "kalvori2/rellenaelhueco.h"
 #include "kalvori2/restas.h"
 #include "kalvori2/series.h"
 #include "kalvori2/sumas.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QSet>
 #include <QTest>
@@ -24,6 +30,16 @@ using kalvori2::App;
 using kv::testing::RndPara;
 using kv::testing::RndParaCifras;
 using kv::testing::TextsCut;
+
+namespace {
+
+// The program's own data folder: its bank and its pictures.
+QString Recursos()
+{
+    return QFileInfo(QFINDTESTDATA("../Recursos/Chico.jpg")).absolutePath();
+}
+
+} // namespace
 
 class TestTextosCompletos : public kv::testing::ProgramTest {
     Q_OBJECT
@@ -87,6 +103,52 @@ private:
         Mide(f, QStringLiteral("pista"));
         kv::testing::TypeText(f.Text3, QStringLiteral("1\r"));
         Mide(f, QStringLiteral("respuesta incorrecta"));
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+    }
+
+    // Learning to add or to subtract at six digits, with the top values
+    // drawn; the columns read up to the millions and the messages of a
+    // digit out of turn; then the widest operation typed (seven digits
+    // each), read whole and worked to its end.
+    void Aprendo(kalvori2::VentanaAprendo& f, const QString& uno, const QString& dos)
+    {
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        Mide(f, QStringLiteral("al abrir"));
+        seams->dialogs.inputAnswers = {QStringLiteral("6")};
+        seams->random.Push({RndPara(1000000, 1000000, 1), RndPara(999999, 1000000, 1)});
+        f.MnuOpcMax->Press();
+        QCOMPARE(f.Numero1, 1000000);
+        Mide(f, QStringLiteral("seis cifras"));
+        f.Picture1->SetFocus();
+        for (int i = 0; i < 7; ++i) {
+            kv::testing::PressKey(f.Picture1, Qt::Key_Left);
+            Mide(f, f.TBMens->Text());
+        }
+        kv::testing::PressKey(f.Picture1, Qt::Key_5);
+        Mide(f, f.TBMens->Text());
+
+        seams->dialogs.inputAnswers = {uno, dos};
+        f.MnuOpcInt->Press();
+        QCOMPARE(f.Cadena1, uno);
+        Mide(f, QStringLiteral("introducida"));
+        kv::testing::PressKey(f.Picture1, Qt::Key_Up);
+        Mide(f, f.TBMens->Text());
+        // Every digit of the result from the units, the wrong ones first.
+        for (int i = 0; i < 7; ++i)
+            kv::testing::PressKey(f.Picture1, Qt::Key_Right);
+        for (int c = 0; c < f.Cadena1.size(); ++c) {
+            const int digito = f.DigitoColumna(f.ValorResultado, -c);
+            for (int otro : {(digito + 5) % 10, (digito + 9) % 10})
+                kv::testing::PressKey(f.Picture1, Qt::Key(Qt::Key_0 + otro));
+            Mide(f, f.TBMens->Text());
+            if (c + 1 == f.Cadena1.size())
+                seams->random.Push({RndPara(1000000, 1000000, 1), RndPara(1000000, 1000000, 1)});
+            kv::testing::PressKey(f.Picture1, Qt::Key(Qt::Key_0 + digito));
+            Mide(f, QStringLiteral("columna %1").arg(c));
+            kv::testing::PressKey(f.Picture1, Qt::Key_Left);
+        }
+        QCOMPARE(f.Numero1, 1000000);
+        QCOMPARE(seams->dialogs.messages.size(), 1);
         QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
     }
 
@@ -244,6 +306,113 @@ private slots:
             f.Command2->Press();
             Mide(f, f.Text2->Text());
         }
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+    }
+
+    void aprendoASumar() { Aprendo(App().Get<kalvori2::FormSumar>(), QStringLiteral("5000000"), QStringLiteral("4999999")); }
+    void aprendoARestar() { Aprendo(App().Get<kalvori2::FormRestar>(), QStringLiteral("9999999"), QStringLiteral("8888888")); }
+
+    // Every problem of the program's bank with its variable data at their
+    // largest, and its solution; then every line in the editor.
+    void problemas()
+    {
+        seams.reset();
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), Recursos());
+        auto& f = App().Get<kalvori2::Form7>();
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        const QStringList lineas = f.LineasProblema();
+        QVERIFY(lineas.size() > 10);
+        for (int k = 0; k < lineas.size(); ++k) {
+            seams->random.Push(RndPara(k, int(lineas.size()), 0));
+            for (int d = 0; d < lineas[k].count(u'['); ++d)
+                seams->random.Push(0.99999);
+            f.Command2[0]->Press();
+            QVERIFY(f.ProblemaUsado(k));
+            QVERIFY(!f.TBEnunciado->Text().isEmpty());
+            Mide(f, QStringLiteral("problema %1").arg(k));
+            f.Command2[2]->Press();
+            Mide(f, QStringLiteral("problema %1, Ver solución").arg(k));
+            kv::testing::TypeText(f.TBRespuesta, QStringLiteral("1\r"));
+            Mide(f, QStringLiteral("problema %1, respuesta incorrecta").arg(k));
+        }
+        f.MnuOpcGes->Press();
+        auto& editor = App().Get<kalvori2::DLGProblemas>();
+        QVERIFY(editor.IsLoaded());
+        Mide(editor, QStringLiteral("editor"));
+        for (int i = 0; i < editor.List1->ListCount(); ++i) {
+            editor.List1->SetListIndex(i);
+            Mide(editor, QStringLiteral("editor, línea %1").arg(i));
+        }
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+    }
+
+    // Six addends and five digits at most, the top value of each drawn;
+    // and two addends of two digits; with the solution and a verdict.
+    void colocaYSuma()
+    {
+        auto& f = App().Get<kalvori2::FormColoSuma>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        f.MnuOpcCifLis[3]->Press();
+        for (int i = 0; i < 6; ++i)
+            seams->random.Push({RndPara(5, 5, 1), RndPara(100000, 100000, 1)});
+        seams->random.Push(RndPara(10000, 10000, 1));
+        f.MnuOpcSumLis[4]->Press();
+        QVERIFY(f.TBDatos->Text().startsWith(QStringLiteral("100000 + 100000")));
+        Mide(f, QStringLiteral("seis sumandos"));
+        f.Command2[2]->Press();
+        Mide(f, QStringLiteral("seis sumandos, Ver solución"));
+        f.Command1->Press();
+        f.Command1->Press();
+        Mide(f, QStringLiteral("seis sumandos, Hecho"));
+        f.MnuOpcCifLis[0]->Press();
+        f.MnuOpcSumLis[0]->Press();
+        Mide(f, QStringLiteral("dos sumandos"));
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+    }
+
+    // The race: its options dialog with each choice, then the widest
+    // operations of each kind (series of step 9 to their end, sums and
+    // subtractions of 10), with the keypad shown.
+    void carrera()
+    {
+        seams.reset();
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), Recursos());
+        int tipo = 0, rival = 17;
+        seams->onModal["Dialog"] = [&](kv::Form& d) {
+            auto& dialogo = static_cast<kalvori2::Dialog&>(d);
+            dialogo.List1->SetListIndex(1);
+            dialogo.List2->SetListIndex(rival);
+            dialogo.List3->SetListIndex(tipo);
+            Mide(d, QStringLiteral("opciones %1, %2").arg(rival).arg(tipo));
+            dialogo.OKButton->Press();
+        };
+        // The first race: an ascending series of step 9.
+        seams->random.Push(RndPara(9, 8, 2));
+        auto& f = App().Get<kalvori2::Form6>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        f.CBConmutar->Press();
+        for (tipo = 0; tipo <= 4; ++tipo) {
+            rival = 2 * tipo;
+            if (tipo > 0) {
+                if (tipo == 1)
+                    seams->random.Push(RndPara(9, 8, 2));
+                f.Command1[0]->Press();
+            }
+            for (int i = 0; i < 15; ++i) {
+                if (tipo >= 2) {
+                    if (tipo == 4)
+                        seams->random.Push(i % 2 ? 0.9 : 0.1);
+                    seams->random.Push({RndPara(10, 9, 2), RndPara(10, 9, 2)});
+                }
+                Mide(f, QStringLiteral("carrera %1, %2 = %3").arg(tipo).arg(f.Text2[0]->Text()).arg(f.Resultado));
+                f.Text2[4]->SetText(QString::number(f.Resultado));
+                kv::testing::PressKey(f.Text2[4], Qt::Key_Return);
+            }
+            QCOMPARE(f.Tipo, tipo);
+            Mide(f, QStringLiteral("carrera %1 ganada").arg(tipo));
+        }
+        QVERIFY(f.PBTeclado->Visible());
+        QCOMPARE(seams->dialogs.messages.size(), 5);
         QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
     }
 };
