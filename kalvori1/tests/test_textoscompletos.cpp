@@ -1,6 +1,8 @@
 // Every number and every text of words that an exercise box of the program
 // can get shows whole in it: the longest each box is given, measured in the
-// box's font against the room the box has.
+// box's font against the room the box has; and every text of every activity
+// window shows whole at the options' largest choices, after the draw and
+// after "&Ver solución".
 
 #include "common/core/letras.h"
 #include "common/core/numbers.h"
@@ -18,6 +20,7 @@
 #include "kalvori1/tiroalnumero.h"
 
 #include <QFontMetrics>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 
@@ -61,6 +64,19 @@ std::vector<std::uint64_t> PalabrasMasAnchas(kv::TextBox* box, std::uint64_t pri
 // Collects the texts that do not show whole: "Window.Box «text»: why".
 struct Cortes {
     QStringList lista;
+    QSet<QString> vistos;
+    // What does not show whole in `form` now (every visible control), once
+    // for each control, saying when it was first seen.
+    void Ventana(kv::Form& form, const QString& cuando)
+    {
+        for (const QString& c : kv::testing::TextsCut(form)) {
+            const QString control = c.section(QStringLiteral(" «"), 0, 0);
+            if (!vistos.contains(control)) {
+                vistos.insert(control);
+                lista << c + QStringLiteral(" (") + cuando + u')';
+            }
+        }
+    }
     void Mide(kv::TextBox* box, const QString& text)
     {
         const QString por = TextOverflow(box, text);
@@ -102,18 +118,29 @@ private slots:
         f.MnuOpcCifLis[18]->Press();
         QCOMPARE(f.Numero, anchas.front());
         cortes.Muestra(f.Text2);
+        cortes.Ventana(f, QStringLiteral("lectura, 19 cifras"));
+        f.Command2[2]->Press();
+        cortes.Ventana(f, QStringLiteral("lectura, 19 cifras, Ver solución"));
         // Writing: the digits shown, and the words of "&Ver solución".
         Cifras19(seams->random, anchas.front());
         f.MnuOpcPas->Press();
         cortes.Muestra(f.Text3);
+        cortes.Ventana(f, QStringLiteral("escritura, 19 cifras"));
         f.Command2[2]->Press();
         QCOMPARE(f.Text2->Text(), kv::ConvierteEnLetras(anchas.front()));
         cortes.Muestra(f.Text2);
+        cortes.Ventana(f, QStringLiteral("escritura, 19 cifras, Ver solución"));
         // The verdict on words with an error: up to seven letters of the answer.
         f.Text2->SetText(QStringLiteral("cuatrocientos cincuenta y cuatro"));
         f.Command1->Press();
         QVERIFY(f.Text4->Text().startsWith(QStringLiteral("Hay un error")));
         cortes.Muestra(f.Text4);
+        cortes.Ventana(f, QStringLiteral("escritura, respuesta con un error"));
+        // Forced inner zeros.
+        f.MnuOpcFor->Press();
+        Cifras19(seams->random, 9090909090909090909ULL);
+        f.Command2[0]->Press();
+        cortes.Ventana(f, QStringLiteral("ceros intermedios"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
@@ -133,12 +160,21 @@ private slots:
         // The terms a pupil writes and the solution shows.
         for (QString termino : {"900000000", "800000000", "900.000.000"})
             cortes.Mide(f.Text3[8], termino);
+        cortes.Ventana(f, QStringLiteral("forma simple, 9 cifras"));
         f.Command2[2]->Press();
         cortes.Muestra(f.Text3[8]);
+        cortes.Ventana(f, QStringLiteral("forma simple, 9 cifras, Ver solución"));
         // The instruction's simple form, with its example, as at load.
         cortes.Muestra(f.Text1);
+        // The complex form: the instruction's example takes two lines.
+        seams->random.Push(kv::testing::RndParaCifras(999999999, 9));
         f.MnuOpcFor->Press();
         cortes.Muestra(f.Text1);
+        cortes.Ventana(f, QStringLiteral("forma compleja, 9 cifras"));
+        f.Command2[2]->Press();
+        cortes.Ventana(f, QStringLiteral("forma compleja, 9 cifras, Ver solución"));
+        f.Command1->Press();
+        cortes.Ventana(f, QStringLiteral("forma compleja, Hecho"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
@@ -210,6 +246,143 @@ private slots:
             cortes.Mide(tiro.tbDiana[0], kalvori1::TextoDiana({d, d, d, d}));
         cortes.Mide(tiro.Text3, QStringLiteral("Correcto"));
 
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // Every text of the rounding window at the tens of thousands, with the
+    // widest number (999.994, which rounds to 1000000) and its solution.
+    void aproximacionesEnteras()
+    {
+        Cortes cortes;
+        auto& f = App().Get<kalvori1::Form5>();
+        f.Show();
+        cortes.Ventana(f, QStringLiteral("al abrir"));
+        seams->random.Push(RndPara(999994, 1000000, 1));
+        f.MnuOpcAprLis[3]->Press();
+        QCOMPARE(f.Text2->Text(), QStringLiteral("999.994"));
+        cortes.Ventana(f, QStringLiteral("decenas de millar"));
+        f.Command2[2]->Press();
+        QCOMPARE(f.Text3->Text(), QStringLiteral("1000000"));
+        cortes.Ventana(f, QStringLiteral("decenas de millar, Ver solución"));
+        kv::testing::TypeText(f.Text3, QStringLiteral("1\r"));
+        cortes.Ventana(f, QStringLiteral("decenas de millar, Hecho"));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // Every text of the comparisons: two numbers of two digits with each
+    // box left empty in turn, the solution of each, and a wrong answer.
+    void comparacionesEnteras()
+    {
+        Cortes cortes;
+        auto& f = App().Get<kalvori1::Form6>();
+        f.Show();
+        for (int vacia = 1; vacia <= 5; ++vacia)
+            for (int relacion = 0; relacion < 3; ++relacion) {
+                seams->random.Push({RndPara(vacia, 5, 1), RndPara(relacion, 3, 0), RndPara(28, 30, 1),
+                                    RndPara(30, 30, 1)});
+                f.Command2[0]->Press();
+                cortes.Ventana(f, QStringLiteral("casilla %1, relación %2").arg(vacia).arg(relacion));
+                f.Command2[2]->Press();
+                cortes.Ventana(f, QStringLiteral("casilla %1, relación %2, Ver solución").arg(vacia).arg(relacion));
+                f.Command1->Press();
+                cortes.Ventana(f, QStringLiteral("casilla %1, relación %2, Hecho").arg(vacia).arg(relacion));
+            }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // Every text of the Roman numerals up to 3999 with the widest numeral,
+    // both ways, with the solution.
+    void romanosHasta3999()
+    {
+        Cortes cortes;
+        auto& f = App().Get<kalvori1::Form4>();
+        f.Show();
+        const QFontMetrics fm(f.Text2->focusWidget()->font());
+        int masAncho = 1;
+        for (int v = 1; v < 4000; ++v)
+            if (fm.horizontalAdvance(kalvori1::RomanoEspaciado(kalvori1::ConvierteARomano(v)))
+                > fm.horizontalAdvance(kalvori1::RomanoEspaciado(kalvori1::ConvierteARomano(masAncho))))
+                masAncho = v;
+        seams->random.Push(RndPara(masAncho, 4000, 1));
+        f.MnuOpcValLis[3]->Press();
+        QCOMPARE(f.Valor, masAncho);
+        cortes.Ventana(f, QStringLiteral("romano a decimal"));
+        f.Command2[2]->Press();
+        cortes.Ventana(f, QStringLiteral("romano a decimal, Ver solución"));
+        seams->random.Push({RndPara(1000, 4000, 1), RndPara(masAncho, 4000, 1)});
+        f.MnuOpcPas->Press();
+        f.Command2[0]->Press();
+        QCOMPARE(f.Valor, masAncho);
+        cortes.Ventana(f, QStringLiteral("decimal a romano"));
+        f.Command2[2]->Press();
+        cortes.Ventana(f, QStringLiteral("decimal a romano, Ver solución"));
+        f.Command1->Press();
+        cortes.Ventana(f, QStringLiteral("decimal a romano, Hecho"));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // Every text of the ordering window with five numbers of four digits,
+    // in both orders, with the solution and a wrong check.
+    void ordenarCuatroCifras()
+    {
+        Cortes cortes;
+        auto& f = App().Get<kalvori1::Form8>();
+        f.Show();
+        for (int v : {8888, 9999, 4444, 7777, 1000})
+            seams->random.Push(RndPara(v, 10000, 0));
+        f.MnuOpcCifLis[3]->Press();
+        QCOMPARE(f.Command1[0]->Caption(), QStringLiteral("8888"));
+        cortes.Ventana(f, QStringLiteral("cuatro cifras"));
+        f.Command3->Press();
+        cortes.Ventana(f, QStringLiteral("cuatro cifras, HECHO"));
+        f.Command4[2]->Press();
+        cortes.Ventana(f, QStringLiteral("cuatro cifras, Ver solución"));
+        for (int v : {8888, 9999, 4444, 7777, 1000})
+            seams->random.Push(RndPara(v, 10000, 0));
+        f.MnuOpcMay->Press();
+        cortes.Ventana(f, QStringLiteral("de menor a mayor"));
+        f.Command4[2]->Press();
+        f.Command3->Press();
+        cortes.Ventana(f, QStringLiteral("de menor a mayor, Ver solución"));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // Every text of the target game with the widest words of four digits,
+    // read again with "r", and a shot.
+    void tiroAlNumero()
+    {
+        Cortes cortes;
+        QString palabras;
+        int numero = 0;
+        {
+            auto& tiro = App().Get<kalvori1::Form7>();
+            tiro.Show();
+            const QFontMetrics ft(tiro.Text2->focusWidget()->font());
+            for (int n = 1000; n < 10000; ++n) {
+                const QString p = kv::ConvierteEnLetras(std::uint64_t(n));
+                if (ft.horizontalAdvance(p) > ft.horizontalAdvance(palabras)) {
+                    palabras = p;
+                    numero = n;
+                }
+            }
+            tiro.Destroy();
+        }
+        const QString digitos = QString::number(numero);
+        for (QChar d : digitos)
+            seams->random.Push(RndPara(d.digitValue(), 10, 0));
+        auto& f = App().Get<kalvori1::Form7>();
+        f.Show();
+        QCOMPARE(f.Text2->Text(), palabras);
+        cortes.Ventana(f, QStringLiteral("al abrir"));
+        f.tbDiana[0]->SetFocus();
+        kv::testing::TypeText(f.tbDiana[0], QStringLiteral("r"));
+        QCOMPARE(f.Text2->Text(), u' ' + palabras);
+        cortes.Ventana(f, QStringLiteral("releído"));
+        for (QChar d : digitos)
+            seams->random.Push(RndPara(d.digitValue(), 10, 0));
+        kv::testing::PressKey(f.tbDiana[0], Qt::Key_Return);
+        QCOMPARE(f.Text2->Text(), palabras);
+        cortes.Ventana(f, QStringLiteral("disparo"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 };
