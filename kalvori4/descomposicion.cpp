@@ -69,9 +69,13 @@ void Form6::Design()
     LbFactores->SetCaption(QStringLiteral("Factores primos"));
     LbFactores->TabIndex = 3;
 
-    TbFactores = New<kv::TextBox>(QStringLiteral("TbFactores"), 933, 7100, 2125, 500);
+    // The product line holds the longest product of the numbers up to 1000,
+    // nine factors («2 * 2 * 2 * 2 * 2 * 2 * 2 * 2 * 2» for 512): it grows
+    // rightwards as far as the counters beside it let it, and takes the
+    // window's face at the size whose line fits there.
+    TbFactores = New<kv::TextBox>(QStringLiteral("TbFactores"), 933, 7100, 2925, 500);
     TbFactores->SetLocked(true);
-    TbFactores->SetFont(courier);
+    TbFactores->SetFont(kv::DesignFont(QStringLiteral("Courier New"), 7));
     TbFactores->TabIndex = 4;
 
     const QFont arial = kv::DesignFont(QStringLiteral("Arial"), 12);
@@ -92,7 +96,8 @@ void Form6::Design()
         arial);
     Command2.Click = [this](int i) { Command2_Click(i); };
 
-    TBResultados = New<kv::TextBox>(QStringLiteral("TBResultados"), 4000, 7150, 3000, 480);
+    // Centred, and a little wider than designed for its text.
+    TBResultados = New<kv::TextBox>(QStringLiteral("TBResultados"), 3955, 7150, 3090, 480);
     TBResultados->SetLocked(true);
     TBResultados->SetAlignment(kv::AlignCenter);
     TBResultados->SetFont(kv::DesignFont(QStringLiteral("Courier New"), 9));
