@@ -71,11 +71,11 @@ void Form6::Design()
 
     // The product line holds the longest product of the numbers up to 1000,
     // nine factors («2 * 2 * 2 * 2 * 2 * 2 * 2 * 2 * 2» for 512): it grows
-    // rightwards as far as the counters beside it let it, and takes the
-    // window's face at the size whose line fits there.
-    TbFactores = New<kv::TextBox>(QStringLiteral("TbFactores"), 933, 7100, 2925, 500);
+    // rightwards as far as the counters beside it let it, and downwards, so
+    // that a product of more than five factors goes on on a second line.
+    TbFactores = New<kv::TextBox>(QStringLiteral("TbFactores"), 933, 7100, 2925, 700, true);
     TbFactores->SetLocked(true);
-    TbFactores->SetFont(kv::DesignFont(QStringLiteral("Courier New"), 7));
+    TbFactores->SetFont(courier);
     TbFactores->TabIndex = 4;
 
     const QFont arial = kv::DesignFont(QStringLiteral("Arial"), 12);
