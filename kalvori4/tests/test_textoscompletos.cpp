@@ -34,21 +34,6 @@ Q_DECLARE_METATYPE(kalvori4::Operacion)
 
 namespace {
 
-// Stand-in for the kit's whole-text check: the text boxes only.
-QStringList TextosCortados(kv::Form& f)
-{
-    QStringList r;
-    for (kv::Control* c : f.Controls()) {
-        auto* t = dynamic_cast<kv::TextBox*>(c);
-        if (!t || !t->widget()->isVisible())
-            continue;
-        const QString por = TextOverflow(t, t->Text());
-        if (!por.isEmpty())
-            r << QStringLiteral("%1.%2(%3) «%4»: %5").arg(f.Caption(), t->Name).arg(t->Index).arg(t->Text(), por);
-    }
-    return r;
-}
-
 // What does not show whole, collected over a window's exercises: each line
 // once, in the order found.
 struct Cortes {
@@ -61,7 +46,7 @@ struct Cortes {
     // Every visible control of the window, as it stands.
     void Mira(kv::Form& f)
     {
-        for (const QString& linea : TextosCortados(f))
+        for (const QString& linea : kv::testing::TextsCut(f))
             Anota(linea);
     }
     // A text the box will be given (a typed answer), measured without it.
@@ -234,12 +219,13 @@ private slots:
         auto& f = App().Get<Form6>();
         f.Show();
         Cortes cortes;
-        // The ladder's template has 15 rows, more than the box shows; the
-        // rows a number up to 1000 takes (ten for 512) show.
+        // The empty ladder is a template of 15 rows, of which the box shows
+        // eleven and scrolls to the rest as the caret goes down; a number up
+        // to 1000 takes ten at most (512, 768), and the solution's rows show.
         const QString escalera = EscaleraVacia();
         auto mira = [&] {
-            for (const QString& linea : TextosCortados(f))
-                if (!linea.contains(escalera))
+            for (const QString& linea : kv::testing::TextsCut(f))
+                if (!(linea.startsWith(QStringLiteral("kalvori4::Form6.TbDesco ")) && f.TbDesco->Text() == escalera))
                     cortes.Anota(linea);
         };
         auto resuelve = [&] {
@@ -259,6 +245,75 @@ private slots:
         for (int i = 0; i < 300; ++i) {
             f.Command2[0]->Press();
             resuelve();
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // The windows without range options, over seeded draws, each exercise
+    // before and after "&Ver solución": the fraction in pictures (with its
+    // words read again on F3), the tokens (with their letters, the L key),
+    // the fractions to order, the common denominator.
+    void sinOpciones()
+    {
+        Cortes cortes;
+        Siembra(seams->random, 57, 4000);
+
+        auto& graficas = App().Get<Form7>();
+        graficas.Show();
+        for (int i = 0; i < 100; ++i) {
+            graficas.Command2[0]->Press();
+            graficas.MnuOpcLee->Press();
+            cortes.Mira(graficas);
+            graficas.Command2[2]->Press();
+            cortes.Mira(graficas);
+        }
+
+        auto& expresa = App().Get<FRExpresa>();
+        expresa.Show();
+        for (int i = 0; i < 100; ++i) {
+            expresa.Command2[0]->Press();
+            cortes.Mira(expresa);
+            kv::testing::PressKey(expresa.Command1, Qt::Key_L);
+            expresa.Command2[2]->Press();
+            cortes.Mira(expresa);
+        }
+
+        auto& ordenar = App().Get<FRMComparaFrac>();
+        ordenar.Show();
+        for (int i = 0; i < 100; ++i) {
+            ordenar.Command2[0]->Press();
+            cortes.Mira(ordenar);
+            ordenar.Command2[2]->Press();
+            cortes.Mira(ordenar);
+        }
+
+        auto& comun = App().Get<FrmComun>();
+        comun.Show();
+        for (int i = 0; i < 100; ++i) {
+            comun.Command2[0]->Press();
+            cortes.Mira(comun);
+            comun.Command2[2]->Press();
+            cortes.Mira(comun);
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // The series at each of its eight levels, seeded draws, each before and
+    // after "&Ver solución".
+    void serie()
+    {
+        auto& f = App().Get<Form9>();
+        f.Show();
+        Cortes cortes;
+        Siembra(seams->random, 57, 8000);
+        for (int nivel = 0; nivel < 8; ++nivel) {
+            f.MnuOpcDifLis[nivel]->Press();
+            for (int i = 0; i < 60; ++i) {
+                f.Command2[0]->Press();
+                cortes.Mira(f);
+                f.Command2[2]->Press();
+                cortes.Mira(f);
+            }
         }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
