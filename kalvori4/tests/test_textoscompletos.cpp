@@ -118,15 +118,20 @@ private slots:
         if (f.MnuOpcDenLis.Count() > 0)
             f.MnuOpcDenLis[1]->Press();
 
+        // Each exercise as drawn, with its solution, and read whole (F3:
+        // the operation and the result in words).
         auto ejercicio = [&] {
             cortes.Mira(f);
             f.Command2[2]->Press();
+            cortes.Mira(f);
+            kv::testing::PressKey(f.Text1[4], Qt::Key_F3);
             cortes.Mira(f);
         };
         Continua(f, {ancho[0], ancho[1], ancho[2], ancho[3]});
         QCOMPARE(f.Text1[0]->Text(), QString::number(ancho[0] == 99 && op == Operacion::Diferencia ? 100 : ancho[0]));
         ejercicio();
         QCOMPARE(f.Text1[4]->Text() + u'/' + f.Text1[5]->Text(), solucion);
+        QVERIFY(!f.TBMensajes->Text().section(u'=', 1).isEmpty());
         // 99/97 + 100/98 = 19402/9506, 9/10 + 8/9 = 161/90 and their kin.
         Continua(f, {99, 97, 100, 98});
         ejercicio();
@@ -270,10 +275,11 @@ private slots:
 
         auto& expresa = App().Get<FRExpresa>();
         expresa.Show();
+        kv::testing::PressKey(expresa.TBFrac[0], Qt::Key_L);
+        QVERIFY(expresa.MuestraLetras);
         for (int i = 0; i < 100; ++i) {
             expresa.Command2[0]->Press();
             cortes.Mira(expresa);
-            kv::testing::PressKey(expresa.Command1, Qt::Key_L);
             expresa.Command2[2]->Press();
             cortes.Mira(expresa);
         }
