@@ -98,18 +98,24 @@ private slots:
     {
         QTest::addColumn<Operacion>("op");
         QTest::addColumn<QList<int>>("ancho"); // the draws of the widest result
+        QTest::addColumn<QString>("operacion"); // as shown
         QTest::addColumn<QString>("solucion");
         // 100/99 + 100/100 = 19900/9900; 100/99 − 99/2 (99 and 99 drawn,
         // the first raised) = −9601/198; 100/100 × 100/100; 100/100 ÷ 100/100.
-        QTest::newRow("suma") << Operacion::Suma << QList<int>{100, 99, 100, 100} << "19900/9900";
-        QTest::newRow("diferencia") << Operacion::Diferencia << QList<int>{99, 99, 99, 2} << "-9601/198";
-        QTest::newRow("producto") << Operacion::Producto << QList<int>{100, 100, 100, 100} << "10000/10000";
-        QTest::newRow("cociente") << Operacion::Cociente << QList<int>{100, 100, 100, 100} << "10000/10000";
+        QTest::newRow("suma") << Operacion::Suma << QList<int>{100, 99, 100, 100} << "100/99 100/100"
+                              << "19900/9900";
+        QTest::newRow("diferencia") << Operacion::Diferencia << QList<int>{99, 99, 99, 2} << "100/99 99/2"
+                                    << "-9601/198";
+        QTest::newRow("producto") << Operacion::Producto << QList<int>{100, 100, 100, 100} << "100/100 100/100"
+                                  << "10000/10000";
+        QTest::newRow("cociente") << Operacion::Cociente << QList<int>{100, 100, 100, 100} << "100/100 100/100"
+                                  << "10000/10000";
     }
     void operaciones()
     {
         QFETCH(Operacion, op);
         QFETCH(QList<int>, ancho);
+        QFETCH(QString, operacion);
         QFETCH(QString, solucion);
         VentanaOperacion& f = Operacion_(op);
         f.Show();
@@ -128,12 +134,16 @@ private slots:
             cortes.Mira(f);
         };
         Continua(f, {ancho[0], ancho[1], ancho[2], ancho[3]});
-        QCOMPARE(f.Text1[0]->Text(), QString::number(ancho[0] == 99 && op == Operacion::Diferencia ? 100 : ancho[0]));
+        QCOMPARE(QStringLiteral("%1/%2 %3/%4")
+                     .arg(f.Text1[0]->Text(), f.Text1[1]->Text(), f.Text1[2]->Text(), f.Text1[3]->Text()),
+                 operacion);
         ejercicio();
         QCOMPARE(f.Text1[4]->Text() + u'/' + f.Text1[5]->Text(), solucion);
         QVERIFY(!f.TBMensajes->Text().section(u'=', 1).isEmpty());
         // 99/97 + 100/98 = 19402/9506, 9/10 + 8/9 = 161/90 and their kin.
         Continua(f, {99, 97, 100, 98});
+        ejercicio();
+        Continua(f, {9, 10, 8, 9});
         ejercicio();
         Continua(f, {100, 100, 100, 100});
         ejercicio();
@@ -207,6 +217,31 @@ private slots:
             f.Command2[2]->Press();
             cortes.Mira(f);
         }
+        // The widest sentence of typed values: the numerator, the
+        // denominator and the quantity whose words are the widest of all the
+        // input boxes take.
+        auto masAncho = [&](auto frase) {
+            int mejor = 0, ancho = 0;
+            for (int v = 2; v <= 32767; ++v)
+                if (const int a = fm.horizontalAdvance(frase(v)); a > ancho) {
+                    ancho = a;
+                    mejor = v;
+                }
+            return QString::number(mejor);
+        };
+        const QString n = masAncho([](int v) { return FraseCantidad(v, 2, 1); });
+        const QString d = masAncho([](int v) { return FraseCantidad(2, v, 1); });
+        const QString q = masAncho([](int v) { return FraseCantidad(2, 2, v); });
+        seams->dialogs.inputAnswers = {n, d};
+        seams->dialogs.msgAnswers = {kv::mb::Yes};
+        f.MnuOpcFrac->Press();
+        seams->dialogs.inputAnswers = {q};
+        seams->dialogs.msgAnswers = {kv::mb::Yes};
+        f.MnuOpcCan->Press();
+        QCOMPARE(f.TbTexto->Text(), FraseCantidad(n.toInt(), d.toInt(), q.toInt()));
+        cortes.Mira(f);
+        f.Command2[2]->Press();
+        cortes.Mira(f);
         // The largest solution: 32767 of 32767 halves.
         seams->dialogs.inputAnswers = {"32767", "2"};
         seams->dialogs.msgAnswers = {kv::mb::Yes};
