@@ -180,16 +180,19 @@ private slots:
     }
 
     // Ten products on the list, of the longest names and the dearest prices
-    // the checkout's column writes; every shop visited, every product it
+    // the checkout's column writes (sums of four whole digits); every shop visited, every product it
     // sells put in the basket and paid for through the four checkout steps.
     void laCompra()
     {
         kalvori5::Catalogo catalogo;
         const QStringList tiendas = {"Carnicería", "Charcutería", "Frutería",   "Kiosko",     "Librería",
                                      "Panadería",  "Papelería",   "Pastelería", "Pescadería", "Supermercado"};
+        // Two products in each shop, nine in the supermarket (as many as
+        // the shop's own catalogue puts in one shop).
         for (const QString& tienda : tiendas)
-            for (float precio : {999.99f, 888.88f})
-                catalogo.push_back(kalvori5::testing::Hace(QStringLiteral("Costillas de cordero (500 g)"), precio, tienda));
+            for (int i = 0; i < (tienda == tiendas.last() ? 9 : 2); ++i)
+                catalogo.push_back(kalvori5::testing::Hace(QStringLiteral("Costillas de cordero (500 g) %1").arg(i),
+                                                           i % 2 ? 888.88f : 999.99f, tienda));
         QVERIFY(kalvori5::GuardaProductos(Ruta(), catalogo).Guardado);
         auto& f = App().Get<kalvori5::Form7>();
         QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
