@@ -46,7 +46,7 @@ public:
 
 private:
     // Sums and subtractions at seven digits and six decimals: the widest
-    // operands, the solution and a verdict.
+    // operands, drawn and typed, the solution and a verdict.
     template <typename Ventana>
     void Cuenta(double operando1, double operando2)
     {
@@ -62,6 +62,14 @@ private:
         cortes.Mide(f);
         f.Text3->SetText(QString());
         f.Command1->Press();
+        cortes.Mide(f);
+        // Typed operands of the same widths, lined up by their commas.
+        seams->dialogs.inputAnswers = {QStringLiteral("9999999,999999"), QStringLiteral("1,5")};
+        f.MnuOpcIn1->Press();
+        f.MnuOpcIn2->Press();
+        QCOMPARE(f.Text2[1]->Text(), QStringLiteral("        1,5     "));
+        cortes.Mide(f);
+        f.Command2[2]->Press();
         cortes.Mide(f);
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
         f.Unload();
