@@ -54,7 +54,8 @@ void VentanaCuenta::Design()
     Text1->KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
 
     for (int i = 0; i < 2; ++i) {
-        TextBox* t = Text2.Add(i, New<TextBox>(QStringLiteral("Text2"), 1500, 1500 + 500 * i, 2000, 495));
+        TextBox* t = Text2.Add(i, New<TextBox>(QStringLiteral("Text2"), diseno_.izquierdaCifras, 1500 + 500 * i,
+                                                          3500 - diseno_.izquierdaCifras, 495));
         t->SetAlignment(AlignRight);
         t->SetLocked(true);
         t->SetTabStop(false);
@@ -64,11 +65,11 @@ void VentanaCuenta::Design()
     }
     Text2.KeyPress = [this](int Index, int& KeyAscii) { Text2_KeyPress(Index, KeyAscii); };
 
-    Label1 = New<Label>(QStringLiteral("Label1"), 1000, 2000, 500, 495);
+    Label1 = New<Label>(QStringLiteral("Label1"), 1000, 2000, diseno_.anchoSigno, 495);
     Label1->SetCaption(SignoCuenta(diseno_.cuenta));
     Label1->SetFont(Arial(12));
 
-    Text3 = New<TextBox>(QStringLiteral("Text3"), 1500, 2500, 2000, 495);
+    Text3 = New<TextBox>(QStringLiteral("Text3"), diseno_.izquierdaCifras, 2500, 3500 - diseno_.izquierdaCifras, 495);
     Text3->SetAlignment(AlignRight);
     Text3->SetHideSelection(false);
     Text3->SetFont(Arial(12));

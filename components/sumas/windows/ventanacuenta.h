@@ -39,6 +39,11 @@ struct DisenoCuenta {
     // The operand boxes' font.
     QString fuenteOperandos = QStringLiteral("Arial");
     double puntosOperandos = 15.75;
+    // The left edge of the operand and answer boxes, whose right edge stays
+    // at 3500: a variant with wider numbers grows them leftwards, up to the
+    // sign's label, which then is as wide as the sign.
+    int izquierdaCifras = 1500;
+    int anchoSigno = 500;
     // The counter box's name.
     QString nombreContador = QStringLiteral("Text5");
     // What the kind of number sets (VentanaCuentaEntera keeps these, and
