@@ -31,6 +31,7 @@ void PintaPieza(kv::Shape* forma, kv::Label* etiqueta, int k, double left, doubl
     forma->Move(left, top, t.ancho, t.alto);
     forma->SetVisible(true);
     etiqueta->SetCaption(TextoPieza(k));
+    etiqueta->SetForeColor(Pieza(k).fondoOscuro ? kv::colors::White : kv::colors::ButtonText);
     etiqueta->Move(left, top, t.ancho, t.alto);
     etiqueta->SetVisible(true);
     etiqueta->ZOrder(0);
