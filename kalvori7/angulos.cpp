@@ -22,8 +22,9 @@ Form2::Form2(kv::Program& program) : VentanaFigura(program) {}
 void Form2::Design()
 {
     SetCaption(QStringLiteral("Ángulos"));
-    // Tall enough for the counter box, which ends at 8050 (537 pixels).
-    SetClientSize(5880, 8055);
+    // Tall enough for the counter box, which ends at 8050 (537 pixels), and
+    // wide enough for the right answer button, which ends at 5900.
+    SetClientSize(5900, 8055);
     SetFont(Arial(14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));

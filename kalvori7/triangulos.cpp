@@ -13,8 +13,9 @@ Form3::Form3(kv::Program& program) : VentanaFigura(program)
 void Form3::Design()
 {
     SetCaption(QStringLiteral("Triángulos"));
-    // Tall enough for the counter box, which ends at 7150 (477 pixels).
-    SetClientSize(5880, 7155);
+    // Tall enough for the counter box, which ends at 7150 (477 pixels), and
+    // wide enough for the right answer button, which ends at 5900.
+    SetClientSize(5900, 7155);
     SetFont(Arial(14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
