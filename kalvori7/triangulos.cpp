@@ -45,7 +45,10 @@ void Form3::Design()
         NuevoBotonRespuesta(Command1, i, captions[i], 100 + 2000 * i, 4400, 1800, 500)->TabIndex = 1 + i;
     Command1.Click = [this](int Index) { Command1_Click(Index); };
 
-    Text2 = NuevoVeredicto(QStringLiteral("Text2"), 500, 5200, 5000, 495);
+    // 5300 wide (5000 as designed), grown on both sides so that the centred
+    // verdict stays where it was: "Respuesta incorrecta: el triángulo es
+    // obtusángulo." shows whole.
+    Text2 = NuevoVeredicto(QStringLiteral("Text2"), 350, 5200, 5300, 495);
     Text2->TabIndex = 4;
 
     Command2 = NuevoContinuar(2000, 6200, 2000, 500);
