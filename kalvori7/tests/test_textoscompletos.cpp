@@ -59,6 +59,13 @@ class TestTextosCompletos : public kv::testing::DataFileTest {
 public:
     TestTextosCompletos() : kv::testing::DataFileTest(App, QStringLiteral("Problemas7.dat")) {}
 
+private:
+    static QByteArray BancoDelCurso()
+    {
+        QFile banco(QFINDTESTDATA("../Recursos/Problemas7.dat"));
+        return banco.open(QIODevice::ReadOnly) ? banco.readAll() : QByteArray();
+    }
+
 private slots:
     // Every kind of angle with each answer, with the degrees shown and not;
     // typed measures, the widest and one out of range.
@@ -142,9 +149,7 @@ private slots:
     // solution and a verdict.
     void problemas()
     {
-        QFile banco(QFINDTESTDATA("../Recursos/Problemas7.dat"));
-        QVERIFY(banco.open(QIODevice::ReadOnly));
-        const QByteArray bytes = banco.readAll();
+        const QByteArray bytes = BancoDelCurso();
         Escribe(bytes);
         const int lineas = int(bytes.count('\n'));
         auto& f = App().Get<kalvori7::FormProblemas>();
@@ -163,6 +168,35 @@ private slots:
             Clic(f.Command2[2]);
             cortes.Mira(f, QStringLiteral("problem %1, solution").arg(k));
         }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The teacher's editor on every problem of the course's bank, and the
+    // selection with each type ticked in turn.
+    void editorYSeleccion()
+    {
+        Escribe(BancoDelCurso());
+        Cortes cortes;
+        auto& editor = App().Get<kalvori7::DLGProblemas>();
+        editor.Show();
+        QListWidget* lista = editor.List1;
+        QVERIFY(lista->count() > 1);
+        for (int i = 0; i < lista->count(); ++i) {
+            lista->scrollToItem(lista->item(i));
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(i)).center());
+            QCOMPARE(lista->currentRow(), i);
+            cortes.Mira(editor, QStringLiteral("problem %1").arg(i));
+        }
+        editor.Unload();
+        auto& seleccion = App().Get<kalvori7::DLGSelProb>();
+        seleccion.Show();
+        cortes.Mira(seleccion, QStringLiteral("open"));
+        for (int i : seleccion.Check1.Indexes()) {
+            kv::CheckBox* caja = seleccion.Check1[i];
+            QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(8, caja->height() / 2));
+            cortes.Mira(seleccion, QStringLiteral("ticked %1").arg(i));
+        }
+        QCOMPARE(seleccion.Text1->Text(), QStringLiteral("18 enunciados disponibles"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 };
