@@ -22,7 +22,8 @@ Form8::Form8(kv::Program& program) : Form(program)
 void Form8::Design()
 {
     SetCaption(QStringLiteral("Fracción de una cantidad"));
-    SetClientSize(5385, 7800);
+    // As wide as the answer box needs (below).
+    SetClientSize(6250, 7800);
     KeyPreview = true;
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
@@ -48,11 +49,15 @@ void Form8::Design()
     Text1->TabIndex = 0;
 
     // The tab order: numerator, denominator, "de", quantity, "=", answer.
+    // The three boxes hold the five digits of the largest value the input
+    // boxes take (32767), centred where the design puts them, between "de"
+    // and "=" for the quantity.
+    constexpr int ancho = 1160;
     const struct {
         int left, top, height;
-    } cajas[3] = {{400, 900, 500}, {400, 1430, 525}, {2200, 1165, 525}};
+    } cajas[3] = {{700 - ancho / 2, 900, 500}, {700 - ancho / 2, 1430, 525}, {2500 - ancho / 2, 1165, 525}};
     for (int i = 0; i < 3; ++i) {
-        kv::TextBox* t = Text2.Add(i, New<kv::TextBox>(QStringLiteral("Text2"), cajas[i].left, cajas[i].top, 600,
+        kv::TextBox* t = Text2.Add(i, New<kv::TextBox>(QStringLiteral("Text2"), cajas[i].left, cajas[i].top, ancho,
                                                        cajas[i].height));
         t->SetAlignment(kv::AlignCenter);
         t->SetFont(kv::Arial(18));
@@ -60,7 +65,7 @@ void Form8::Design()
     Text2[0]->TabIndex = 1;
     Text2[1]->TabIndex = 2;
     Line1 = New<kv::Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->SetPoints(400, 1425, 1000, 1425);
+    Line1->SetPoints(cajas[0].left, 1425, cajas[0].left + ancho, 1425);
     Line1->SetBorderWidth(5);
     Text3 = New<kv::TextBox>(QStringLiteral("Text3"), 1300, 1165, 600, 495);
     Text3->SetText(QStringLiteral("de"));
@@ -73,12 +78,15 @@ void Form8::Design()
     Text5->SetLocked(true);
     Text5->SetAlignment(kv::AlignCenter);
     Text5->TabIndex = 5;
-    Text6 = New<kv::TextBox>(QStringLiteral("Text6"), 4000, 1165, 1100, 525);
+    // The answer box holds the widest solution "&Ver solución" writes: the
+    // nine digits of 32767 × 32767 ÷ 2, with typed values at their largest.
+    Text6 = New<kv::TextBox>(QStringLiteral("Text6"), 4000, 1165, 1965, 525);
     Text6->SetFont(kv::Arial(18));
     Text6->TabIndex = 6;
     Text6->KeyPress = [this](int& KeyAscii) { Text6_KeyPress(KeyAscii); };
 
-    TbTexto = New<kv::TextBox>(QStringLiteral("TbTexto"), 500, 2500, 4000, 400);
+    // The sentence of typed values at their largest takes three lines.
+    TbTexto = New<kv::TextBox>(QStringLiteral("TbTexto"), 500, 2500, 5250, 645, true);
     TbTexto->SetBackColor(kv::colors::Highlight);
     TbTexto->SetForeColor(kv::colors::HighlightText);
     TbTexto->SetTabStop(false);

@@ -69,7 +69,11 @@ void Form6::Design()
     LbFactores->SetCaption(QStringLiteral("Factores primos"));
     LbFactores->TabIndex = 3;
 
-    TbFactores = New<kv::TextBox>(QStringLiteral("TbFactores"), 933, 7100, 2125, 500);
+    // The product line holds the longest product of the numbers up to 1000,
+    // nine factors («2 * 2 * 2 * 2 * 2 * 2 * 2 * 2 * 2» for 512): it grows
+    // rightwards as far as the counters beside it let it, and downwards, so
+    // that a product of more than five factors goes on on a second line.
+    TbFactores = New<kv::TextBox>(QStringLiteral("TbFactores"), 933, 7100, 2925, 700, true);
     TbFactores->SetLocked(true);
     TbFactores->SetFont(courier);
     TbFactores->TabIndex = 4;
@@ -92,7 +96,8 @@ void Form6::Design()
         arial);
     Command2.Click = [this](int i) { Command2_Click(i); };
 
-    TBResultados = New<kv::TextBox>(QStringLiteral("TBResultados"), 4000, 7150, 3000, 480);
+    // Centred, and a little wider than designed for its text.
+    TBResultados = New<kv::TextBox>(QStringLiteral("TBResultados"), 3955, 7150, 3090, 480);
     TBResultados->SetLocked(true);
     TBResultados->SetAlignment(kv::AlignCenter);
     TBResultados->SetFont(kv::DesignFont(QStringLiteral("Courier New"), 9));

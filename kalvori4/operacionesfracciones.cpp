@@ -10,10 +10,18 @@
 namespace kalvori4 {
 
 namespace {
-// The three fractions' columns and the sign boxes between them, in twips.
-constexpr int ColumnaFraccion[3] = {500, 2455, 4210};
+// The three fractions' columns (left edge and width) and the sign boxes
+// between them, in twips. An operand's boxes hold its three digits ("100")
+// and stand centred on the design's columns; the result's hold five digits
+// and a sign (the largest sum is 19900, a difference can be negative, and
+// the pupil may type an equal fraction with larger terms): they keep their
+// left edge beside "=" and grow rightwards, and the window with them.
+struct Columna {
+    int left, width;
+};
+constexpr Columna ColumnaFraccion[3] = {{400, 800}, {2355, 800}, {4210, 1290}};
 constexpr int ColumnaSigno[2] = {1400, 3355};
-constexpr int AnchoCaja = 600, AltoCaja = 555;
+constexpr int AltoCaja = 555;
 } // namespace
 
 VentanaOperacion::VentanaOperacion(kv::Program& program, Operacion operacion)
@@ -48,7 +56,7 @@ void VentanaOperacion::Design()
     // Below the menu bar. The boxes stand one below the other in tab order:
     // the operation, "&Hecho", the verdict, the lower buttons, the reading
     // box and the counters.
-    SetClientSize(4920, 5190);
+    SetClientSize(5610, 5190);
 
     // The fractions: numerators at 500, denominators at 1100, the bar
     // between them; the operands are locked but take the focus.
@@ -56,8 +64,8 @@ void VentanaOperacion::Design()
     for (int f = 0; f < 3; ++f) {
         for (int fila = 0; fila < 2; ++fila) {
             const int i = 2 * f + fila;
-            kv::TextBox* t = Text1.Add(i, New<kv::TextBox>(Text1.Name(), ColumnaFraccion[f], fila == 0 ? 500 : 1100,
-                                                           AnchoCaja, AltoCaja));
+            kv::TextBox* t = Text1.Add(i, New<kv::TextBox>(Text1.Name(), ColumnaFraccion[f].left,
+                                                           fila == 0 ? 500 : 1100, ColumnaFraccion[f].width, AltoCaja));
             t->SetFont(fraccion);
             t->SetAlignment(kv::AlignCenter);
             t->SetLocked(i < 4);
@@ -67,7 +75,7 @@ void VentanaOperacion::Design()
         }
         kv::Line* barra = Line1.Add(f, New<kv::Line>(Line1.Name(), 0, 0, 0, 0));
         barra->SetBorderWidth(5);
-        barra->SetPoints(ColumnaFraccion[f], 1075, ColumnaFraccion[f] + AnchoCaja, 1075);
+        barra->SetPoints(ColumnaFraccion[f].left, 1075, ColumnaFraccion[f].left + ColumnaFraccion[f].width, 1075);
     }
     const QString signos[2] = {variante_.signo, QStringLiteral("=")};
     for (int s = 0; s < 2; ++s) {

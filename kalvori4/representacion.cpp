@@ -37,15 +37,17 @@ void Form7::Design()
                                   "partes necesarias haciendo click en ellas."));
     Text1->TabIndex = tab++;
 
+    // The fraction in figures holds two digits (10), centred where the
+    // design puts it.
     for (int i = 0; i < 2; ++i) {
-        kv::TextBox* t = Text2.Add(i, New<kv::TextBox>(QStringLiteral("Text2"), 1750, 900 + 600 * i, 500, 500));
+        kv::TextBox* t = Text2.Add(i, New<kv::TextBox>(QStringLiteral("Text2"), 1700, 900 + 600 * i, 600, 500));
         t->SetLocked(true);
         t->SetAlignment(kv::AlignCenter);
         t->SetFont(kv::Arial(20.25));
         t->TabIndex = tab++;
     }
     Line1 = New<kv::Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->SetPoints(1750, 1450, 2250, 1450);
+    Line1->SetPoints(1700, 1450, 2300, 1450);
     for (int i = 0; i < 2; ++i) {
         kv::TextBox* t = Text3.Add(i, New<kv::TextBox>(QStringLiteral("Text3"), 2750, 900 + 600 * i, 2000, 500));
         t->SetLocked(true);

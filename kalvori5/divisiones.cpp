@@ -10,12 +10,15 @@ namespace {
 kv::division::DisenoDivision DisenoDecimal()
 {
     kv::division::DisenoDivision d;
-    // Wide enough for the counter box, which ends at 5500 (367 pixels).
-    d.anchoCliente = 5505;
+    // Wide enough for the quotient of nine digits and five decimals beside
+    // the widest grid (its box runs from the corner to the window's edge).
+    d.anchoCliente = 5640;
     d.altoCliente = 8010;
     d.altoRejilla = 7000;
     d.cocienteMultilinea = true;
     d.mensajeBloqueado = false;
+    // The operation of nine digits and five decimals over nine digits.
+    d.anchoMensaje = 2520;
     d.nombreContador = QStringLiteral("tbResultados");
     d.contador = {2700, 7500, 2800, 495, 8};
     d.colores = false;

@@ -121,8 +121,10 @@ void Form7::Design()
     LICesta->DblClick = [this] { LICesta_DblClick(); };
     LICesta->KeyDown = [this](int& KeyCode, int Shift) { LICesta_KeyDown(KeyCode, Shift); };
 
+    // The column, its rule and the answer box are right-aligned: grown
+    // leftwards, they hold sums of four whole digits.
     const QFont columna = DesignFont(QStringLiteral("Courier New"), 11.25, true);
-    TBCantidades = NewIn<kv::TextBox>(Frame3, QStringLiteral("TBCantidades"), 1700, 4100, 1100, 600, true);
+    TBCantidades = NewIn<kv::TextBox>(Frame3, QStringLiteral("TBCantidades"), 1400, 4100, 1400, 600, true);
     TBCantidades->SetLocked(true);
     TBCantidades->SetTabStop(false);
     TBCantidades->SetAlignment(kv::AlignRight);
@@ -131,9 +133,9 @@ void Form7::Design()
     TBCantidades->TabIndex = tab++;
     // The rule stands between the column and the answer box.
     Line1 = NewIn<kv::Line>(Frame3, QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->SetPoints(1700, 7545, 2800, 7545);
+    Line1->SetPoints(1400, 7545, 2800, 7545);
     Line1->SetVisible(false);
-    TbResultado = NewIn<kv::TextBox>(Frame3, QStringLiteral("TbResultado"), 1700, 7550, 1100, 400);
+    TbResultado = NewIn<kv::TextBox>(Frame3, QStringLiteral("TbResultado"), 1400, 7550, 1400, 400);
     TbResultado->SetAlignment(kv::AlignRight);
     TbResultado->SetFont(columna);
     TbResultado->SetVisible(false);

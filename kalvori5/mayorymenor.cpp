@@ -18,7 +18,9 @@ Form6::Form6(kv::Program& program) : Form(program) {}
 void Form6::Design()
 {
     SetCaption(QStringLiteral("MAYOR Y MENOR"));
-    SetClientSize(5880, 4995);
+    // As wide as the counter box, which spans the window: the right column
+    // of numbers and the counters lie whole inside.
+    SetClientSize(6000, 4995);
 
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 1000, 100, 4000, 500);
     Text1->SetText(QStringLiteral("Pulsa sobre el número MAYOR"));

@@ -56,7 +56,6 @@ const kv::TablaMenu& Form1::Tabla()
                 {"Courier New", 11.25, kv::letra::Negrita},
                 {"Courier New", 12},
                 {"Courier New", 14.25},
-                {"Courier New", 15},
                 {"Courier New", 15, kv::letra::Negrita},
             },
     };

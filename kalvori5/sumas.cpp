@@ -14,7 +14,11 @@ Form2::Form2(kv::Program& program)
                                      .clientHeight = 7695,
                                      .cifrasIniciales = 3,
                                      .fuenteOperandos = QStringLiteral("Courier"),
-                                     .puntosOperandos = 15,
+                                     // Seven digits and six decimals, with their
+                                     // group points, fit beside the sign.
+                                     .puntosOperandos = 11.25,
+                                     .izquierdaCifras = 1155,
+                                     .anchoSigno = 150,
                                      .nombreContador = QStringLiteral("tbResultados")})
 {
 }

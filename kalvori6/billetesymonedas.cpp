@@ -31,6 +31,7 @@ void PintaPieza(kv::Shape* forma, kv::Label* etiqueta, int k, double left, doubl
     forma->Move(left, top, t.ancho, t.alto);
     forma->SetVisible(true);
     etiqueta->SetCaption(TextoPieza(k));
+    etiqueta->SetForeColor(Pieza(k).fondoOscuro ? kv::colors::White : kv::colors::ButtonText);
     etiqueta->Move(left, top, t.ancho, t.alto);
     etiqueta->SetVisible(true);
     etiqueta->ZOrder(0);
@@ -93,7 +94,9 @@ void FormBilletes::Design()
                               {2, {1000, 5400, 2000, 495, 6}}},
                              std::nullopt, Picture3);
     Command2.Click = [this](int Index) { Command2_Click(Index); };
-    TBInstruc = NewIn<kv::TextBox>(Picture3, QStringLiteral("TBInstruc"), 50, 50, 3900, 800, true);
+    // Tall enough for the three lines of the first instruction (800 as
+    // designed); it ends where the amount box begins.
+    TBInstruc = NewIn<kv::TextBox>(Picture3, QStringLiteral("TBInstruc"), 50, 50, 3900, 850, true);
     TBInstruc->SetLocked(true);
     TBInstruc->SetAlignment(kv::AlignCenter);
     TBInstruc->SetText(InstruccionElegir);

@@ -12,7 +12,9 @@ namespace kalvori6 {
 namespace {
 constexpr int InnerWidth = 4875;
 constexpr int InnerHeight = 5490;
-constexpr int ButtonWidth = 3000;
+// Wide enough for "&Conversión de medidas" and "&Compleja o incompleja" in
+// the buttons' own face (3000 as designed).
+constexpr int ButtonWidth = 3300;
 constexpr double FontPoints = 14.25;
 constexpr int OuterHeight = 8700;
 } // namespace

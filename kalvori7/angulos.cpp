@@ -22,8 +22,9 @@ Form2::Form2(kv::Program& program) : VentanaFigura(program) {}
 void Form2::Design()
 {
     SetCaption(QStringLiteral("Ángulos"));
-    // Tall enough for the counter box, which ends at 8050 (537 pixels).
-    SetClientSize(5880, 8055);
+    // Tall enough for the counter box, which ends at 8050 (537 pixels), and
+    // wide enough for the right answer button, which ends at 5900.
+    SetClientSize(5900, 8055);
     SetFont(Arial(14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
@@ -42,7 +43,9 @@ void Form2::Design()
     Line2->SetPoints(VerticeX, VerticeY, VerticeX + Brazo, VerticeY);
     Line2->SetBorderWidth(5);
 
-    Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 1000, 250, 4000, 495);
+    // 4200 wide (4000 as designed), grown on both sides so that the centred
+    // instruction stays where it was: it shows whole in the window's font.
+    Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 900, 250, 4200, 495);
     Text1->SetText(Instruccion);
     kv::EstiloInstrucciones(Text1);
     Text1->SetTabStop(false);

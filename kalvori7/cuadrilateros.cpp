@@ -15,8 +15,9 @@ Form5::Form5(kv::Program& program) : VentanaFigura(program) {}
 void Form5::Design()
 {
     SetCaption(QStringLiteral("Cuadriláteros"));
-    // Tall enough for the counter box, which ends at 7095.
-    SetClientSize(5880, 7095);
+    // Tall enough for the counter box, which ends at 7095, and wide enough
+    // for the right column of answer buttons, which ends at 5900.
+    SetClientSize(5900, 7095);
     SetFont(Arial(14.25));
     KeyPreview = true;
 

@@ -45,6 +45,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {"Arial", 9},
                 {"Arial", 9.75, kv::letra::Palabras},
                 {"Arial", 11.25},
+                {"Arial", 12, kv::letra::Palabras},
                 {"Arial", 12.75, kv::letra::Palabras},
                 {"Arial", 13, kv::letra::Palabras},
                 {"Arial", 14.25, kv::letra::Palabras},

@@ -55,8 +55,14 @@ void Form4::Design()
     // No access keys: the captions are names set at run time, reached with
     // Tab and pressed with Space.
     const int sitios[4][2] = {{100, 5300}, {3100, 5300}, {100, 5850}, {3100, 5850}};
-    for (int i = 0; i < 4; ++i)
-        NuevoBotonRespuesta(Command1, i, QString(), sitios[i][0], sitios[i][1], 2800, 400)->TabIndex = 1 + i;
+    // Arial 12 (the window's 14.25 as designed): the longest names up to a
+    // hundred sides ("pentacontakaipentágono") fit the buttons, which cannot
+    // grow beside each other.
+    for (int i = 0; i < 4; ++i) {
+        kv::CommandButton* b = NuevoBotonRespuesta(Command1, i, QString(), sitios[i][0], sitios[i][1], 2800, 400);
+        b->SetFont(Arial(12));
+        b->TabIndex = 1 + i;
+    }
     Command1.Click = [this](int Index) { Command1_Click(Index); };
 
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 0, 6400, 6000, 400);

@@ -13,8 +13,9 @@ Form3::Form3(kv::Program& program) : VentanaFigura(program)
 void Form3::Design()
 {
     SetCaption(QStringLiteral("Triángulos"));
-    // Tall enough for the counter box, which ends at 7150 (477 pixels).
-    SetClientSize(5880, 7155);
+    // Tall enough for the counter box, which ends at 7150 (477 pixels), and
+    // wide enough for the right answer button, which ends at 5900.
+    SetClientSize(5900, 7155);
     SetFont(Arial(14.25));
 
     MnuOpc = NewMenu(QStringLiteral("MnuOpc"), QStringLiteral("&Opciones"));
@@ -44,7 +45,10 @@ void Form3::Design()
         NuevoBotonRespuesta(Command1, i, captions[i], 100 + 2000 * i, 4400, 1800, 500)->TabIndex = 1 + i;
     Command1.Click = [this](int Index) { Command1_Click(Index); };
 
-    Text2 = NuevoVeredicto(QStringLiteral("Text2"), 500, 5200, 5000, 495);
+    // 5300 wide (5000 as designed), grown on both sides so that the centred
+    // verdict stays where it was: "Respuesta incorrecta: el triángulo es
+    // obtusángulo." shows whole.
+    Text2 = NuevoVeredicto(QStringLiteral("Text2"), 350, 5200, 5300, 495);
     Text2->TabIndex = 4;
 
     Command2 = NuevoContinuar(2000, 6200, 2000, 500);

@@ -89,7 +89,7 @@ private slots:
         QVERIFY(Resaltado(f.Text2[0]) && Resaltado(f.Text2[1]));
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(f.Text2[i]->Font().family(), kv::FontFamilyFor(QStringLiteral("Courier")));
-            QCOMPARE(f.Text2[i]->Font().pointSizeF(), resta ? 12.0 : 15.0);
+            QCOMPARE(f.Text2[i]->Font().pointSizeF(), 11.25);
             QCOMPARE(f.Text2[i]->Alignment(), int(kv::AlignRight));
         }
         QCOMPARE(f.tbResultados->Name, QStringLiteral("tbResultados"));

@@ -80,7 +80,7 @@ private slots:
         seams->random.Push({kv::testing::RndParaCifras(1234, 4), kv::testing::RndParaCifras(5, 1)});
         Form5& f = Abre();
         QCOMPARE(f.Caption(), QStringLiteral("DIVISIONES"));
-        QCOMPARE(f.ScaleWidth(), 5505);
+        QCOMPARE(f.ScaleWidth(), 5640);
         QCOMPARE(f.ScaleHeight(), 8010);
         QCOMPARE(seams->random.seeds, std::vector<double>{11.0 * 21 * 31});
         QVERIFY(f.KeyPreview);

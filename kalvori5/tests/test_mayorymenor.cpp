@@ -100,6 +100,19 @@ private slots:
         QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.CbNúmero[0]));
     }
 
+    // The right column of numbers and the counter box, which spans the
+    // window, lie whole inside the client area, borders included.
+    void controlsLieInsideTheWindow()
+    {
+        Ronda(*seams, 0.1);
+        Form6& f = App().Get<Form6>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        const QRect cliente = f.client()->rect();
+        for (kv::Control* c : f.Controls())
+            QVERIFY2(cliente.contains(c->widget()->geometry()),
+                     qPrintable(QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index)));
+    }
+
     void countsOutliveTheWindow()
     {
         Ronda(*seams, 0.1);

@@ -15,10 +15,10 @@ constexpr double Separacion = 5;
 const TipoPieza& Pieza(int k)
 {
     static const TipoPieza piezas[NumPiezas] = {
-        {50000, 15631086, true}, {20000, 65535, true}, {10000, 65280, true}, {5000, 42495, true},
-        {2000, 16711680, true},  {1000, 255, true},    {500, 10025880, true}, {200, Oro, false},
-        {100, Oro, false},       {50, Oro, false},     {20, Oro, false},      {10, Oro, false},
-        {5, Oro, false},         {2, Oro, false},      {1, Oro, false}};
+        {50000, 15631086, true},      {20000, 65535, true}, {10000, 65280, true},  {5000, 42495, true},
+        {2000, 16711680, true, true}, {1000, 255, true},    {500, 10025880, true}, {200, Oro, false},
+        {100, Oro, false},            {50, Oro, false},     {20, Oro, false},      {10, Oro, false},
+        {5, Oro, false},              {2, Oro, false},      {1, Oro, false}};
     return piezas[std::clamp(k, 0, NumPiezas - 1)];
 }
 

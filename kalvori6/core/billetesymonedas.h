@@ -27,6 +27,9 @@ struct TipoPieza {
     std::int32_t valor;  // in cents
     std::uint32_t color; // fill and back colour, blue-green-red
     bool esBillete;      // a rectangle; a coin is a circle
+    // A saturated dark colour (the 20 € note's blue), on which black text
+    // can hardly be read: its text is written in white.
+    bool fondoOscuro = false;
 };
 const TipoPieza& Pieza(int k);
 // The text written on a piece: a line break, then "500 €" for a note or the

@@ -132,6 +132,28 @@ private slots:
         QCOMPARE(f.Shape3.Count(), 10);
     }
 
+    // The 20 € note's text reads in white on its dark blue, in the palette
+    // and wherever the note is shown; the other pieces keep the button
+    // text colour, also in a shown piece that held a 20 € note before.
+    void textoBlancoSobreElBilleteAzul()
+    {
+        FormBilletes& f = Abre();
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(f.Label1[i]->ForeColor(), i == 4 ? kv::colors::White : kv::colors::ButtonText);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(f.Label2[i]->ForeColor(), kv::colors::ButtonText);
+        for (int i : {4, 5}) // 20 € and 10 €
+            QTest::mouseClick(f.Label1[i], Qt::LeftButton);
+        QCOMPARE(Mostradas(f), (QStringList{"20 €" + En(0, 0), "10 €" + En(2005, 0)}));
+        QCOMPARE(f.Label3[0]->ForeColor(), kv::colors::White);
+        QCOMPARE(f.Label3[1]->ForeColor(), kv::colors::ButtonText);
+        // The first shown piece now a coin.
+        f.Command2[1]->Press();
+        QTest::mouseClick(f.Label2[7], Qt::LeftButton);
+        QCOMPARE(Mostradas(f), QStringList{"1 Cts" + En(0, 0)});
+        QCOMPARE(f.Label3[0]->ForeColor(), kv::colors::ButtonText);
+    }
+
     void verSolucion()
     {
         FormBilletes& f = Abre();

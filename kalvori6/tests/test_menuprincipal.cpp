@@ -34,6 +34,9 @@ private slots:
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(f.Command1[i]->Caption(), captions[i]);
             QCOMPARE(f.Command1[i]->Top(), kv::Tw(kv::Px(top0 + 2 * i * h)));
+            // Widened in place: every caption shows in the buttons' own face
+            // (everyCaptionShowsWhole).
+            QCOMPARE(f.Command1[i]->Left(), kv::Tw(kv::Px(1000)));
             if (i < 6)
                 QCOMPARE(Form1::Tabla().botones[std::size_t(i)].modo, modos[i]);
         }

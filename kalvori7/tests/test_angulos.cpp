@@ -40,7 +40,10 @@ private slots:
     {
         auto& f = OpenRight();
         QCOMPARE(f.Caption(), QStringLiteral("Ángulos"));
-        QCOMPARE(f.ScaleWidth(), 5880);
+        // The answer buttons lie wholly inside the window, their right
+        // border included.
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(f.Command1[i]->Left() + f.Command1[i]->Width() <= f.ScaleWidth());
         QCOMPARE(f.Text1->Text(), QStringLiteral("Indica de qué tipo es el ángulo "));
         const QStringList tipos = {"&Nulo", "&Agudo", "&Recto", "&Obtuso", "&Llano"};
         for (int i = 0; i < 5; ++i) {

@@ -45,7 +45,10 @@ private slots:
     {
         auto& f = OpenRectangle();
         QCOMPARE(f.Caption(), QStringLiteral("Cuadriláteros"));
-        QCOMPARE(f.ScaleWidth(), 5880);
+        // The answer buttons lie wholly inside the window, their right
+        // border included.
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(f.Command1[i]->Left() + f.Command1[i]->Width() <= f.ScaleWidth());
         QVERIFY(f.KeyPreview);
         QCOMPARE(f.Text1->Text(), QStringLiteral("Indica el nombre de este cuadrilátero"));
         const QStringList nombres = {"C&uadrado", "&Rectángulo", "R&ombo", "Ro&mboide", "&Trapecio", "Tr&apezoide"};

@@ -44,7 +44,10 @@ private slots:
     {
         auto& f = OpenEquilateral();
         QCOMPARE(f.Caption(), QStringLiteral("Triángulos"));
-        QCOMPARE(f.ScaleWidth(), 5880);
+        // The answer buttons lie wholly inside the window, their right
+        // border included.
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(f.Command1[i]->Left() + f.Command1[i]->Width() <= f.ScaleWidth());
         QCOMPARE(f.Text1->Text(), QStringLiteral("Indica de qué tipo es el triángulo"));
         QCOMPARE(f.Text1->Font().pointSizeF(), 13.0);
         QCOMPARE(f.MnuOpcCla->Caption(), QStringLiteral("&Clasificar por"));

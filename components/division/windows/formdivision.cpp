@@ -102,7 +102,7 @@ void FormDivision::Design()
     Command1 = CreaBotonHecho(*this, {3000, 2000, 2000, 495, 3});
     Command1->Click = [this] { Command1_Click(); };
 
-    Text4 = New<TextBox>(QStringLiteral("Text4"), 3000, 2500, 2000, 495);
+    Text4 = New<TextBox>(QStringLiteral("Text4"), 3000, 2500, diseno_.anchoMensaje, 495);
     EstiloRespuesta(Text4);
     Text4->SetLocked(diseno_.mensajeBloqueado);
     Text4->TabIndex = 4;

@@ -31,6 +31,8 @@ struct DisenoDivision {
     int altoRejilla = 6675;
     bool cocienteMultilinea = false;
     bool mensajeBloqueado = true; // Text4 read-only
+    // Text4's width: it grows rightwards, from the design's left edge.
+    int anchoMensaje = 2000;
     QString nombreContador = QStringLiteral("TbResultados");
     SitioBoton contador{3000, 6700, 2000, 500, 8};
     // The load handler colours the standard buttons.

@@ -14,6 +14,8 @@ const QString Nuevo = QStringLiteral("(Nuevo)");
 const QString TituloDato = QStringLiteral("Insertar dato variable");
 const QString TituloCalculo = QStringLiteral("Reinsertar dato variable");
 const QString EspacioTrasAmpersand = QStringLiteral("& ");
+// The width of the four insert buttons.
+constexpr int AnchoInsertar = 1500;
 
 // A line as the list shows it: whole, or only its start when it is too long
 // to be a problem (a list item is one line, laid out whole).
@@ -56,13 +58,17 @@ void DLGProblemas::Design()
     Label1 = etiqueta(QStringLiteral("Label1"), 50, 50, QStringLiteral("&Enunciado"), 0);
     Text1 = New<TextBox>(QStringLiteral("Text1"), 50, 450, 3000, 1200, true);
     Text1->TabIndex = 1;
-    Command1 = boton(QStringLiteral("Command1"), 3200, 450, 1500, 550, QStringLiteral("Insertar dato &variable"), 2);
-    Command2 = boton(QStringLiteral("Command2"), 3200, 1100, 1500, 550, QStringLiteral("&Reinsertar dato variable"), 3);
+    // The four insert buttons are 1500 wide (900 as designed): their
+    // captions show on two lines in their own face.
+    const QString insertar = QStringLiteral("Insertar dato &variable");
+    const QString reinsertar = QStringLiteral("&Reinsertar dato variable");
+    Command1 = boton(QStringLiteral("Command1"), 3200, 450, AnchoInsertar, 550, insertar, 2);
+    Command2 = boton(QStringLiteral("Command2"), 3200, 1100, AnchoInsertar, 550, reinsertar, 3);
     Label2 = etiqueta(QStringLiteral("Label2"), 50, 1750, QStringLiteral("&Resultado"), 4);
     Text2 = New<TextBox>(QStringLiteral("Text2"), 50, 2150, 3000, 1200);
     Text2->TabIndex = 5;
-    Command3 = boton(QStringLiteral("Command3"), 3200, 2150, 1500, 550, QStringLiteral("Insertar dato &variable"), 6);
-    Command4 = boton(QStringLiteral("Command4"), 3200, 2800, 1500, 550, QStringLiteral("&Reinsertar dato variable"), 7);
+    Command3 = boton(QStringLiteral("Command3"), 3200, 2150, AnchoInsertar, 550, insertar, 6);
+    Command4 = boton(QStringLiteral("Command4"), 3200, 2800, AnchoInsertar, 550, reinsertar, 7);
     Label3 = etiqueta(QStringLiteral("Label3"), 50, 3450, QStringLiteral("&Unidad"), 8);
     Text3 = New<TextBox>(QStringLiteral("Text3"), 50, 3850, 3000, 500);
     Text3->TabIndex = 9;

@@ -47,6 +47,9 @@ private slots:
         QCOMPARE(Pieza(6).color, std::uint32_t(10025880));
         QCOMPARE(Pieza(7).color, std::uint32_t(55295));
         QVERIFY(Pieza(6).esBillete && !Pieza(7).esBillete);
+        // Only the 20 € note's blue is dark enough for white text.
+        for (int k = 0; k < NumPiezas; ++k)
+            QCOMPARE(Pieza(k).fondoOscuro, k == 4);
         QCOMPARE(Pieza(14).valor, 1);
         QCOMPARE(TextoPieza(0), QStringLiteral("\r\n500 €"));
         QCOMPARE(TextoPieza(6), QStringLiteral("\r\n5 €"));

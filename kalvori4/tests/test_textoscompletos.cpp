@@ -1,0 +1,364 @@
+// Every number, word and caption that an activity window of the program
+// shows, shows whole: each window is worked at the options that give its
+// widest texts, with the widest exercises drawn and with seeded draws, the
+// values typed on F2 and F3 at the largest the input boxes take, and after
+// "&Ver solución"; the check looks at every visible control.
+
+#include "common/controls.h"
+#include "common/testing/programtest.h"
+#include "common/testing/rnd.h"
+#include "kalvori4/app.h"
+#include "kalvori4/cantidad.h"
+#include "kalvori4/cocientedefracciones.h"
+#include "kalvori4/comun.h"
+#include "kalvori4/core/cantidad.h"
+#include "kalvori4/core/descomposicion.h"
+#include "kalvori4/descomposicion.h"
+#include "kalvori4/diferenciadefracciones.h"
+#include "kalvori4/expresa.h"
+#include "kalvori4/ordenar.h"
+#include "kalvori4/productodefracciones.h"
+#include "kalvori4/representacion.h"
+#include "kalvori4/serie.h"
+#include "kalvori4/sumadefracciones.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+using namespace kalvori4;
+using kv::testing::RndPara;
+using kv::testing::Siembra;
+using kv::testing::TextOverflow;
+
+Q_DECLARE_METATYPE(kalvori4::Operacion)
+
+namespace {
+
+// What does not show whole, collected over a window's exercises: each line
+// once, in the order found.
+struct Cortes {
+    QStringList lista;
+    void Anota(const QString& linea)
+    {
+        if (!lista.contains(linea))
+            lista << linea;
+    }
+    // Every visible control of the window, as it stands.
+    void Mira(kv::Form& f)
+    {
+        for (const QString& linea : kv::testing::TextsCut(f))
+            Anota(linea);
+    }
+    // A text the box will be given (a typed answer), measured without it.
+    void Mide(kv::TextBox* box, const QString& text)
+    {
+        const QString por = TextOverflow(box, text);
+        if (!por.isEmpty())
+            Anota(QStringLiteral("%1.%2(%3) «%4»: %5")
+                      .arg(box->widget()->window()->objectName(), box->Name)
+                      .arg(box->Index)
+                      .arg(text, por));
+    }
+};
+
+} // namespace
+
+class TestTextosCompletos : public kv::testing::ProgramTest {
+    Q_OBJECT
+public:
+    TestTextosCompletos() : kv::testing::ProgramTest(App) {}
+
+private:
+    VentanaOperacion& Operacion_(Operacion op)
+    {
+        switch (op) {
+        case Operacion::Suma: return App().Get<Form2>();
+        case Operacion::Diferencia: return App().Get<Form3>();
+        case Operacion::Producto: return App().Get<Form4>();
+        case Operacion::Cociente: break;
+        }
+        return App().Get<Form5>();
+    }
+
+    // The next exercise drawn from these four numbers (2 to 100 at "Hasta
+    // &100"), by "&Continuar".
+    void Continua(VentanaOperacion& f, std::initializer_list<int> numeros)
+    {
+        for (int n : numeros)
+            seams->random.Push(RndPara(n, 99, 2));
+        f.Command2[0]->Press();
+    }
+
+private slots:
+    // The four operation windows at "Hasta &100" (and "&Distinto
+    // denominador" where it exists): the widest operands and results, the
+    // answer a pupil types with five digits and a sign, and seeded draws,
+    // each before and after "&Ver solución".
+    void operaciones_data()
+    {
+        QTest::addColumn<Operacion>("op");
+        QTest::addColumn<QList<int>>("ancho"); // the draws of the widest result
+        QTest::addColumn<QString>("operacion"); // as shown
+        QTest::addColumn<QString>("solucion");
+        // 100/99 + 100/100 = 19900/9900; 100/99 − 99/2 (99 and 99 drawn,
+        // the first raised) = −9601/198; 100/100 × 100/100; 100/100 ÷ 100/100.
+        QTest::newRow("suma") << Operacion::Suma << QList<int>{100, 99, 100, 100} << "100/99 100/100"
+                              << "19900/9900";
+        QTest::newRow("diferencia") << Operacion::Diferencia << QList<int>{99, 99, 99, 2} << "100/99 99/2"
+                                    << "-9601/198";
+        QTest::newRow("producto") << Operacion::Producto << QList<int>{100, 100, 100, 100} << "100/100 100/100"
+                                  << "10000/10000";
+        QTest::newRow("cociente") << Operacion::Cociente << QList<int>{100, 100, 100, 100} << "100/100 100/100"
+                                  << "10000/10000";
+    }
+    void operaciones()
+    {
+        QFETCH(Operacion, op);
+        QFETCH(QList<int>, ancho);
+        QFETCH(QString, operacion);
+        QFETCH(QString, solucion);
+        VentanaOperacion& f = Operacion_(op);
+        f.Show();
+        Cortes cortes;
+        f.MnuOpcCanLis[2]->Press();
+        if (f.MnuOpcDenLis.Count() > 0)
+            f.MnuOpcDenLis[1]->Press();
+
+        // Each exercise as drawn, with its solution, and read whole (F3:
+        // the operation and the result in words).
+        auto ejercicio = [&] {
+            cortes.Mira(f);
+            f.Command2[2]->Press();
+            cortes.Mira(f);
+            kv::testing::PressKey(f.Text1[4], Qt::Key_F3);
+            cortes.Mira(f);
+        };
+        Continua(f, {ancho[0], ancho[1], ancho[2], ancho[3]});
+        QCOMPARE(QStringLiteral("%1/%2 %3/%4")
+                     .arg(f.Text1[0]->Text(), f.Text1[1]->Text(), f.Text1[2]->Text(), f.Text1[3]->Text()),
+                 operacion);
+        ejercicio();
+        QCOMPARE(f.Text1[4]->Text() + u'/' + f.Text1[5]->Text(), solucion);
+        QVERIFY(!f.TBMensajes->Text().section(u'=', 1).isEmpty());
+        // 99/97 + 100/98 = 19402/9506, 9/10 + 8/9 = 161/90 and their kin.
+        Continua(f, {99, 97, 100, 98});
+        ejercicio();
+        Continua(f, {9, 10, 8, 9});
+        ejercicio();
+        Continua(f, {100, 100, 100, 100});
+        ejercicio();
+        Siembra(seams->random, 57, 4 * 200);
+        for (int i = 0; i < 200; ++i) {
+            f.Command2[0]->Press();
+            ejercicio();
+        }
+        // What the pupil types: an equal fraction with larger terms.
+        for (QString respuesta : {"-99999", "99999", "19900", "-9601"})
+            for (int i : {4, 5})
+                cortes.Mide(f.Text1[i], respuesta);
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // "Fracción de una cantidad" at "&Hasta 20": the quantities from 100 to
+    // 200 and the widest sentences drawn; then the quantity, the numerator
+    // and the denominator typed on F3 and F2 at the largest the input boxes
+    // take, and the solution they give.
+    void cantidad()
+    {
+        auto& f = App().Get<Form8>();
+        f.Show();
+        Cortes cortes;
+        f.MnuOpcDenLis[1]->Press();
+        QCOMPARE(f.IndiceDenominador, std::int16_t(1));
+
+        // The widest sentence of the draws at "&Hasta 20".
+        const QFontMetrics fm(f.TbTexto->focusWidget()->font());
+        int n0 = 1, d0 = 2, k0 = 1;
+        for (int n = 1; n <= 10; ++n)
+            for (int d = 2; d <= 20; ++d)
+                for (int k = 1; k <= 10; ++k)
+                    if (fm.horizontalAdvance(FraseCantidad(n, d, k * d))
+                        > fm.horizontalAdvance(FraseCantidad(n0, d0, k0 * d0))) {
+                        n0 = n;
+                        d0 = d;
+                        k0 = k;
+                    }
+        auto sorteo = [&](int n, int d, int k) {
+            seams->random.Push(RndPara(n, 10, 1));
+            seams->random.Push(RndPara(d, 19, 2));
+            seams->random.Push(RndPara(k, 10, 1));
+            f.Command2[0]->Press();
+            cortes.Mira(f);
+            f.Command2[2]->Press();
+            cortes.Mira(f);
+        };
+        sorteo(n0, d0, k0);
+        sorteo(7, 15, 7); // 105
+        QCOMPARE(f.Text2[2]->Text(), QStringLiteral("105"));
+        sorteo(10, 20, 10); // 200
+        Siembra(seams->random, 57, 3 * 200);
+        for (int i = 0; i < 200; ++i) {
+            f.Command2[0]->Press();
+            cortes.Mira(f);
+        }
+
+        // Typed values: 1000 and the largest whole number the boxes take.
+        for (QString valor : {"1000", "32767"}) {
+            seams->dialogs.inputAnswers = {valor};
+            seams->dialogs.msgAnswers = {kv::mb::Yes};
+            f.MnuOpcCan->Press();
+            QCOMPARE(f.Text2[2]->Text(), valor);
+            cortes.Mira(f);
+            seams->dialogs.inputAnswers = {valor, valor};
+            seams->dialogs.msgAnswers = {kv::mb::Yes};
+            f.MnuOpcFrac->Press();
+            QCOMPARE(f.Text2[1]->Text(), valor);
+            cortes.Mira(f);
+            f.Command2[2]->Press();
+            cortes.Mira(f);
+        }
+        // The widest sentence of typed values: the numerator, the
+        // denominator and the quantity whose words are the widest of all the
+        // input boxes take.
+        auto masAncho = [&](auto frase) {
+            int mejor = 0, ancho = 0;
+            for (int v = 2; v <= 32767; ++v)
+                if (const int a = fm.horizontalAdvance(frase(v)); a > ancho) {
+                    ancho = a;
+                    mejor = v;
+                }
+            return QString::number(mejor);
+        };
+        const QString n = masAncho([](int v) { return FraseCantidad(v, 2, 1); });
+        const QString d = masAncho([](int v) { return FraseCantidad(2, v, 1); });
+        const QString q = masAncho([](int v) { return FraseCantidad(2, 2, v); });
+        seams->dialogs.inputAnswers = {n, d};
+        seams->dialogs.msgAnswers = {kv::mb::Yes};
+        f.MnuOpcFrac->Press();
+        seams->dialogs.inputAnswers = {q};
+        seams->dialogs.msgAnswers = {kv::mb::Yes};
+        f.MnuOpcCan->Press();
+        QCOMPARE(f.TbTexto->Text(), FraseCantidad(n.toInt(), d.toInt(), q.toInt()));
+        cortes.Mira(f);
+        f.Command2[2]->Press();
+        cortes.Mira(f);
+        // The largest solution: 32767 of 32767 halves.
+        seams->dialogs.inputAnswers = {"32767", "2"};
+        seams->dialogs.msgAnswers = {kv::mb::Yes};
+        f.MnuOpcFrac->Press();
+        f.Command2[2]->Press();
+        cortes.Mira(f);
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // Prime factorisation: the product lines of nine factors (512, 768) and
+    // of four with a prime of three digits, typed on F2; seeded draws at
+    // "&Hasta 1000"; each solved with "&Ver solución".
+    void descomposicion()
+    {
+        auto& f = App().Get<Form6>();
+        f.Show();
+        Cortes cortes;
+        // The empty ladder is a template of 15 rows, of which the box shows
+        // eleven and scrolls to the rest as the caret goes down; a number up
+        // to 1000 takes ten at most (512, 768), and the solution's rows show.
+        const QString escalera = EscaleraVacia();
+        auto mira = [&] {
+            for (const QString& linea : kv::testing::TextsCut(f))
+                if (!(linea.startsWith(QStringLiteral("kalvori4::Form6.TbDesco ")) && f.TbDesco->Text() == escalera))
+                    cortes.Anota(linea);
+        };
+        auto resuelve = [&] {
+            mira();
+            f.Command2[2]->Press();
+            mira();
+        };
+        for (QString valor : {"512", "768", "808", "1000", "997", "96"}) {
+            seams->dialogs.inputAnswers = {valor};
+            f.MnuOpcInt->Press();
+            QCOMPARE(f.TbValor->Text(), valor);
+            resuelve();
+        }
+        QCOMPARE(f.TbFactores->Text(), QStringLiteral("2 * 2 * 2 * 2 * 2 * 3"));
+        f.MnuOpcValLis[3]->Press();
+        Siembra(seams->random, 57, 300);
+        for (int i = 0; i < 300; ++i) {
+            f.Command2[0]->Press();
+            resuelve();
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // The windows without range options, over seeded draws, each exercise
+    // before and after "&Ver solución": the fraction in pictures (with its
+    // words read again on F3), the tokens (with their letters, the L key),
+    // the fractions to order, the common denominator.
+    void sinOpciones()
+    {
+        Cortes cortes;
+        Siembra(seams->random, 57, 4000);
+
+        auto& graficas = App().Get<Form7>();
+        graficas.Show();
+        for (int i = 0; i < 100; ++i) {
+            graficas.Command2[0]->Press();
+            graficas.MnuOpcLee->Press();
+            cortes.Mira(graficas);
+            graficas.Command2[2]->Press();
+            cortes.Mira(graficas);
+        }
+
+        auto& expresa = App().Get<FRExpresa>();
+        expresa.Show();
+        kv::testing::PressKey(expresa.TBFrac[0], Qt::Key_L);
+        QVERIFY(expresa.MuestraLetras);
+        for (int i = 0; i < 100; ++i) {
+            expresa.Command2[0]->Press();
+            cortes.Mira(expresa);
+            expresa.Command2[2]->Press();
+            cortes.Mira(expresa);
+        }
+
+        auto& ordenar = App().Get<FRMComparaFrac>();
+        ordenar.Show();
+        for (int i = 0; i < 100; ++i) {
+            ordenar.Command2[0]->Press();
+            cortes.Mira(ordenar);
+            ordenar.Command2[2]->Press();
+            cortes.Mira(ordenar);
+        }
+
+        auto& comun = App().Get<FrmComun>();
+        comun.Show();
+        for (int i = 0; i < 100; ++i) {
+            comun.Command2[0]->Press();
+            cortes.Mira(comun);
+            comun.Command2[2]->Press();
+            cortes.Mira(comun);
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // The series at each of its eight levels, seeded draws, each before and
+    // after "&Ver solución".
+    void serie()
+    {
+        auto& f = App().Get<Form9>();
+        f.Show();
+        Cortes cortes;
+        Siembra(seams->random, 57, 8000);
+        for (int nivel = 0; nivel < 8; ++nivel) {
+            f.MnuOpcDifLis[nivel]->Press();
+            for (int i = 0; i < 60; ++i) {
+                f.Command2[0]->Press();
+                cortes.Mira(f);
+                f.Command2[2]->Press();
+                cortes.Mira(f);
+            }
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestTextosCompletos)
+#include "test_textoscompletos.moc"

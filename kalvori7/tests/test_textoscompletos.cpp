@@ -1,0 +1,205 @@
+// Every text of every activity window shows whole at every option: each
+// answer's verdict, every name of a polygon on its button, the word
+// problems of the bank with their largest data and their solutions,
+// measured in each control's own font against the room it has.
+
+#include "common/testing/programtest.h"
+#include "common/testing/rnd.h"
+#include "kalvori7/angulos.h"
+#include "kalvori7/app.h"
+#include "kalvori7/cuadrilateros.h"
+#include "kalvori7/poligonos.h"
+#include "kalvori7/problemas.h"
+#include "kalvori7/triangulos.h"
+
+#include <QFile>
+#include <QTest>
+
+using kalvori7::App;
+using kv::testing::RndPara;
+using kv::testing::Siembra;
+using kv::testing::TextsCut;
+
+namespace {
+
+// What a window does not show whole, each line with the moment it was seen.
+struct Cortes {
+    QStringList lista;
+    void Mira(kv::Form& f, const QString& cuando)
+    {
+        for (const QString& corte : TextsCut(f))
+            lista << cuando + QStringLiteral(": ") + corte;
+    }
+    QString Informe()
+    {
+        lista.removeDuplicates();
+        return lista.join(u'\n');
+    }
+};
+
+void Clic(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// Each answer button in turn on the figure shown, the window looked at
+// after each verdict.
+void CadaRespuesta(Cortes& cortes, kv::Form& f, kv::ControlArray<kv::CommandButton>& botones)
+{
+    for (int i : botones.Indexes()) {
+        Clic(botones[i]);
+        cortes.Mira(f, QStringLiteral("answer %1").arg(i));
+    }
+}
+
+} // namespace
+
+class TestTextosCompletos : public kv::testing::DataFileTest {
+    Q_OBJECT
+public:
+    TestTextosCompletos() : kv::testing::DataFileTest(App, QStringLiteral("Problemas7.dat")) {}
+
+private:
+    static QByteArray BancoDelCurso()
+    {
+        QFile banco(QFINDTESTDATA("../Recursos/Problemas7.dat"));
+        return banco.open(QIODevice::ReadOnly) ? banco.readAll() : QByteArray();
+    }
+
+private slots:
+    // Every kind of angle with each answer, with the degrees shown and not;
+    // typed measures, the widest and one out of range.
+    void angulos()
+    {
+        auto& f = App().Get<kalvori7::Form2>();
+        f.Show();
+        Cortes cortes;
+        Siembra(seams->random, 7103);
+        for (bool mostrar : {true, false}) {
+            if (!mostrar)
+                f.MnuOpcMos->Press();
+            for (int i = 0; i < 15; ++i) {
+                Clic(f.Command2);
+                cortes.Mira(f, QStringLiteral("new"));
+                CadaRespuesta(cortes, f, f.Command1);
+            }
+        }
+        for (const QString& grados : {QStringLiteral("179.5"), QStringLiteral("180"), QStringLiteral("888")}) {
+            f.Text2->SetText(grados);
+            kv::testing::PressKey(f.Text2, Qt::Key_Return);
+            cortes.Mira(f, QStringLiteral("typed %1").arg(grados));
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // Both classifications, every kind of triangle with each answer.
+    void triangulos()
+    {
+        auto& f = App().Get<kalvori7::Form3>();
+        f.Show();
+        Cortes cortes;
+        Siembra(seams->random, 7104);
+        for (int modo : {0, 1}) {
+            f.MnuOpcClaLis[modo]->Press();
+            for (int i = 0; i < 15; ++i) {
+                Clic(f.Command2);
+                cortes.Mira(f, QStringLiteral("new"));
+                CadaRespuesta(cortes, f, f.Command1);
+            }
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // Every kind of quadrilateral with each answer.
+    void cuadrilateros()
+    {
+        auto& f = App().Get<kalvori7::Form5>();
+        f.Show();
+        Cortes cortes;
+        Siembra(seams->random, 7105);
+        for (int i = 0; i < 20; ++i) {
+            Clic(f.Command2);
+            cortes.Mira(f, QStringLiteral("new"));
+            CadaRespuesta(cortes, f, f.Command1);
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // Up to a hundred sides: every number of sides asked for (F2), its name
+    // on a button and in the verdict.
+    void poligonos()
+    {
+        auto& f = App().Get<kalvori7::Form4>();
+        f.Show();
+        Cortes cortes;
+        Siembra(seams->random, 7106);
+        f.MnuOpcNumLis[2]->Press();
+        for (int lados = 3; lados <= 100; ++lados) {
+            seams->dialogs.inputAnswers.push_back(QString::number(lados));
+            f.MnuOpcNumEsp[3]->Press();
+            QCOMPARE(f.NumLados, lados);
+            cortes.Mira(f, QStringLiteral("%1 sides").arg(lados));
+            Clic(f.Command1[(f.BotonCorrecto + 1) % 4]);
+            cortes.Mira(f, QStringLiteral("%1 sides, wrong").arg(lados));
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // Every problem of the course's bank with its largest data, its
+    // solution and a verdict.
+    void problemas()
+    {
+        const QByteArray bytes = BancoDelCurso();
+        Escribe(bytes);
+        const int lineas = int(bytes.count('\n'));
+        auto& f = App().Get<kalvori7::FormProblemas>();
+        f.Show(kv::Modeless);
+        Cortes cortes;
+        for (int k = 0; k < lineas; ++k) {
+            while (seams->random.Remaining() > 0)
+                seams->random.Rnd();
+            seams->random.Push(RndPara(k, lineas, 0));
+            for (int dato = 0; dato < 9; ++dato)
+                seams->random.Push(0.9999999);
+            Clic(f.Command2[0]);
+            cortes.Mira(f, QStringLiteral("problem %1").arg(k));
+            Clic(f.Command1);
+            cortes.Mira(f, QStringLiteral("problem %1, wrong").arg(k));
+            Clic(f.Command2[2]);
+            cortes.Mira(f, QStringLiteral("problem %1, solution").arg(k));
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The teacher's editor on every problem of the course's bank, and the
+    // selection with each type ticked in turn.
+    void editorYSeleccion()
+    {
+        Escribe(BancoDelCurso());
+        Cortes cortes;
+        auto& editor = App().Get<kalvori7::DLGProblemas>();
+        editor.Show();
+        QListWidget* lista = editor.List1;
+        QVERIFY(lista->count() > 1);
+        for (int i = 0; i < lista->count(); ++i) {
+            lista->scrollToItem(lista->item(i));
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(i)).center());
+            QCOMPARE(lista->currentRow(), i);
+            cortes.Mira(editor, QStringLiteral("problem %1").arg(i));
+        }
+        editor.Unload();
+        auto& seleccion = App().Get<kalvori7::DLGSelProb>();
+        seleccion.Show();
+        cortes.Mira(seleccion, QStringLiteral("open"));
+        for (int i : seleccion.Check1.Indexes()) {
+            kv::CheckBox* caja = seleccion.Check1[i];
+            QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(8, caja->height() / 2));
+            cortes.Mira(seleccion, QStringLiteral("ticked %1").arg(i));
+        }
+        QCOMPARE(seleccion.Text1->Text(), QStringLiteral("18 enunciados disponibles"));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+};
+
+QTEST_MAIN(TestTextosCompletos)
+#include "test_textoscompletos.moc"
