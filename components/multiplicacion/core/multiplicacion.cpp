@@ -263,13 +263,15 @@ std::optional<QString> Multiplicacion::Ayuda(int fila, QStringView textoFila, in
 
 ComprobacionMultiplicacion Multiplicacion::Comprueba(QStringView resultado, const QStringList& filas) const
 {
+    // The product is compared digit by digit, never through a double: a
+    // product of 20 digits and one a unit off are different answers.
     ComprobacionMultiplicacion r;
+    const QString exacto = ProductoExacto();
     if (tipo_ == TipoMultiplicacion::Decimales) {
-        const QString exacto = ProductoExacto();
         r.correcto = !exacto.isEmpty() && ValorConComaExacto(resultado) == ValorConComaExacto(exacto);
         return r;
     }
-    r.correcto = Val(resultado) == producto_;
+    r.correcto = exacto.isEmpty() ? Val(resultado) == producto_ : ValExacto(resultado) == ValExacto(exacto);
     if (r.correcto)
         return r;
     for (int i = 0; i < filas_.size(); ++i) {
@@ -282,9 +284,10 @@ ComprobacionMultiplicacion Multiplicacion::Comprueba(QStringView resultado, cons
 
 QString Multiplicacion::TextoSolucion() const
 {
-    if (tipo_ == TipoMultiplicacion::Decimales)
-        return ProductoExacto();
-    return Str(producto_);
+    const QString exacto = ProductoExacto();
+    if (exacto.isEmpty() && tipo_ == TipoMultiplicacion::Enteros)
+        return Str(producto_);
+    return exacto;
 }
 
 QString VeredictoMultiplicacion(TipoMultiplicacion tipo, bool correcto, QStringView textoActual)

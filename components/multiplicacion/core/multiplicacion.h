@@ -117,19 +117,18 @@ public:
     // blanks, in a row that stands for no digit, or for decimal factors.
     std::optional<QString> Ayuda(int fila, QStringView textoFila, int cursor) const;
 
-    // The check of "&Hecho". Whole factors: the result's leading number must
-    // equal ValorProducto exactly; when it does not, every row whose text,
-    // with leading blanks removed, differs from TextoFila is listed.
-    // Decimal factors: the result is read as ValorConComa reads it, but
-    // exactly, and must equal ProductoExacto in value (leading zeros,
-    // trailing decimal zeros and "." for "," do not matter); rows are never
-    // listed.
+    // The check of "&Hecho", exact at every size. Whole factors: the
+    // result's leading number (as Val reads it, but exactly) must equal
+    // ProductoExacto; when it does not, every row whose text, with leading
+    // blanks removed, differs from TextoFila is listed. Decimal factors: the
+    // result is read as ValorConComa reads it, but exactly, and must equal
+    // ProductoExacto in value (leading zeros, trailing decimal zeros and "."
+    // for "," do not matter); rows are never listed.
     ComprobacionMultiplicacion Comprueba(QStringView resultado, const QStringList& filas) const;
 
-    // The result shown by "&Ver solución": for whole factors the system
-    // number text (exponent form from 10^15 on, "1,2E+17"); for decimal
-    // factors ProductoExacto, with exactly DecimalesFactor1 + DecimalesFactor2
-    // places ("10,00").
+    // The result shown by "&Ver solución": ProductoExacto, every digit
+    // written out ("99999999980000000001"); for decimal factors with exactly
+    // DecimalesFactor1 + DecimalesFactor2 places ("10,00").
     QString TextoSolucion() const;
 
 private:
