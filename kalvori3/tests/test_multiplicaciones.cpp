@@ -58,6 +58,15 @@ std::function<void(kv::Form&)> Elige(QList<int> digitos, bool aceptar = true)
     };
 }
 
+// The factor boxes, the rows and the result box.
+QList<kv::TextBox*> CajasDeNumeros(Form3& f)
+{
+    QList<kv::TextBox*> r{f.TbFactor[0], f.TbFactor[1]};
+    for (int i : f.TbParcial.Indexes())
+        r << f.TbParcial[i];
+    return r << f.TBResultado;
+}
+
 } // namespace
 
 class TestForm3 : public kv::testing::ProgramTest {
@@ -172,14 +181,17 @@ private slots:
         const int n = int(filas.size());
         QCOMPARE(f.TbParcial.Count(), n);
         QCOMPARE(f.ValorProducto(), 123 * f2);
-        // Rows 500 twips apart from 2600, the rule and the result under them.
+        // Rows 500 twips apart from 2600, the rule and the result under them;
+        // rows, result and factors end on one right edge.
         for (int i = 0; i < n; ++i) {
             QCOMPARE(f.TbParcial[i]->widget()->y(), kv::Px(2600 + 500 * i));
-            QCOMPARE(f.TbParcial[i]->widget()->x(), kv::Px(1250));
+            QCOMPARE(f.TbParcial[i]->widget()->x(), kv::Px(250));
+            QCOMPARE(f.TbParcial[i]->widget()->geometry().right(), f.TbFactor[1]->widget()->geometry().right());
             QVERIFY(f.TbParcial[i]->Visible());
             QCOMPARE(f.TbParcial[i]->Text(), QString());
         }
         QCOMPARE(f.TBResultado->widget()->y(), kv::Px(2600 + 500 * n));
+        QCOMPARE(f.TBResultado->widget()->geometry(), f.TbParcial[0]->widget()->geometry().translated(0, kv::Px(2600 + 500 * n) - kv::Px(2600)));
         QCOMPARE(f.labIgual->widget()->y(), kv::Px(2600 + 500 * n));
         QCOMPARE(f.Line2->Y1(), 2600 + 500 * n);
         QCOMPARE(f.Line2->Y2(), 2600 + 500 * n);
@@ -298,6 +310,26 @@ private slots:
         QCOMPARE(f.TBResultado->Text(), producto);
         QTest::mouseClick(f.Command1->widget(), Qt::LeftButton);
         QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado correcto "));
+    }
+
+    void textosCompletosEnLasMayoresCifras()
+    {
+        // 10 x 10 digits, the menus' largest choice, with a second factor
+        // of nines and of picked digits: factors, sign, every row of the
+        // staircase and the twenty-digit result show whole after "&Ver
+        // solución", each row's last digit under its column.
+        Form3& f = Abre();
+        f.MnuOpcCi1Lis[9]->Press();
+        for (int semilla : {1, 2}) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.MnuOpcCi2Lis[9]->Press();
+            QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
+            QStringList cortados;
+            for (kv::TextBox* t : CajasDeNumeros(f))
+                if (const QString o = kv::testing::TextOverflow(t, t->Text()); !o.isEmpty())
+                    cortados << t->Name + QStringLiteral(" «") + t->Text() + QStringLiteral("»: ") + o;
+            QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
+        }
     }
 
     void comprobacion_data()

@@ -31,6 +31,15 @@ int Marcado(const kv::MenuArray& lista)
     return -1;
 }
 
+// The factor boxes, the rows and the result box.
+QList<kv::TextBox*> CajasDeNumeros(Form4& f)
+{
+    QList<kv::TextBox*> r{f.TbFactor[0], f.TbFactor[1]};
+    for (int i : f.TbParcial.Indexes())
+        r << f.TbParcial[i];
+    return r << f.TbResultado;
+}
+
 } // namespace
 
 class TestForm4 : public kv::testing::ProgramTest {
@@ -57,6 +66,29 @@ private:
     }
 
 private slots:
+    void textosCompletosEnLasMayoresCifras()
+    {
+        // 10 digits and 5 decimals in each factor, the menus' largest
+        // choices, drawn and picked: factors, every row of the staircase
+        // and the result of 31 characters show whole after "&Ver
+        // solución".
+        Form4& f = Abre();
+        f.MnuOpcCi1Lis[9]->Press();
+        f.MnuOpcDe1Lis[5]->Press();
+        f.MnuOpcCi2Lis[9]->Press();
+        for (int semilla : {1, 2}) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.MnuOpcDe2Lis[5]->Press();
+            QCOMPARE(f.TbParcial.Count(), 15);
+            QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
+            QStringList cortados;
+            for (kv::TextBox* t : CajasDeNumeros(f))
+                if (const QString o = kv::testing::TextOverflow(t, t->Text()); !o.isEmpty())
+                    cortados << t->Name + QStringLiteral(" «") + t->Text() + QStringLiteral("»: ") + o;
+            QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
+        }
+    }
+
     void carga()
     {
         // Int(100 * Rnd) + 1: 6 is drawn again, then 12 and 34.
@@ -86,9 +118,10 @@ private slots:
         QVERIFY(en(f.TbFactor[0], 1250, 600, 3000));
         QVERIFY(en(f.TbFactor[1], 1250, 1100, 3000));
         QVERIFY(en(f.LabX, 750, 1100, 500));
-        QVERIFY(en(f.TbParcial[0], 750, 1600, 3500));
-        QVERIFY(en(f.TbParcial[1], 750, 2100, 3500));
-        QVERIFY(en(f.TbResultado, 750, 2600, 3500));
+        // Rows and result end where the factors do.
+        QVERIFY(en(f.TbParcial[0], 0, 1600, 4250));
+        QVERIFY(en(f.TbParcial[1], 0, 2100, 4250));
+        QVERIFY(en(f.TbResultado, 0, 2600, 4250));
         QVERIFY(en(f.Command1, 5750, 1100, 1500));
         QVERIFY(en(f.Command2[0], 5750, 2100, 1500));
         QVERIFY(en(f.Command2[1], 5000, 2600, 1500));
@@ -99,7 +132,8 @@ private slots:
         QCOMPARE(f.Line2->Y1(), 2600);
         for (kv::TextBox* t : {f.TbFactor[0], f.TbFactor[1], f.TbParcial[0], f.TbResultado.data()}) {
             QCOMPARE(t->Font().family(), kv::FontFamilyFor(QStringLiteral("Courier New")));
-            QCOMPARE(t->Font().pointSizeF(), 11.25);
+            // The result box alone a size smaller: 31 characters.
+            QCOMPARE(t->Font().pointSizeF(), t == f.TbResultado ? 10.5 : 11.25);
         }
         QCOMPARE(f.TbResultado->Name, QStringLiteral("TbResultado"));
         QCOMPARE(f.tbResultados->Name, QStringLiteral("tbResultados"));

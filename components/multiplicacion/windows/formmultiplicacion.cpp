@@ -54,7 +54,7 @@ void FormMultiplicacion::Design()
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("S&alir (Alt-F4)"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
 
-    SetClientSize(10800, 7800);
+    SetClientSize(10800, d.altoCliente);
     SetWindowState(Maximized);
 
     TbTítulo = New<TextBox>(QStringLiteral("TbTítulo"), 475, d.tituloTop, 4050, 400);
@@ -65,7 +65,8 @@ void FormMultiplicacion::Design()
     TbTítulo->TabIndex = 0;
 
     for (int i = 0; i < 2; ++i) {
-        TextBox* f = TbFactor.Add(i, New<TextBox>(QStringLiteral("TbFactor"), 1250, d.factoresTop + 500 * i, 3000, 500));
+        TextBox* f = TbFactor.Add(i, New<TextBox>(QStringLiteral("TbFactor"), d.factoresLeft, d.factoresTop + 500 * i,
+                                                                   d.factoresWidth, 500));
         f->SetLocked(true);
         f->SetAlignment(AlignRight);
         f->SetFont(FuenteNumeros(d));
@@ -107,7 +108,8 @@ void FormMultiplicacion::Design()
 
     CajaResultado = New<TextBox>(d.nombreResultado, d.filasLeft, y, d.filasWidth, 500);
     CajaResultado->SetAlignment(AlignRight);
-    CajaResultado->SetFont(FuenteNumeros(d));
+    CajaResultado->SetFont(d.puntosResultado > 0 ? DesignFont(QStringLiteral("Courier New"), d.puntosResultado)
+                                                 : FuenteNumeros(d));
     CajaResultado->TabIndex = 5;
     CajaResultado->KeyUp = [this](int& k, int s) { Resultado_KeyUp(k, s); };
     CajaResultado->Change = [this] { Resultado_Change(); };

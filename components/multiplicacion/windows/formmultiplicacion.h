@@ -27,12 +27,24 @@ class DialogoTablas;
 
 // What one window of the family lays out of its own, in twips. The defaults
 // are those of the whole-number window.
+//
+// The number boxes are right-aligned on one right edge, 4250, so that each
+// digit stands under its column; they are as wide as their longest text at
+// the menus' largest choices needs (10 x 10 digits, a row of 11 digits and 9
+// blanks, a result of 20 digits; with decimals 15 positions each, a result of
+// 30 digits and a comma).
 struct DisenoMultiplicacion {
     int tituloTop = 785;      // TbTítulo
     int factoresTop = 1600;   // TbFactor(0); TbFactor(1) and LabX 500 below, the rule 1000 below
+    int factoresLeft = 1000;  // TbFactor(0) and (1)
+    int factoresWidth = 3250; // "x     " and ten digits
     double puntosNumeros = 15.75; // the number boxes, in "Courier New"
-    int filasLeft = 1250;     // the rows and the result
-    int filasWidth = 3000;
+    // The result box alone, where its longest text does not fit at
+    // puntosNumeros in the room the window has (0: puntosNumeros).
+    double puntosResultado = 0;
+    int filasLeft = 250;      // the rows and the result
+    int filasWidth = 4000;
+    int altoCliente = 8200;   // room for the rows of the largest second factor and the result
     int botonesLeft = 7500;   // "&Borrar" and Text1; "&Hecho" and "&Continuar" 750 to the right,
                               // "&Ver solución" 1500
     int contadorTop = 7000;   // the counter box, Left 5000, 3000 x 495
