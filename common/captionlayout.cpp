@@ -7,7 +7,7 @@ namespace kv {
 
 CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, const QPaintDevice* device, const QRect& room,
                              int flags)
-    : room_(room), flags_(flags), layout_(QString(), font, device)
+    : caption_(caption), room_(room), flags_(flags), layout_(QString(), font, device)
 {
     QString text = caption;
     bool mnemonic = false;
@@ -102,6 +102,27 @@ bool CaptionLayout::fitIsCertain() const
     if (flags_ & Qt::TextWordWrap)
         return false;
     return qAbs(bounds_.toAlignedRect().width() - room_.width()) > margin_;
+}
+
+bool CaptionLayout::showsWhole() const
+{
+    if (fitIsCertain())
+        return fits();
+    const QRect r = QFontMetrics(layout_.font()).boundingRect(room_, flags_, caption_);
+    return r.width() <= room_.width() && (!(flags_ & Qt::TextWordWrap) || r.height() <= room_.height());
+}
+
+int CaptionLayout::inkBottom() const
+{
+    const qreal top = bounds_.y() - room_.y();
+    if (empty_ || layout_.lineCount() == 0)
+        return qCeil(top);
+    const QTextLine last = layout_.lineAt(layout_.lineCount() - 1);
+    const QString text = layout_.text().mid(last.textStart(), last.textLength()).trimmed();
+    if (text.isEmpty())
+        return qCeil(top + last.y());
+    const QRectF ink = QFontMetricsF(layout_.font()).tightBoundingRect(text);
+    return qCeil(top + last.y() + last.ascent() + ink.bottom());
 }
 
 void CaptionLayout::draw(QPainter& p, const QString& caption) const

@@ -28,6 +28,12 @@ public:
     // as a run of its own, which loses the kerning on either side of it: on
     // one line, near the room's edge, or wrapped, the answers may differ.
     bool fitIsCertain() const;
+    // Whether the text shows whole: fits(), or, where the key's kerning
+    // makes it uncertain, the text measured without its underlined key.
+    bool showsWhole() const;
+    // The lowest pixel row that the ink of the last line reaches, from the
+    // room's top (past the room's height when the ink is clipped there).
+    int inkBottom() const;
     // The rectangle the text covers, as QPainter::drawText reports it.
     QRect bounds() const { return bounds_.toAlignedRect(); }
     // Draws `caption` (the text given to the constructor) with the
@@ -35,6 +41,7 @@ public:
     void draw(QPainter& p, const QString& caption) const;
 
 private:
+    QString caption_;
     QRect room_;
     int flags_;
     QTextLayout layout_;

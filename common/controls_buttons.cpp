@@ -10,63 +10,48 @@
 namespace kv {
 namespace {
 
-// Whether the caption fits `room` in `font` with `flags`, measured without
-// its underlined key.
-bool MeasuredFits(const QString& caption, const QFont& font, const QRect& room, int flags)
-{
-    const QRect r = QFontMetrics(font).boundingRect(room, flags, caption);
-    return r.width() <= room.width() && (!(flags & Qt::TextWordWrap) || r.height() <= room.height());
-}
-
-// Whether `c`, the caption laid out in `font` with `flags`, fits its room.
-// One line fits by its width (a line taller than the room is centred and
-// clipped, as the design's own face would be); wrapped lines must fit the
-// height too. The layout answers unless its key's kerning could change the
-// answer.
-bool Fits(const CaptionLayout& c, const QString& caption, const QFont& font, const QRect& room, int flags)
-{
-    return c.fitIsCertain() ? c.fits() : MeasuredFits(caption, font, room, flags);
-}
-
 // The face in which a caption fits `room`, closest to the design first:
-// the font given on one line; the narrow face of its family on one line;
-// either of them wrapped onto the lines that the room's height allows; then
-// the narrow face a little smaller. The last try is used when nothing fits.
-// `use` receives the face and the caption's layout in it.
+// the font given, on one line, then wrapped onto the lines that the room's
+// height allows; the narrow face of its family the same two ways; then the
+// narrow face a little smaller. The last try is used when nothing fits.
+// `use` receives the face and the caption's layout in it. Returns the try
+// that fitted: 0 for the font given, 1 for a fallback, -1 for none.
 template <class Use>
-bool FitCaption(const QString& caption, const QFont& font, const QPaintDevice* device, const QRect& room,
+int FitCaption(const QString& caption, const QFont& font, const QPaintDevice* device, const QRect& room,
                 int alignment, Use use)
 {
     const int oneLine = alignment | Qt::TextShowMnemonic;
     const int wrapped = oneLine | Qt::TextWordWrap;
     auto tryFace = [&](const QFont& f, int flags) {
         const CaptionLayout c(caption, f, device, room, flags);
-        if (!caption.isEmpty() && !Fits(c, caption, f, room, flags))
+        if (!caption.isEmpty() && !c.showsWhole())
             return false;
         use(f, c);
         return true;
     };
-    if (tryFace(font, oneLine))
-        return true;
+    if (tryFace(font, oneLine) || tryFace(font, wrapped))
+        return 0;
     QFont narrow = font;
     if (font.family() == FontFamilyFor(QStringLiteral("Arial")))
         narrow.setFamily(FontFamilyFor(QStringLiteral("Arial Narrow")));
-    if (tryFace(narrow, oneLine) || tryFace(font, wrapped) || tryFace(narrow, wrapped))
-        return true;
+    if (tryFace(narrow, oneLine) || tryFace(narrow, wrapped))
+        return 1;
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
     for (double step = 0.5; step <= 0.15 * size; step += 0.5) {
         narrow.setPointSizeF(size - step);
         for (int flags : {oneLine, wrapped})
             if (tryFace(narrow, flags))
-                return true;
+                return 1;
     }
     use(narrow, CaptionLayout(caption, narrow, device, room, wrapped));
-    return false;
+    return -1;
 }
 
-bool CaptionFits(const QWidget& w, const QRect& room, const QString& caption, int alignment)
+CaptionFit MeasureCaption(const QWidget& w, const QRect& room, const QString& caption, int alignment)
 {
-    return FitCaption(caption, w.font(), &w, room, alignment, [](const QFont&, const CaptionLayout&) {});
+    const int fitted = FitCaption(caption, w.font(), &w, room, alignment, [](const QFont&, const CaptionLayout&) {});
+    const CaptionLayout own(caption, w.font(), &w, room, alignment | Qt::TextShowMnemonic);
+    return CaptionFit{fitted == 0, fitted >= 0, own.bounds().width(), room.width()};
 }
 
 void DrawCaption(QPainter& p, const QWidget& w, const QRect& room, const QString& caption, int alignment,
@@ -195,7 +180,7 @@ QRect CommandButton::captionRoom() const
     return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
 }
 
-bool CommandButton::CaptionWhole() const { return CaptionFits(*this, captionRoom(), text(), Qt::AlignCenter); }
+CaptionFit CommandButton::CaptionShown() const { return MeasureCaption(*this, captionRoom(), text(), Qt::AlignCenter); }
 
 Control* CommandButton::CloneInto(QWidget* parent) const
 {
@@ -264,9 +249,9 @@ QRect CheckBox::captionRoom() const
     return style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
 }
 
-bool CheckBox::CaptionWhole() const
+CaptionFit CheckBox::CaptionShown() const
 {
-    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
+    return MeasureCaption(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 Control* CheckBox::CloneInto(QWidget* parent) const
@@ -324,9 +309,9 @@ QRect OptionButton::captionRoom() const
     return style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
 }
 
-bool OptionButton::CaptionWhole() const
+CaptionFit OptionButton::CaptionShown() const
 {
-    return CaptionFits(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
+    return MeasureCaption(*this, captionRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 Control* OptionButton::CloneInto(QWidget* parent) const

@@ -10,13 +10,25 @@
 
 namespace kv {
 
+// How a button's caption shows in its room: whole in the button's own face
+// (on one line, or wrapped onto the lines the room's height allows), whole
+// only in the narrow face or a smaller size, or cut even so; and the width
+// the own face needs on one line against the room's width, in pixels.
+struct CaptionFit {
+    bool ownFace = true;
+    bool whole = true;
+    int needs = 0;
+    int has = 0;
+};
+
 // ---------------------------------------------------------- CommandButton
 // A command button; with the graphical style its background colour shows.
 // Enter on a focused button clicks it; its access key does what a press of
 // the mouse does: it moves the focus to the button (the control that had it
 // validates and loses it), then clicks it. A caption too wide for one line
-// wraps onto the lines the button's height allows, in a narrower or slightly
-// smaller face when the design's does not fit.
+// wraps onto the lines the button's height allows; only when the design's
+// face does not fit either way is it drawn in a narrower or slightly
+// smaller face.
 class CommandButton : public QPushButton, public Control {
     Q_OBJECT
 public:
@@ -36,8 +48,9 @@ public:
     Control* CloneInto(QWidget* parent) const override;
     QString AccessCaption() const override { return text(); }
     void AccessKeyPressed() override;
-    // Whether the caption shows whole (in some face that fits).
-    bool CaptionWhole() const;
+    // How the caption shows; whole only in the button's own face.
+    CaptionFit CaptionShown() const;
+    bool CaptionWhole() const { return CaptionShown().ownFace; }
 
 protected:
     bool event(QEvent* e) override;
@@ -64,8 +77,9 @@ public:
     Control* CloneInto(QWidget* parent) const override;
     QString AccessCaption() const override { return text(); }
     void AccessKeyPressed() override;
-    // Whether the caption shows whole (in some face that fits).
-    bool CaptionWhole() const;
+    // How the caption shows; whole only in the button's own face.
+    CaptionFit CaptionShown() const;
+    bool CaptionWhole() const { return CaptionShown().ownFace; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -89,8 +103,9 @@ public:
     Control* CloneInto(QWidget* parent) const override;
     QString AccessCaption() const override { return text(); }
     void AccessKeyPressed() override;
-    // Whether the caption shows whole (in some face that fits).
-    bool CaptionWhole() const;
+    // How the caption shows; whole only in the button's own face.
+    CaptionFit CaptionShown() const;
+    bool CaptionWhole() const { return CaptionShown().ownFace; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,5 +1,10 @@
 #include "common/testing/testkit.h"
 
+#include "common/captionlayout.h"
+#include "common/controls_buttons.h"
+#include "common/controls_label.h"
+#include "common/keys.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +23,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace kv::testing {
 
@@ -201,15 +207,19 @@ QStringList TabOrder(Control* from)
     return names;
 }
 
-QString TextOverflow(TextBox* box, const QString& text)
+namespace {
+
+// What a text needs and the room it has, in pixels.
+struct Medida {
+    QSize necesita;
+    QRect sitio;
+    bool entera = true;
+};
+
+// The text in a box as TextOverflow below describes it; nothing for a
+// control that is not a text box.
+std::optional<Medida> MideEnCaja(TextBox* box, const QString& text)
 {
-    auto falta = [](QSize necesita, QRect sitio) {
-        return QStringLiteral("needs %1x%2 px in %3x%4")
-            .arg(necesita.width())
-            .arg(necesita.height())
-            .arg(sitio.width())
-            .arg(sitio.height());
-    };
     if (auto* line = qobject_cast<QLineEdit*>(box->focusWidget())) {
         // The text area as QLineEdit paints it: the style's contents rect,
         // less the text margins and the editor's own 2 pixels on each side;
@@ -231,13 +241,12 @@ QString TextOverflow(TextBox* box, const QString& text)
         const int base = area.top() + (area.height() - fm.height() + 1) / 2 + fm.ascent();
         const QRect tinta = fm.tightBoundingRect(text).translated(0, base);
         const bool tintaDentro = tinta.top() >= area.top() && tinta.bottom() <= area.bottom();
-        if (ancho <= sitio.width() && (text.trimmed().isEmpty() || tintaDentro))
-            return {};
-        return falta(QSize(ancho, tinta.height()), sitio);
+        return Medida{QSize(ancho, tinta.height()), sitio,
+                      ancho <= sitio.width() && (text.trimmed().isEmpty() || tintaDentro)};
     }
     auto* plain = qobject_cast<QPlainTextEdit*>(box->focusWidget());
     if (!plain)
-        return QStringLiteral("not a text box");
+        return std::nullopt;
     // The page is the editor's viewport, less the document's margin; the
     // lines start below the top margin.
     const int margen = int(plain->document()->documentMargin());
@@ -249,9 +258,102 @@ QString TextOverflow(TextBox* box, const QString& text)
         t.chop(1);
     const QRect necesita =
         QFontMetrics(plain->font()).boundingRect(QRect(0, 0, sitio.width(), 1 << 20), Qt::TextWordWrap, t);
-    if (necesita.width() <= sitio.width() && necesita.height() <= sitio.height())
+    return Medida{necesita.size(), sitio,
+                  necesita.width() <= sitio.width() && necesita.height() <= sitio.height()};
+}
+
+} // namespace
+
+QString TextOverflow(TextBox* box, const QString& text)
+{
+    const std::optional<Medida> m = MideEnCaja(box, text);
+    if (!m)
+        return QStringLiteral("not a text box");
+    if (m->entera)
         return {};
-    return falta(necesita.size(), sitio);
+    return QStringLiteral("needs %1x%2 px in %3x%4")
+        .arg(m->necesita.width())
+        .arg(m->necesita.height())
+        .arg(m->sitio.width())
+        .arg(m->sitio.height());
+}
+
+namespace {
+
+// What a label needs: its caption laid out as the label draws it, within
+// the label's inner area; on one line or wrapped at its width, the ink of
+// the last line inside its height.
+Medida MideEtiqueta(Label& label)
+{
+    const QRect sitio = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
+    const CaptionLayout texto(label.Caption(), label.font(), &label, sitio, flags);
+    const QSize necesita(texto.bounds().width(), texto.inkBottom());
+    return Medida{necesita, sitio, necesita.width() <= sitio.width() && necesita.height() <= sitio.height()};
+}
+
+} // namespace
+
+QStringList TextsCut(Form& form)
+{
+    QStringList cortados;
+    if (!form.window())
+        return cortados;
+    const QString ventana = form.window()->objectName();
+    for (Control* c : form.Controls()) {
+        QWidget* w = c->widget();
+        if (!w->isVisibleTo(form.window()))
+            continue;
+        QString texto;
+        int necesita = 0, tiene = 0;
+        auto corta = [&](const Medida& m, bool mideAncho, bool mideAlto) {
+            if (m.entera)
+                return false;
+            if (mideAncho && m.necesita.width() > m.sitio.width()) {
+                necesita = m.necesita.width();
+                tiene = m.sitio.width();
+                return true;
+            }
+            if (!mideAlto)
+                return false;
+            necesita = m.necesita.height();
+            tiene = m.sitio.height();
+            return true;
+        };
+        auto boton = [&](const CaptionFit& fit, const QString& caption) {
+            texto = CaptionText(caption);
+            necesita = fit.needs;
+            tiene = fit.has;
+            return !fit.ownFace;
+        };
+        bool cortado = false;
+        if (auto* box = dynamic_cast<TextBox*>(c)) {
+            // A scroll bar of the box shows the rest of the text that way.
+            const auto* plain = qobject_cast<const QPlainTextEdit*>(box->focusWidget());
+            const auto* line = qobject_cast<const QLineEdit*>(box->focusWidget());
+            texto = line ? line->displayText() : box->Text();
+            if (const std::optional<Medida> m = MideEnCaja(box, texto))
+                cortado = corta(*m, !plain || plain->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff,
+                                !plain || plain->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+        } else if (auto* label = dynamic_cast<Label*>(c)) {
+            texto = CaptionText(label->Caption());
+            cortado = !texto.isEmpty() && corta(MideEtiqueta(*label), true, true);
+        } else if (auto* b = dynamic_cast<CommandButton*>(c)) {
+            cortado = boton(b->CaptionShown(), b->Caption());
+        } else if (auto* k = dynamic_cast<CheckBox*>(c)) {
+            cortado = boton(k->CaptionShown(), k->Caption());
+        } else if (auto* o = dynamic_cast<OptionButton*>(c)) {
+            cortado = boton(o->CaptionShown(), o->Caption());
+        }
+        if (!cortado)
+            continue;
+        const QString control = c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name;
+        cortados << QStringLiteral("%1.%2 «%3»: needs %4 px, has %5 px")
+                        .arg(ventana, control, texto)
+                        .arg(necesita)
+                        .arg(tiene);
+    }
+    return cortados;
 }
 
 bool ShowAndActivate(Form& form, int mode)
@@ -274,6 +376,8 @@ QStringList CutCaptions(Program& program)
         if (!form->IsLoaded())
             continue;
         for (Control* c : form->Controls()) {
+            // Whole in the window's own face: a caption that only fits
+            // in the narrow face or a smaller size counts as cut.
             bool whole = true;
             if (auto* b = dynamic_cast<CommandButton*>(c))
                 whole = b->CaptionWhole();

@@ -142,11 +142,25 @@ QStringList TabOrder(Control* from);
 // as many lines as the page holds. Empty when it shows whole; otherwise the
 // size the text needs and the room there is, for a failure message.
 QString TextOverflow(TextBox* box, const QString& text);
+// Every visible control of `form` (its client area, frames and picture boxes included)
+// whose text does not show whole, one line each:
+//   "Window.Control(index) «text»: needs N px, has M px"
+// It measures, in the control's own font:
+// - single-line text boxes: the text's advance against the box's inner text width (and
+//   the ink inside its height);
+// - multi-line text boxes and word-wrapped labels: the text laid out at the inner width,
+//   every line, against the inner height (a box's scroll bar shows the rest its way);
+// - one-line labels: the advance against the label's width (its height too);
+// - captions of command buttons, check boxes and option buttons: a caption that only fits
+//   after the runtime falls back to the narrow face or a smaller size counts as cut.
+// Empty when every text shows whole.
+QStringList TextsCut(Form& form);
 // Shows a window and waits until it is exposed and active.
 bool ShowAndActivate(Form& form, int mode = Modeless);
 // Loads every declared window of a program and lists the captions of
-// buttons, check boxes and option buttons that do not show whole
-// ("Window.Control: caption"); the windows are unloaded again.
+// buttons, check boxes and option buttons that do not show whole in their
+// own face, one line or wrapped (as TextsCut measures them):
+// "Window.Control: caption". The windows are unloaded again.
 QStringList CutCaptions(Program& program);
 // Loads every declared window of a program and lists each visible control
 // that does not lie wholly inside the inner area of its container (the

@@ -136,6 +136,58 @@ public:
     }
 };
 
+// One control of each kind that shows text, cut, beside one that shows it
+// whole ("Corta..." and "Cabe..."); a hidden one and one whose scroll bar
+// shows the rest are not cut for the pupil.
+class Textos : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    QPointer<CommandButton> CortaBoton;
+
+    void Design() override
+    {
+        SetClientSize(9000, 6000);
+        const QString frase = QStringLiteral("Una frase que no cabe en tan poco sitio");
+        New<TextBox>(QStringLiteral("CortaLinea"), 100, 100, 600, 300)->SetText(QStringLiteral("1234567890"));
+        New<TextBox>(QStringLiteral("CabeLinea"), 800, 100, 1500, 300)->SetText(QStringLiteral("1234567890"));
+        New<TextBox>(QStringLiteral("CortaMulti"), 100, 500, 1500, 500, true)->SetText(frase);
+        New<TextBox>(QStringLiteral("CabeMulti"), 1700, 500, 3000, 900, true)->SetText(frase);
+        auto* barra = New<TextBox>(QStringLiteral("ConBarra"), 4800, 500, 1500, 500, true);
+        barra->SetScrollBars(2);
+        barra->SetText(frase);
+        New<Label>(QStringLiteral("CortaEtiqueta"), 100, 1500, 1500, 250)->SetCaption(frase);
+        New<Label>(QStringLiteral("CabeEtiqueta"), 1700, 1500, 3000, 900)->SetCaption(frase);
+        auto* lineaCorta = New<Label>(QStringLiteral("CortaUnaLinea"), 100, 2500, 1500, 250);
+        auto* lineaBaja = New<Label>(QStringLiteral("CortaUnaLineaBaja"), 1700, 2500, 6000, 90);
+        auto* lineaCabe = New<Label>(QStringLiteral("CabeUnaLinea"), 1700, 2700, 6000, 300);
+        for (Label* l : {lineaCorta, lineaBaja, lineaCabe}) {
+            l->SetWordWrap(false);
+            l->SetCaption(QStringLiteral("&Valor inicial de la serie"));
+        }
+        // Wide enough for the caption in the narrow face only.
+        CortaBoton = New<CommandButton>(QStringLiteral("CortaBoton"), 100, 3200, 1500, 375);
+        CortaBoton->SetCaption(QStringLiteral("&Compleja o incompleja"));
+        New<CommandButton>(QStringLiteral("CabeBoton"), 1700, 3200, 3000, 375)
+            ->SetCaption(QStringLiteral("&Compleja o incompleja"));
+        // Two lines of the window's own face.
+        New<CommandButton>(QStringLiteral("CabeBotonEnDosLineas"), 4800, 3200, 1500, 700)
+            ->SetCaption(QStringLiteral("&Compleja o incompleja"));
+        New<CheckBox>(QStringLiteral("CortaCasilla"), 100, 4000, 1000, 300)
+            ->SetCaption(QStringLiteral("Con alguna de las seleccionadas"));
+        New<CheckBox>(QStringLiteral("CabeCasilla"), 1700, 4000, 4000, 300)
+            ->SetCaption(QStringLiteral("Con alguna de las seleccionadas"));
+        auto* marco = New<Frame>(QStringLiteral("Marco"), 100, 4400, 6000, 1400);
+        NewIn<OptionButton>(marco, QStringLiteral("CortaOpcion"), 100, 300, 1000, 300)
+            ->SetCaption(QStringLiteral("Con todas las seleccionadas"));
+        NewIn<OptionButton>(marco, QStringLiteral("CabeOpcion"), 1700, 300, 4000, 300)
+            ->SetCaption(QStringLiteral("Con todas las seleccionadas"));
+        auto* oculta = New<TextBox>(QStringLiteral("Oculta"), 100, 5850, 300, 100);
+        oculta->SetText(QStringLiteral("1234567890"));
+        oculta->SetVisible(false);
+    }
+};
+
 // The position of the text at the top left of a multi-line box's page: 0
 // when its first line shows.
 int PrimeraVisible(TextBox* box)
@@ -1159,6 +1211,33 @@ private slots:
                      QStringLiteral("final"));
             f.Unload();
         }
+    }
+
+    // The test kit names every control whose text the pupil cannot read
+    // whole, of every kind that shows text, with what it needs and has.
+    void textsCutAreNamed()
+    {
+        Textos& f = program->Get<Textos>();
+        f.Show();
+        // The button's caption fits, but only in the narrow face.
+        QVERIFY(f.CortaBoton->CaptionShown().whole);
+        const QStringList cortados = testing::TextsCut(f);
+        QStringList nombres;
+        static const QRegularExpression formato(
+            QStringLiteral("^(.+?)\\.(\\w+) «[^»]*»: needs (\\d+) px, has (\\d+) px$"));
+        for (const QString& c : cortados) {
+            const QRegularExpressionMatch m = formato.match(c);
+            QVERIFY2(m.hasMatch(), qPrintable(c));
+            QCOMPARE(m.captured(1), f.window()->objectName());
+            QVERIFY2(m.captured(3).toInt() > m.captured(4).toInt(), qPrintable(c));
+            nombres << m.captured(2);
+        }
+        nombres.sort();
+        QCOMPARE(nombres, (QStringList{"CortaBoton", "CortaCasilla", "CortaEtiqueta", "CortaLinea", "CortaMulti",
+                                       "CortaOpcion", "CortaUnaLinea", "CortaUnaLineaBaja"}));
+        // The same measure for the program-wide check of captions.
+        QVERIFY(!f.CortaBoton->CaptionWhole());
+        f.Unload();
     }
 
     // Text boxes, locked ones and multi-line ones included, raise the mouse
