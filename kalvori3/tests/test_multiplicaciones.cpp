@@ -58,15 +58,6 @@ std::function<void(kv::Form&)> Elige(QList<int> digitos, bool aceptar = true)
     };
 }
 
-// The factor boxes, the rows and the result box.
-QList<kv::TextBox*> CajasDeNumeros(Form3& f)
-{
-    QList<kv::TextBox*> r{f.TbFactor[0], f.TbFactor[1]};
-    for (int i : f.TbParcial.Indexes())
-        r << f.TbParcial[i];
-    return r << f.TBResultado;
-}
-
 } // namespace
 
 class TestForm3 : public kv::testing::ProgramTest {
@@ -324,10 +315,7 @@ private slots:
             kv::testing::Siembra(seams->random, semilla);
             f.MnuOpcCi2Lis[9]->Press();
             QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
-            QStringList cortados;
-            for (kv::TextBox* t : CajasDeNumeros(f))
-                if (const QString o = kv::testing::TextOverflow(t, t->Text()); !o.isEmpty())
-                    cortados << t->Name + QStringLiteral(" «") + t->Text() + QStringLiteral("»: ") + o;
+            const QStringList cortados = kv::testing::TextsCut(f);
             QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
         }
     }

@@ -31,15 +31,6 @@ int Marcado(const kv::MenuArray& lista)
     return -1;
 }
 
-// The factor boxes, the rows and the result box.
-QList<kv::TextBox*> CajasDeNumeros(Form4& f)
-{
-    QList<kv::TextBox*> r{f.TbFactor[0], f.TbFactor[1]};
-    for (int i : f.TbParcial.Indexes())
-        r << f.TbParcial[i];
-    return r << f.TbResultado;
-}
-
 } // namespace
 
 class TestForm4 : public kv::testing::ProgramTest {
@@ -81,10 +72,7 @@ private slots:
             f.MnuOpcDe2Lis[5]->Press();
             QCOMPARE(f.TbParcial.Count(), 15);
             QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
-            QStringList cortados;
-            for (kv::TextBox* t : CajasDeNumeros(f))
-                if (const QString o = kv::testing::TextOverflow(t, t->Text()); !o.isEmpty())
-                    cortados << t->Name + QStringLiteral(" «") + t->Text() + QStringLiteral("»: ") + o;
+            const QStringList cortados = kv::testing::TextsCut(f);
             QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
         }
     }
