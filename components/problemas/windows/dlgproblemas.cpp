@@ -56,13 +56,13 @@ void DLGProblemas::Design()
     Label1 = etiqueta(QStringLiteral("Label1"), 50, 50, QStringLiteral("&Enunciado"), 0);
     Text1 = New<TextBox>(QStringLiteral("Text1"), 50, 450, 3000, 1200, true);
     Text1->TabIndex = 1;
-    Command1 = boton(QStringLiteral("Command1"), 3200, 450, 900, 550, QStringLiteral("Insertar dato &variable"), 2);
-    Command2 = boton(QStringLiteral("Command2"), 3200, 1100, 900, 550, QStringLiteral("&Reinsertar dato variable"), 3);
+    Command1 = boton(QStringLiteral("Command1"), 3200, 450, 1500, 550, QStringLiteral("Insertar dato &variable"), 2);
+    Command2 = boton(QStringLiteral("Command2"), 3200, 1100, 1500, 550, QStringLiteral("&Reinsertar dato variable"), 3);
     Label2 = etiqueta(QStringLiteral("Label2"), 50, 1750, QStringLiteral("&Resultado"), 4);
     Text2 = New<TextBox>(QStringLiteral("Text2"), 50, 2150, 3000, 1200);
     Text2->TabIndex = 5;
-    Command3 = boton(QStringLiteral("Command3"), 3200, 2150, 900, 550, QStringLiteral("Insertar dato &variable"), 6);
-    Command4 = boton(QStringLiteral("Command4"), 3200, 2800, 900, 550, QStringLiteral("&Reinsertar dato variable"), 7);
+    Command3 = boton(QStringLiteral("Command3"), 3200, 2150, 1500, 550, QStringLiteral("Insertar dato &variable"), 6);
+    Command4 = boton(QStringLiteral("Command4"), 3200, 2800, 1500, 550, QStringLiteral("&Reinsertar dato variable"), 7);
     Label3 = etiqueta(QStringLiteral("Label3"), 50, 3450, QStringLiteral("&Unidad"), 8);
     Text3 = New<TextBox>(QStringLiteral("Text3"), 50, 3850, 3000, 500);
     Text3->TabIndex = 9;
