@@ -41,6 +41,15 @@ struct Cortes {
     }
 };
 
+// Chooses the race `tipo` with the first car and the first rival.
+void cortes_dialogo(kalvori3::DlgCarrera& d, int tipo)
+{
+    d.List1->SetListIndex(0);
+    d.List2->SetListIndex(0);
+    d.List3->SetListIndex(tipo);
+    d.OKButton->Press();
+}
+
 void Pulsa(kv::CommandButton* b)
 {
     QTest::mouseClick(b->widget(), Qt::LeftButton);
@@ -174,14 +183,77 @@ private slots:
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
+    // Every kind of race with the largest numbers, the operation and a
+    // wrong answer's verdict.
+    void carrera()
+    {
+        Cortes cortes;
+        for (int tipo = 0; tipo < 4; ++tipo) {
+            seams->onModal["DlgCarrera"] = [tipo](kv::Form& form) {
+                auto& d = static_cast<kalvori3::DlgCarrera&>(form);
+                cortes_dialogo(d, tipo);
+            };
+            for (int i = 0; i < 40; ++i)
+                seams->random.Push(0.99);
+            auto& f = App().Get<kalvori3::FrmCarrera>();
+            kv::testing::ShowAndActivate(f, kv::Modal);
+            cortes.Mira(f, QStringLiteral("race %1").arg(tipo));
+            f.TBResultado->SetText(QString::number(f.Resultado + 1));
+            kv::testing::PressKey(f.TBResultado, Qt::Key_Return);
+            cortes.Mira(f, QStringLiteral("race %1, wrong answer").arg(tipo));
+            f.Unload();
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // The rain's phases up to phase 12, with their largest numbers falling.
+    void lluvia()
+    {
+        Cortes cortes;
+        auto& f = App().Get<kalvori3::Form5>();
+        kv::testing::ShowAndActivate(f, kv::Modal);
+        f.AlturaVentana = [] { return 100000; };
+        for (int fase = 1; fase <= 12; ++fase) {
+            QCOMPARE(f.Juego.fase, fase);
+            cortes.Mira(f, QStringLiteral("phase %1, waiting").arg(fase));
+            Pulsa(f.CbEmpezar);
+            // The largest target and the largest other number fall in; the
+            // fifteenth target clicked passes the phase.
+            f.Juego.eliminados = 14;
+            f.Juego.ticks = 0;
+            for (bool objetivo : {false, true}) {
+                if (objetivo)
+                    seams->random.Push(0.99); // the first number steps down without a sideways move
+                for (int t = 0; t < 5; ++t)
+                    f.Timer1_Timer();
+                const int cuantos = int(objetivo ? f.Juego.objetivos.size() : f.Juego.otros.size());
+                seams->random.Push({kv::testing::RndPara(objetivo ? 9 : 3, 19, 1), kv::testing::RndPara(1, 5, 1),
+                                    objetivo ? 0.3 : 0.9, kv::testing::RndPara(cuantos - 1, cuantos, 0)});
+                f.Timer1_Timer();
+            }
+            cortes.Mira(f, QStringLiteral("phase %1, playing").arg(fase));
+            for (int i : f.CbNave.Indexes())
+                if (f.CbNave[i]->Visible() && f.Juego.EsObjetivo(f.Juego.ranuras[std::size_t(i)].valor)) {
+                    Pulsa(f.CbNave[i]);
+                    break;
+                }
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
     // Each kind of limit of the quick tables.
     void tablasRapidas()
     {
         Cortes cortes;
         auto& f = App().Get<kalvori3::Form8>();
         f.Show(kv::Modal);
+        // Each limit's name, with the largest limit it accepts typed in.
+        const QString mayores[4] = {QString(), QStringLiteral("60"), QStringLiteral("500"), QStringLiteral("100")};
         for (int i : f.Option1.Indexes()) {
-            f.Option1[i]->SetValue(true);
+            QTest::mouseClick(f.Option1[i]->widget(), Qt::LeftButton, {}, QPoint(6, f.Option1[i]->widget()->height() / 2));
+            QVERIFY(f.Option1[i]->Value());
+            if (f.Text1->Enabled())
+                kv::testing::TypeText(f.Text1, mayores[i]);
             cortes.Mira(f, QStringLiteral("option %1").arg(i));
         }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
