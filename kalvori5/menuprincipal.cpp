@@ -52,7 +52,7 @@ const kv::TablaMenu& Form1::Tabla()
                 {"Arial", 12, kv::letra::Palabras},
                 {"Arial", 14.25, kv::letra::Palabras},
                 {"Arial", 14.25, kv::letra::Negrita},
-                {"Courier New", 10.5},
+                {"Courier New", 9.75},
                 {"Courier New", 11.25},
                 {"Courier New", 11.25, kv::letra::Negrita},
                 {"Courier New", 12},

@@ -176,7 +176,7 @@ private slots:
         // rows, result and factors end on one right edge.
         for (int i = 0; i < n; ++i) {
             QCOMPARE(f.TbParcial[i]->widget()->y(), kv::Px(2600 + 500 * i));
-            QCOMPARE(f.TbParcial[i]->widget()->x(), kv::Px(250));
+            QCOMPARE(f.TbParcial[i]->widget()->x(), kv::Px(1250));
             QCOMPARE(f.TbParcial[i]->widget()->geometry().right(), f.TbFactor[1]->widget()->geometry().right());
             QVERIFY(f.TbParcial[i]->Visible());
             QCOMPARE(f.TbParcial[i]->Text(), QString());
@@ -317,7 +317,17 @@ private slots:
             QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
             const QStringList cortados = kv::testing::TextsCut(f);
             QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
+            // The column grew leftwards: every box ends where it was designed to.
+            QVERIFY(f.TbParcial[0]->Left() < 1250);
+            for (kv::TextBox* t : {f.TbFactor[0], f.TbFactor[1], f.TbParcial[9], f.TBResultado.data()})
+                QCOMPARE(t->widget()->geometry().right(), f.TbParcial[0]->widget()->geometry().right());
+            QCOMPARE(f.TBResultado->Font().pointSizeF(), 15.75);
         }
+        // Back to small factors, the design's column again.
+        f.MnuOpcCi1Lis[3]->Press();
+        f.MnuOpcCi2Lis[1]->Press();
+        QCOMPARE(f.TbParcial[0]->Left(), kv::Tw(kv::Px(1250)));
+        QCOMPARE(f.TbFactor[1]->Left(), kv::Tw(kv::Px(1250)));
     }
 
     void comprobacion_data()

@@ -74,7 +74,21 @@ private slots:
             QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
             const QStringList cortados = kv::testing::TextsCut(f);
             QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
+            // The rows grew leftwards to the window's edge, ending under the
+            // factors; the result alone takes a smaller size.
+            for (kv::TextBox* t : {f.TbFactor[0], f.TbFactor[1], f.TbParcial[14], f.TbResultado.data()})
+                QCOMPARE(t->widget()->geometry().right(), f.TbParcial[0]->widget()->geometry().right());
+            QVERIFY(f.TbParcial[0]->Left() >= 0 && f.TbParcial[0]->Left() < 750);
+            QCOMPARE(f.TbResultado->Font().pointSizeF(), 9.75);
+            QCOMPARE(f.TbParcial[0]->Font().pointSizeF(), 11.25);
         }
+        // Back to the first settings: the design's column and size.
+        f.MnuOpcCi1Lis[0]->Press();
+        f.MnuOpcDe1Lis[1]->Press();
+        f.MnuOpcCi2Lis[0]->Press();
+        f.MnuOpcDe2Lis[1]->Press();
+        QCOMPARE(f.TbResultado->Left(), kv::Tw(kv::Px(750)));
+        QCOMPARE(f.TbResultado->Font().pointSizeF(), 11.25);
     }
 
     void carga()
@@ -106,10 +120,9 @@ private slots:
         QVERIFY(en(f.TbFactor[0], 1250, 600, 3000));
         QVERIFY(en(f.TbFactor[1], 1250, 1100, 3000));
         QVERIFY(en(f.LabX, 750, 1100, 500));
-        // Rows and result end where the factors do.
-        QVERIFY(en(f.TbParcial[0], 0, 1600, 4250));
-        QVERIFY(en(f.TbParcial[1], 0, 2100, 4250));
-        QVERIFY(en(f.TbResultado, 0, 2600, 4250));
+        QVERIFY(en(f.TbParcial[0], 750, 1600, 3500));
+        QVERIFY(en(f.TbParcial[1], 750, 2100, 3500));
+        QVERIFY(en(f.TbResultado, 750, 2600, 3500));
         QVERIFY(en(f.Command1, 5750, 1100, 1500));
         QVERIFY(en(f.Command2[0], 5750, 2100, 1500));
         QVERIFY(en(f.Command2[1], 5000, 2600, 1500));
@@ -120,8 +133,7 @@ private slots:
         QCOMPARE(f.Line2->Y1(), 2600);
         for (kv::TextBox* t : {f.TbFactor[0], f.TbFactor[1], f.TbParcial[0], f.TbResultado.data()}) {
             QCOMPARE(t->Font().family(), kv::FontFamilyFor(QStringLiteral("Courier New")));
-            // The result box alone a size smaller: 31 characters.
-            QCOMPARE(t->Font().pointSizeF(), t == f.TbResultado ? 10.5 : 11.25);
+            QCOMPARE(t->Font().pointSizeF(), 11.25);
         }
         QCOMPARE(f.TbResultado->Name, QStringLiteral("TbResultado"));
         QCOMPARE(f.tbResultados->Name, QStringLiteral("tbResultados"));

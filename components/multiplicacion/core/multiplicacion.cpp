@@ -298,6 +298,21 @@ QString VeredictoMultiplicacion(TipoMultiplicacion tipo, bool correcto, QStringV
     return texto;
 }
 
+int AnchoCajaCourier(int caracteres, double puntos)
+{
+    const int pixeles = int(std::lround(puntos * 96.0 / 72.0));
+    const int avance = (pixeles * 6 + 9) / 10;
+    return (std::max(0, caracteres) * avance + 10) * 15; // 15 twips a pixel
+}
+
+int CaracteresFilas(const Multiplicacion& m)
+{
+    int n = int(m.TextoSolucion().size());
+    for (const FilaMultiplicacion& f : m.Filas())
+        n = std::max(n, int(f.texto.size()));
+    return n;
+}
+
 QString QuitaComa(QStringView texto)
 {
     QString r = texto.toString();

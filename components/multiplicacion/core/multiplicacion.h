@@ -153,6 +153,15 @@ private:
 // correcto ", " resultado incorrecto") so that the box still changes.
 QString VeredictoMultiplicacion(TipoMultiplicacion tipo, bool correcto, QStringView textoActual);
 
+// The width, in twips, that a one-line box in "Courier New" at `puntos`
+// needs to show `caracteres` characters whole: each character 0.6 of the
+// font's pixel size (96 pixels an inch), rounded up to a whole pixel, and
+// 10 pixels for the box's frame and margins.
+int AnchoCajaCourier(int caracteres, double puntos);
+
+// The longest text among the rows and the shown result of `m`.
+int CaracteresFilas(const Multiplicacion& m);
+
 // The text without its first ","; unchanged when it has none.
 QString QuitaComa(QStringView texto);
 

@@ -63,6 +63,7 @@ private slots:
     void productoDeVeinteCifras_data();
     void productoDeVeinteCifras();
     void unaUnidadDeDiferenciaEnCadaTamano();
+    void anchoDeLaColumna();
     void comprobacionDecimal_data();
     void comprobacionDecimal();
     void solucionDecimal_data();
@@ -332,6 +333,19 @@ void TestMultiplicacion::unaUnidadDeDiferenciaEnCadaTamano()
             }
         }
     }
+}
+
+void TestMultiplicacion::anchoDeLaColumna()
+{
+    // Whole pixels of 0.6 em, and 10 pixels of frame and margins.
+    QCOMPARE(AnchoCajaCourier(20, 15.75), (20 * 13 + 10) * 15); // 21 px: 12.6 -> 13
+    QCOMPARE(AnchoCajaCourier(30, 11.25), (30 * 9 + 10) * 15);  // 15 px: 9
+    QCOMPARE(AnchoCajaCourier(31, 9.75), (31 * 8 + 10) * 15);   // 13 px: 7.8 -> 8
+    QCOMPARE(AnchoCajaCourier(0, 15.75), 150);
+    // The widest text of the column: 10 x 10 digits, a twenty-digit result.
+    const Multiplicacion m = Entera(9999999999.0, 9999999999.0, false);
+    QCOMPARE(CaracteresFilas(m), 20);
+    QCOMPARE(CaracteresFilas(Entera(123, 45, false)), 4); // "492 " and 5535
 }
 
 void TestMultiplicacion::comprobacionDecimal_data()
