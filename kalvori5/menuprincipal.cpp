@@ -52,7 +52,6 @@ const kv::TablaMenu& Form1::Tabla()
                 {"Arial", 12, kv::letra::Palabras},
                 {"Arial", 14.25, kv::letra::Palabras},
                 {"Arial", 14.25, kv::letra::Negrita},
-                {"Courier New", 9.75},
                 {"Courier New", 11.25},
                 {"Courier New", 11.25, kv::letra::Negrita},
                 {"Courier New", 12},
