@@ -108,8 +108,29 @@ private slots:
         }
         // It went as far right as a whole button fits.
         QVERIFY2(derecha + kv::Px(500) > cliente.right(), qPrintable(QStringLiteral("%1 of %2").arg(derecha).arg(cliente.right())));
-        b->Press();
+        // Still a number the pupil can click: it goes, and counts.
+        QTest::mouseClick(b->widget(), Qt::LeftButton);
         QCOMPARE(f.Text2[0]->Text(), QStringLiteral("150"));
+        QVERIFY(!b->Visible());
+
+        // One that drifts right to the edge still escapes at the bottom,
+        // costing its points as the game says.
+        f.Juego.ticks = 0;
+        Cae(f, 19, 5, true, 0);
+        for (int t = 0; t < 20; ++t) {
+            f.Juego.ticks = 0;
+            if (f.Juego.ranuras[0].pasosLaterales == 0)
+                seams->random.Push({0.1, 0.9});
+            f.Timer1_Timer();
+        }
+        QVERIFY(b->Visible());
+        f.AlturaVentana = [] { return 780; };
+        f.Juego.ticks = 0;
+        seams->random.Push({0.99});
+        f.Timer1_Timer();
+        QVERIFY(!b->Visible());
+        QCOMPARE(f.Text2[0]->Text(), QStringLiteral("125")); // 150 - 5 x 5
+        QCOMPARE(seams->dialogs.beeps, 1);
     }
 
     void dificultad()
