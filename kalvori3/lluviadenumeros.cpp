@@ -52,7 +52,7 @@ void Form5::Design()
     PbFoco = New<kv::PictureBox>(QStringLiteral("PbFoco"), 5000, 390, 100, 390);
     PbFoco->TabIndex = tab++;
 
-    kv::CommandButton* nave = CbNave.Add(0, New<kv::CommandButton>(QStringLiteral("CbNave"), 1800, 1320, 1215, 495));
+    kv::CommandButton* nave = CbNave.Add(0, New<kv::CommandButton>(QStringLiteral("CbNave"), 1800, 1320, AnchoNumero, 495));
     nave->SetCaption(QStringLiteral("88"));
     nave->SetStyle(1);
     nave->SetFont(kv::DesignFont(QStringLiteral("Courier New"), 14.25, true));
@@ -117,7 +117,7 @@ void Form5::CbNave_Click(int Index)
 void Form5::Timer1_Timer()
 {
     if (IsLoaded())
-        Juego.Tick(kv::CurrentRandom(), AlturaVentana());
+        Juego.Tick(kv::CurrentRandom(), {AlturaVentana(), ScaleWidth()});
 }
 
 // ------------------------------------------------------------ the screen

@@ -88,7 +88,7 @@ void Form2::Design()
     Text1->TabIndex = 8;
 
     kv::CreaBotonesEjercicio(*this, Command2,
-                             {{1, {625, 3750, 1250, 500, 9}}, {0, {1875, 3750, 1250, 500, 10}}, {2, {3125, 3750, 1250, 500, 11}}});
+                             {{1, {625, 3750, 1250, 500, 9}}, {0, {1875, 3750, 1250, 500, 10}}, {2, {3125, 3750, 1500, 500, 11}}});
     const int izquierdas[3] = {1875, 625, 3125}; // by index: Continuar, Borrar, Ver solución
     for (int i = 0; i < 3; ++i)
         PonIzquierda(Command2[i], izquierdas[i]);

@@ -18,6 +18,11 @@ double Sencillo(kv::RandomSource& rnd)
 
 } // namespace
 
+int AreaJuego::UltimaColumna() const
+{
+    return std::max(1, (ancho - AnchoNumero) / 500);
+}
+
 FaseLluvia DatosFase(int fase)
 {
     FaseLluvia f;
@@ -91,10 +96,10 @@ bool LluviaDeNumeros::EsObjetivo(int valor) const
     return std::binary_search(objetivos.begin(), objetivos.end(), valor);
 }
 
-void LluviaDeNumeros::Tick(kv::RandomSource& rnd, int altura)
+void LluviaDeNumeros::Tick(kv::RandomSource& rnd, const AreaJuego& area)
 {
     ++ticks;
-    MueveNumeros(rnd, altura);
+    MueveNumeros(rnd, area);
     if (!pantalla_.Abierta())
         return;
     if (ticks % TicksPorNumero != 0)
@@ -103,8 +108,9 @@ void LluviaDeNumeros::Tick(kv::RandomSource& rnd, int altura)
     CaeNumero(rnd);
 }
 
-void LluviaDeNumeros::MueveNumeros(kv::RandomSource& rnd, int altura)
+void LluviaDeNumeros::MueveNumeros(kv::RandomSource& rnd, const AreaJuego& area)
 {
+    const int ultima = area.UltimaColumna();
     // Each slot is looked at when the loop reaches it: a lost life that
     // empties them all leaves nothing more to move.
     for (int i = 0; i < NumRanuras; ++i) {
@@ -121,14 +127,17 @@ void LluviaDeNumeros::MueveNumeros(kv::RandomSource& rnd, int altura)
                 r.pasosLaterales = 5;
             }
         } else {
-            // Only columns 1 and 10 turn a number back.
-            if ((r.columna == 1 && r.direccion == -1) || (r.columna == 10 && r.direccion == 1))
+            // Column 1 turns a number going left back; column 10 and the
+            // last column wholly inside the window turn one going right
+            // back, so that no number drifts out of reach.
+            if ((r.columna == 1 && r.direccion == -1)
+                || ((r.columna == 10 || r.columna >= ultima) && r.direccion == 1))
                 r.direccion = -r.direccion;
             --r.pasosLaterales;
             r.columna += r.direccion;
         }
         pantalla_.ColocaNumero(i);
-        if (r.Top() > altura) {
+        if (r.Top() > area.altura) {
             PierdeVida(i, true);
             if (!pantalla_.Abierta())
                 return;

@@ -31,6 +31,18 @@ struct Ranura {
     int Top() const { return fila * 500 + 780; }
 };
 inline constexpr int NumRanuras = 20;
+// A falling number's button is this wide (twips).
+inline constexpr int AnchoNumero = 1215;
+
+// The play area a tick sees, in twips: the window's outer height, below
+// which numbers escape, and the width of its client area, beyond which no
+// number may drift.
+struct AreaJuego {
+    int altura = 0;
+    int ancho = 0;
+    // The last column whose button lies wholly inside the width (at least 1).
+    int UltimaColumna() const;
+};
 
 // The button colours by speed 1 to 5 (0 unused): red, yellow, orange,
 // green, blue.
@@ -105,9 +117,9 @@ public:
     void NuevaPartida();
 
     // A tick of the clock: the numbers move, and every sixth tick one falls
-    // in. `altura` is the window's outer height in twips.
-    void Tick(kv::RandomSource& rnd, int altura);
-    void MueveNumeros(kv::RandomSource& rnd, int altura);
+    // in.
+    void Tick(kv::RandomSource& rnd, const AreaJuego& area);
+    void MueveNumeros(kv::RandomSource& rnd, const AreaJuego& area);
     // A number falls in the lowest free slot, if any.
     void CaeNumero(kv::RandomSource& rnd);
     // The pupil clicked the number of the slot.

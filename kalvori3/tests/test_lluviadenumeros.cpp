@@ -77,6 +77,62 @@ private slots:
         QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(f.PbFoco));
     }
 
+    void nuncaSaleDeLaVentana()
+    {
+        // A number of speed 5 falls in at column 19 and every sideways move
+        // it starts goes right: its button turns back at the window's right
+        // edge and stays wholly inside, where it can be clicked.
+        Form5& f = Abre();
+        f.AlturaVentana = [] { return 100000; };
+        f.CbEmpezar->Press();
+        Cae(f, 19, 5, true, 0);
+        kv::CommandButton* b = f.CbNave[0];
+        QVERIFY(b->Visible());
+        const QRect cliente = b->widget()->parentWidget()->rect();
+        int derecha = 0;
+        for (int t = 0; t < 80; ++t) {
+            f.Juego.ticks = 0; // no other number falls in
+            if (f.Juego.ranuras[0].pasosLaterales == 0)
+                seams->random.Push({0.1, 0.9});
+            f.Timer1_Timer();
+            // It falls on below the window's bottom (the height is raised);
+            // sideways it stays inside.
+            const QRect boton = b->widget()->geometry();
+            QVERIFY2(boton.left() >= cliente.left() && boton.right() <= cliente.right(),
+                     qPrintable(QStringLiteral("column %1: %2 to %3 px in a client of %4 px")
+                                    .arg(f.Juego.ranuras[0].columna)
+                                    .arg(boton.left())
+                                    .arg(boton.right())
+                                    .arg(cliente.width())));
+            derecha = std::max(derecha, boton.right());
+        }
+        // It went as far right as a whole button fits.
+        QVERIFY2(derecha + kv::Px(500) > cliente.right(), qPrintable(QStringLiteral("%1 of %2").arg(derecha).arg(cliente.right())));
+        // Still a number the pupil can click: it goes, and counts.
+        QTest::mouseClick(b->widget(), Qt::LeftButton);
+        QCOMPARE(f.Text2[0]->Text(), QStringLiteral("150"));
+        QVERIFY(!b->Visible());
+
+        // One that drifts right to the edge still escapes at the bottom,
+        // costing its points as the game says.
+        f.Juego.ticks = 0;
+        Cae(f, 19, 5, true, 0);
+        for (int t = 0; t < 20; ++t) {
+            f.Juego.ticks = 0;
+            if (f.Juego.ranuras[0].pasosLaterales == 0)
+                seams->random.Push({0.1, 0.9});
+            f.Timer1_Timer();
+        }
+        QVERIFY(b->Visible());
+        f.AlturaVentana = [] { return 780; };
+        f.Juego.ticks = 0;
+        seams->random.Push({0.99});
+        f.Timer1_Timer();
+        QVERIFY(!b->Visible());
+        QCOMPARE(f.Text2[0]->Text(), QStringLiteral("125")); // 150 - 5 x 5
+        QCOMPARE(seams->dialogs.beeps, 1);
+    }
+
     void dificultad()
     {
         Form5& f = Abre();

@@ -66,6 +66,7 @@ public:
     TestForm3() : kv::testing::ProgramTest(App) {}
 
 private:
+    Form3& f3() { return App().Get<Form3>(); }
     Form3& Abre()
     {
         Form3& f = App().Get<Form3>();
@@ -171,14 +172,17 @@ private slots:
         const int n = int(filas.size());
         QCOMPARE(f.TbParcial.Count(), n);
         QCOMPARE(f.ValorProducto(), 123 * f2);
-        // Rows 500 twips apart from 2600, the rule and the result under them.
+        // Rows 500 twips apart from 2600, the rule and the result under them;
+        // rows, result and factors end on one right edge.
         for (int i = 0; i < n; ++i) {
             QCOMPARE(f.TbParcial[i]->widget()->y(), kv::Px(2600 + 500 * i));
             QCOMPARE(f.TbParcial[i]->widget()->x(), kv::Px(1250));
+            QCOMPARE(f.TbParcial[i]->widget()->geometry().right(), f.TbFactor[1]->widget()->geometry().right());
             QVERIFY(f.TbParcial[i]->Visible());
             QCOMPARE(f.TbParcial[i]->Text(), QString());
         }
         QCOMPARE(f.TBResultado->widget()->y(), kv::Px(2600 + 500 * n));
+        QCOMPARE(f.TBResultado->widget()->geometry(), f.TbParcial[0]->widget()->geometry().translated(0, kv::Px(2600 + 500 * n) - kv::Px(2600)));
         QCOMPARE(f.labIgual->widget()->y(), kv::Px(2600 + 500 * n));
         QCOMPARE(f.Line2->Y1(), 2600 + 500 * n);
         QCOMPARE(f.Line2->Y2(), 2600 + 500 * n);
@@ -267,6 +271,63 @@ private slots:
         kv::testing::PressKey(f.TBResultado, Qt::Key_Comma, Qt::NoModifier, ",");
         QCOMPARE(f.TBResultado->Text(), QStringLiteral(",5"));
         QCOMPARE(f.TBResultado->SelStart(), 0);
+    }
+
+    void productoDeDiezPorDiezCifras()
+    {
+        // 9876543219 x 9999999999 = 98765432180123456781, twenty digits:
+        // beyond a double's precision, so the check and the solution go
+        // digit by digit. The pupil types the product units first.
+        const QString producto = QStringLiteral("98765432180123456781");
+        // What the result box holds after the typing, and the verdict.
+        const auto Escribe = [&](const QString& texto) {
+            f3().TBResultado->SetFocus();
+            QString alReves = texto;
+            std::reverse(alReves.begin(), alReves.end());
+            kv::testing::TypeText(f3().TBResultado, alReves);
+            const QString escrito = f3().TBResultado->Text();
+            QTest::mouseClick(f3().Command1->widget(), Qt::LeftButton);
+            return escrito + QLatin1Char('|') + f3().Text1->Text();
+        };
+        Form3& f = Abre();
+        Pon(f, 9876543219.0, 9999999999.0);
+        QCOMPARE(Escribe(producto), producto + QStringLiteral("|Resultado correcto "));
+        for (const QString& fuera : {QStringLiteral("98765432180123456780"), QStringLiteral("98765432180123456782")}) {
+            QTest::mouseClick(f.Command2[1]->widget(), Qt::LeftButton); // "&Borrar"
+            QCOMPARE(Escribe(fuera), fuera + QStringLiteral("|resultado incorrecto"));
+        }
+        // "&Ver solución" writes every digit, and "&Hecho" takes it.
+        QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
+        QCOMPARE(f.TBResultado->Text(), producto);
+        QTest::mouseClick(f.Command1->widget(), Qt::LeftButton);
+        QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado correcto "));
+    }
+
+    void textosCompletosEnLasMayoresCifras()
+    {
+        // 10 x 10 digits, the menus' largest choice, with a second factor
+        // of nines and of picked digits: factors, sign, every row of the
+        // staircase and the twenty-digit result show whole after "&Ver
+        // solución", each row's last digit under its column.
+        Form3& f = Abre();
+        f.MnuOpcCi1Lis[9]->Press();
+        for (int semilla : {1, 2}) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.MnuOpcCi2Lis[9]->Press();
+            QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
+            const QStringList cortados = kv::testing::TextsCut(f);
+            QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
+            // The column grew leftwards: every box ends where it was designed to.
+            QVERIFY(f.TbParcial[0]->Left() < 1250);
+            for (kv::TextBox* t : {f.TbFactor[0], f.TbFactor[1], f.TbParcial[9], f.TBResultado.data()})
+                QCOMPARE(t->widget()->geometry().right(), f.TbParcial[0]->widget()->geometry().right());
+            QCOMPARE(f.TBResultado->Font().pointSizeF(), 15.75);
+        }
+        // Back to small factors, the design's column again.
+        f.MnuOpcCi1Lis[3]->Press();
+        f.MnuOpcCi2Lis[1]->Press();
+        QCOMPARE(f.TbParcial[0]->Left(), kv::Tw(kv::Px(1250)));
+        QCOMPARE(f.TbFactor[1]->Left(), kv::Tw(kv::Px(1250)));
     }
 
     void comprobacion_data()
@@ -500,8 +561,7 @@ private slots:
 
     // Every value of every option that shapes the exercise, each from the
     // start settings (4 and 2 digits), over a few seeded draws: the shown
-    // solution passes "&Hecho" (the products stay below 10^15, which would
-    // be shown in exponent form).
+    // solution passes "&Hecho", up to the largest factors.
     void solucionMostradaEsCorrecta_data()
     {
         QTest::addColumn<int>("cifras1");
@@ -513,6 +573,7 @@ private slots:
             QTest::addRow("Cifras factor 1 = %d", c) << c << 2 << QList<int>{} << false;
             QTest::addRow("Cifras factor 2 = %d", c) << 4 << c << QList<int>{} << false;
         }
+        QTest::newRow("10 x 10 digits") << 10 << 10 << QList<int>{} << false;
         QTest::newRow("digits picked 258") << 4 << 3 << QList<int>{2, 5, 8} << false;
         QTest::newRow("digit picked 7, one digit") << 4 << 1 << QList<int>{7} << false;
         QTest::newRow("zeros hidden") << 4 << 5 << QList<int>{7} << true;

@@ -690,6 +690,22 @@ private slots:
         QCOMPARE(s.Text1->Text(), QStringLiteral("1 enunciados disponibles"));
     }
 
+    void selectionModesOnOneLine()
+    {
+        // Each mode's caption shows on one line in the dialog's own face,
+        // inside its frame, left of the types' frame.
+        auto& s = App().Get<DLGSelProb>();
+        s.Show(kv::Modal);
+        for (int i = 0; i < 3; ++i) {
+            const kv::CaptionFit c = s.Option1[i]->CaptionShown();
+            QVERIFY2(c.ownFace && c.needs <= c.has,
+                     qPrintable(QStringLiteral("%1: needs %2 px, has %3").arg(s.Option1[i]->Caption()).arg(c.needs).arg(c.has)));
+            QVERIFY(s.Frame1->widget()->rect().contains(s.Option1[i]->widget()->geometry()));
+        }
+        QVERIFY(s.Frame1->widget()->geometry().right() < s.Frame2->widget()->geometry().left());
+        QVERIFY(kv::testing::TextsCut(s).isEmpty());
+    }
+
     void selectionEmptyBankCountsOne()
     {
         auto& s = App().Get<DLGSelProb>();

@@ -57,6 +57,40 @@ private:
     }
 
 private slots:
+    void textosCompletosEnLasMayoresCifras()
+    {
+        // 10 digits and 5 decimals in each factor, the menus' largest
+        // choices, drawn and picked: factors, every row of the staircase
+        // and the result of 31 characters show whole after "&Ver
+        // solución".
+        Form4& f = Abre();
+        f.MnuOpcCi1Lis[9]->Press();
+        f.MnuOpcDe1Lis[5]->Press();
+        f.MnuOpcCi2Lis[9]->Press();
+        for (int semilla : {1, 2}) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.MnuOpcDe2Lis[5]->Press();
+            QCOMPARE(f.TbParcial.Count(), 15);
+            QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
+            const QStringList cortados = kv::testing::TextsCut(f);
+            QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
+            // The rows grew leftwards to the window's edge, ending under the
+            // factors; the result alone takes a smaller size.
+            for (kv::TextBox* t : {f.TbFactor[0], f.TbFactor[1], f.TbParcial[14], f.TbResultado.data()})
+                QCOMPARE(t->widget()->geometry().right(), f.TbParcial[0]->widget()->geometry().right());
+            QVERIFY(f.TbParcial[0]->Left() >= 0 && f.TbParcial[0]->Left() < 750);
+            QCOMPARE(f.TbResultado->Font().pointSizeF(), 9.75);
+            QCOMPARE(f.TbParcial[0]->Font().pointSizeF(), 11.25);
+        }
+        // Back to the first settings: the design's column and size.
+        f.MnuOpcCi1Lis[0]->Press();
+        f.MnuOpcDe1Lis[1]->Press();
+        f.MnuOpcCi2Lis[0]->Press();
+        f.MnuOpcDe2Lis[1]->Press();
+        QCOMPARE(f.TbResultado->Left(), kv::Tw(kv::Px(750)));
+        QCOMPARE(f.TbResultado->Font().pointSizeF(), 11.25);
+    }
+
     void carga()
     {
         // Int(100 * Rnd) + 1: 6 is drawn again, then 12 and 34.

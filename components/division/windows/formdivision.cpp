@@ -18,7 +18,7 @@ const QString kVerSolucion = QStringLiteral("&Ver solucióm");
 constexpr int kDivisorLeft = 2600;
 constexpr int kDivisorTop = 500;
 constexpr int kCocienteTop = 935;
-constexpr int kCajaWidth = 2100;
+constexpr int kCajaWidth = 2250; // a quotient of six digits and five decimals
 constexpr int kCajaHeight = 435;
 
 QFont FuenteNumeros()

@@ -263,13 +263,15 @@ std::optional<QString> Multiplicacion::Ayuda(int fila, QStringView textoFila, in
 
 ComprobacionMultiplicacion Multiplicacion::Comprueba(QStringView resultado, const QStringList& filas) const
 {
+    // The product is compared digit by digit, never through a double: a
+    // product of 20 digits and one a unit off are different answers.
     ComprobacionMultiplicacion r;
+    const QString exacto = ProductoExacto();
     if (tipo_ == TipoMultiplicacion::Decimales) {
-        const QString exacto = ProductoExacto();
         r.correcto = !exacto.isEmpty() && ValorConComaExacto(resultado) == ValorConComaExacto(exacto);
         return r;
     }
-    r.correcto = Val(resultado) == producto_;
+    r.correcto = exacto.isEmpty() ? Val(resultado) == producto_ : ValExacto(resultado) == ValExacto(exacto);
     if (r.correcto)
         return r;
     for (int i = 0; i < filas_.size(); ++i) {
@@ -282,9 +284,10 @@ ComprobacionMultiplicacion Multiplicacion::Comprueba(QStringView resultado, cons
 
 QString Multiplicacion::TextoSolucion() const
 {
-    if (tipo_ == TipoMultiplicacion::Decimales)
-        return ProductoExacto();
-    return Str(producto_);
+    const QString exacto = ProductoExacto();
+    if (exacto.isEmpty() && tipo_ == TipoMultiplicacion::Enteros)
+        return Str(producto_);
+    return exacto;
 }
 
 QString VeredictoMultiplicacion(TipoMultiplicacion tipo, bool correcto, QStringView textoActual)
@@ -293,6 +296,21 @@ QString VeredictoMultiplicacion(TipoMultiplicacion tipo, bool correcto, QStringV
     if (tipo == TipoMultiplicacion::Decimales && textoActual == texto)
         return QLatin1Char(' ') + texto;
     return texto;
+}
+
+int AnchoCajaCourier(int caracteres, double puntos)
+{
+    const int pixeles = int(std::lround(puntos * 96.0 / 72.0));
+    const int avance = (pixeles * 6 + 9) / 10;
+    return (std::max(0, caracteres) * avance + 10) * 15; // 15 twips a pixel
+}
+
+int CaracteresFilas(const Multiplicacion& m)
+{
+    int n = int(m.TextoSolucion().size());
+    for (const FilaMultiplicacion& f : m.Filas())
+        n = std::max(n, int(f.texto.size()));
+    return n;
 }
 
 QString QuitaComa(QStringView texto)

@@ -117,19 +117,18 @@ public:
     // blanks, in a row that stands for no digit, or for decimal factors.
     std::optional<QString> Ayuda(int fila, QStringView textoFila, int cursor) const;
 
-    // The check of "&Hecho". Whole factors: the result's leading number must
-    // equal ValorProducto exactly; when it does not, every row whose text,
-    // with leading blanks removed, differs from TextoFila is listed.
-    // Decimal factors: the result is read as ValorConComa reads it, but
-    // exactly, and must equal ProductoExacto in value (leading zeros,
-    // trailing decimal zeros and "." for "," do not matter); rows are never
-    // listed.
+    // The check of "&Hecho", exact at every size. Whole factors: the
+    // result's leading number (as Val reads it, but exactly) must equal
+    // ProductoExacto; when it does not, every row whose text, with leading
+    // blanks removed, differs from TextoFila is listed. Decimal factors: the
+    // result is read as ValorConComa reads it, but exactly, and must equal
+    // ProductoExacto in value (leading zeros, trailing decimal zeros and "."
+    // for "," do not matter); rows are never listed.
     ComprobacionMultiplicacion Comprueba(QStringView resultado, const QStringList& filas) const;
 
-    // The result shown by "&Ver solución": for whole factors the system
-    // number text (exponent form from 10^15 on, "1,2E+17"); for decimal
-    // factors ProductoExacto, with exactly DecimalesFactor1 + DecimalesFactor2
-    // places ("10,00").
+    // The result shown by "&Ver solución": ProductoExacto, every digit
+    // written out ("99999999980000000001"); for decimal factors with exactly
+    // DecimalesFactor1 + DecimalesFactor2 places ("10,00").
     QString TextoSolucion() const;
 
 private:
@@ -153,6 +152,15 @@ private:
 // equal to the box's current text gets a blank in front (" Resultado
 // correcto ", " resultado incorrecto") so that the box still changes.
 QString VeredictoMultiplicacion(TipoMultiplicacion tipo, bool correcto, QStringView textoActual);
+
+// The width, in twips, that a one-line box in "Courier New" at `puntos`
+// needs to show `caracteres` characters whole: each character 0.6 of the
+// font's pixel size (96 pixels an inch), rounded up to a whole pixel, and
+// 10 pixels for the box's frame and margins.
+int AnchoCajaCourier(int caracteres, double puntos);
+
+// The longest text among the rows and the shown result of `m`.
+int CaracteresFilas(const Multiplicacion& m);
 
 // The text without its first ","; unchanged when it has none.
 QString QuitaComa(QStringView texto);

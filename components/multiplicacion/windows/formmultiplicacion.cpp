@@ -54,7 +54,7 @@ void FormMultiplicacion::Design()
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("S&alir (Alt-F4)"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
 
-    SetClientSize(10800, 7800);
+    SetClientSize(10800, d.altoCliente);
     SetWindowState(Maximized);
 
     TbTítulo = New<TextBox>(QStringLiteral("TbTítulo"), 475, d.tituloTop, 4050, 400);
@@ -65,7 +65,8 @@ void FormMultiplicacion::Design()
     TbTítulo->TabIndex = 0;
 
     for (int i = 0; i < 2; ++i) {
-        TextBox* f = TbFactor.Add(i, New<TextBox>(QStringLiteral("TbFactor"), 1250, d.factoresTop + 500 * i, 3000, 500));
+        TextBox* f = TbFactor.Add(i, New<TextBox>(QStringLiteral("TbFactor"), d.factoresLeft, d.factoresTop + 500 * i,
+                                                                   d.factoresWidth, 500));
         f->SetLocked(true);
         f->SetAlignment(AlignRight);
         f->SetFont(FuenteNumeros(d));
@@ -208,10 +209,9 @@ void FormMultiplicacion::PreparaMultiplicacion()
     if (TbParcial.Count() != n)
         MsgBox(QStringLiteral("desajuste"), mb::OKOnly);
 
-    const DisenoMultiplicacion& d = diseno_;
     for (int i : TbParcial.Indexes()) {
         TextBox* fila = TbParcial[i];
-        fila->Move(d.filasLeft, FilasTop() + 500 * i, d.filasWidth, 500);
+        fila->SetTop(FilasTop() + 500 * i);
         fila->SetVisible(true);
         fila->SetEnabled(true);
         fila->SetText(QString());
@@ -222,11 +222,33 @@ void FormMultiplicacion::PreparaMultiplicacion()
     Line2->SetY1(y);
     Line2->SetY2(y);
     CajaResultado->SetTop(y);
-    CajaResultado->SetLeft(d.filasLeft);
-    CajaResultado->SetWidth(d.filasWidth);
     CajaResultado->SetText(QString());
     CajaResultado->SetForeColor(colors::WindowText);
     labIgual->SetTop(y);
+    AjustaColumna();
+}
+
+void FormMultiplicacion::AjustaColumna()
+{
+    const DisenoMultiplicacion& d = diseno_;
+    auto ancho = [&](int caracteres, int diseno, int derecha) {
+        return std::min(derecha, std::max(diseno, AnchoCajaCourier(caracteres, d.puntosNumeros)));
+    };
+    const int derechaFactores = d.factoresLeft + d.factoresWidth;
+    const int factores = ancho(int(std::max(Ejercicio.TextoFactor1().size(), Ejercicio.TextoFactor2().size())),
+                               d.factoresWidth, derechaFactores);
+    for (int i = 0; i < 2; ++i)
+        if (TextBox* f = TbFactor[i])
+            f->Move(derechaFactores - factores, f->Top(), factores, 500);
+
+    const int derecha = d.filasLeft + d.filasWidth;
+    const int filas = ancho(CaracteresFilas(Ejercicio), d.filasWidth, derecha);
+    for (int i : TbParcial.Indexes())
+        TbParcial[i]->Move(derecha - filas, TbParcial[i]->Top(), filas, 500);
+    CajaResultado->Move(derecha - filas, CajaResultado->Top(), filas, 500);
+    const bool menor = d.puntosResultado > 0
+                    && AnchoCajaCourier(int(Ejercicio.TextoSolucion().size()), d.puntosNumeros) > filas;
+    CajaResultado->SetFont(menor ? DesignFont(QStringLiteral("Courier New"), d.puntosResultado) : FuenteNumeros(d));
 }
 
 void FormMultiplicacion::EscribeFactores()

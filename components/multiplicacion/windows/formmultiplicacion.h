@@ -27,12 +27,25 @@ class DialogoTablas;
 
 // What one window of the family lays out of its own, in twips. The defaults
 // are those of the whole-number window.
+//
+// The number boxes are right-aligned on one right edge (the rows' design
+// right edge), so that each digit stands under its column. Where an
+// exercise's texts need more room than the design gives (from about 8 x 8
+// digits on), the factor boxes, and the rows with the result, grow
+// leftwards from that edge as far as they need, up to the window's left
+// edge.
 struct DisenoMultiplicacion {
     int tituloTop = 785;      // TbTítulo
     int factoresTop = 1600;   // TbFactor(0); TbFactor(1) and LabX 500 below, the rule 1000 below
+    int factoresLeft = 1250;  // TbFactor(0) and (1), as designed
+    int factoresWidth = 3000;
     double puntosNumeros = 15.75; // the number boxes, in "Courier New"
-    int filasLeft = 1250;     // the rows and the result
+    // The result box alone, for a result that does not fit at puntosNumeros
+    // even at the column's widest (0: never smaller).
+    double puntosResultado = 0;
+    int filasLeft = 1250;     // the rows and the result, as designed
     int filasWidth = 3000;
+    int altoCliente = 8200;   // room for the rows of the largest second factor and the result
     int botonesLeft = 7500;   // "&Borrar" and Text1; "&Hecho" and "&Continuar" 750 to the right,
                               // "&Ver solución" 1500
     int contadorTop = 7000;   // the counter box, Left 5000, 3000 x 495
@@ -127,6 +140,9 @@ protected:
     void EscribeFactores();
     // The texts of the rows, top row first.
     QStringList TextosFilas() const;
+    // Widens the factor boxes, the rows and the result leftwards as the
+    // exercise's texts need, and gives the result its size of face.
+    void AjustaColumna();
 
     // Checks item `indice` of a list and unchecks the others.
 

@@ -22,13 +22,14 @@ void DLGSelProb::Design()
 
     int tab = 0;
     if (config_.eligeModo) {
-        Frame1 = New<Frame>(QStringLiteral("Frame1"), 500, 500, 3000, 2000);
+        // Wide enough for "Con alguna de las seleccionadas" on one line.
+        Frame1 = New<Frame>(QStringLiteral("Frame1"), 500, 500, 3200, 2000);
         Frame1->SetCaption(QStringLiteral("&Tipo de problemas"));
         Frame1->TabIndex = tab++;
         const QStringList modos = {QStringLiteral("Todos los tipos"), QStringLiteral("Con alguna de las seleccionadas"),
                                    QStringLiteral("Con todas las seleccionadas")};
         for (int i = 0; i < 3; ++i) {
-            auto* o = Option1.Add(i, NewIn<OptionButton>(Frame1, QStringLiteral("Option1"), 200, 200 + 600 * i, 2600, 400));
+            auto* o = Option1.Add(i, NewIn<OptionButton>(Frame1, QStringLiteral("Option1"), 200, 200 + 600 * i, 2800, 400));
             o->SetCaption(modos.at(i));
             o->TabIndex = tab++;
         }

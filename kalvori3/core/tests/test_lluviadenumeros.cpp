@@ -78,7 +78,8 @@ QList<double> Caida(int columna, int velocidad, bool objetivo, int entrada, int 
     return {kv::testing::RndPara(columna, 19, 1), kv::testing::RndPara(velocidad, 5, 1), objetivo ? 0.5 : 0.7, kv::testing::RndPara(entrada, cuantos, 0)};
 }
 
-constexpr int Alta = 100000; // a window no number escapes from
+// A window 1024 pixels wide (15360 twips) that no number escapes from.
+constexpr AreaJuego Alta{100000, 15360};
 
 } // namespace
 
@@ -222,7 +223,8 @@ private slots:
         QCOMPARE(s.columna, 2);
         QCOMPARE(s.direccion, 1);
 
-        // Right of column 10 a number going right keeps going.
+        // Right of column 10 a number going right keeps going (up to the
+        // last column inside the window).
         Ranura& t = p.Pon(2, 5, 5, 11);
         t.direccion = 1;
         t.pasosLaterales = 3;
@@ -230,6 +232,44 @@ private slots:
         p.juego.MueveNumeros(p.rnd, Alta);
         p.juego.MueveNumeros(p.rnd, Alta);
         QCOMPARE(t.columna, 13);
+    }
+
+    void bordeDerecho_data()
+    {
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<int>("ultima");
+        // Column c's button spans c x 500 to c x 500 + 1215 twips.
+        QTest::newRow("1024 px") << 15360 << 28;
+        QTest::newRow("exactly fits") << 14000 + AnchoNumero << 28;
+        QTest::newRow("one twip short") << 14000 + AnchoNumero - 1 << 27;
+        QTest::newRow("narrower than column 19") << 9000 << 15;
+    }
+    void bordeDerecho()
+    {
+        QFETCH(int, ancho);
+        QFETCH(int, ultima);
+        const AreaJuego area{Alta.altura, ancho};
+        QCOMPARE(area.UltimaColumna(), ultima);
+
+        // A number that falls in at column 19 and always drifts right: it
+        // turns back at the last column, and once inside stays inside.
+        Partida p;
+        Ranura& r = p.Pon(0, 1, 5, 19);
+        bool dentro = r.columna <= ultima;
+        int mayor = r.columna;
+        for (int t = 0; t < 60; ++t) {
+            if (r.pasosLaterales == 0)
+                p.rnd.Push({0.1, 0.9}); // a move to the right starts
+            p.juego.MueveNumeros(p.rnd, area);
+            QVERIFY(r.columna >= 1 && r.columna <= std::max(19, ultima));
+            if (dentro)
+                QVERIFY2(r.columna <= ultima, qPrintable(QString::number(r.columna)));
+            dentro = dentro || r.columna <= ultima;
+            mayor = std::max(mayor, r.columna);
+        }
+        QVERIFY(dentro);
+        QCOMPARE(p.rnd.Remaining(), std::size_t(0));
+        QCOMPARE(mayor, std::max(19, ultima));
     }
 
     void clicsYEscapes_data()
@@ -273,7 +313,7 @@ private slots:
         if (escape) {
             p.juego.ranuras[3].cuenta = 1;
             p.rnd.Push(0.99);
-            p.juego.MueveNumeros(p.rnd, 1300); // row 4: Top 2780 > 1300
+            p.juego.MueveNumeros(p.rnd, {1300, Alta.ancho}); // row 4: Top 2780 > 1300
         } else {
             p.juego.Clic(3);
         }
@@ -352,7 +392,7 @@ private slots:
         q.Pon(1, 1, 5, 5, 3).cuenta = 1;
         q.pantalla.respuestas = {false};
         q.rnd.Push(0.99);
-        q.juego.Tick(q.rnd, 1000);
+        q.juego.Tick(q.rnd, {1000, Alta.ancho});
         QVERIFY(!q.pantalla.abierta);
         QCOMPARE(q.pantalla.mensajes.size(), 1);
         QVERIFY(q.pantalla.quitados.isEmpty());
@@ -373,7 +413,7 @@ private slots:
         p.rnd.Push(0.99);
         for (double x : Caida(4, 2, true, 0, 10))
             p.rnd.Push(x);
-        p.juego.Tick(p.rnd, 1000);
+        p.juego.Tick(p.rnd, {1000, Alta.ancho});
         QCOMPARE(p.juego.vidas, 2);
         QCOMPARE(p.pantalla.mensajes.size(), 1);
         QCOMPARE(p.juego.ranuras[5].fila, 0);

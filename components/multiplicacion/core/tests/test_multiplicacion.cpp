@@ -2,6 +2,7 @@
 
 #include "components/multiplicacion/core/escritura.h"
 #include "components/multiplicacion/core/multiplicacion.h"
+#include "common/testing/rnd.h"
 
 #include <QtTest>
 
@@ -61,6 +62,8 @@ private slots:
     void solucion();
     void productoDeVeinteCifras_data();
     void productoDeVeinteCifras();
+    void unaUnidadDeDiferenciaEnCadaTamano();
+    void anchoDeLaColumna();
     void comprobacionDecimal_data();
     void comprobacionDecimal();
     void solucionDecimal_data();
@@ -251,13 +254,12 @@ void TestMultiplicacion::solucion_data()
     QTest::addColumn<double>("f1");
     QTest::addColumn<double>("f2");
     QTest::addColumn<QString>("solucion");
-    // "&Hecho" on the shown solution: a text in exponent form is read up to
-    // its comma.
-    QTest::addColumn<bool>("correcta");
 
-    QTest::newRow("below 10^15") << 99999.0 << 9999999999.0 << "999989999900001" << true;
-    QTest::newRow("10^15") << 1000000.0 << 1000000000.0 << "1E+15" << true;
-    QTest::newRow("exponent form") << 123456789.0 << 9876543210.0 << "1,21932631112635E+18" << false;
+    // Every digit written out, and "&Hecho" on it is right.
+    QTest::newRow("below 10^15") << 99999.0 << 9999999999.0 << "999989999900001";
+    QTest::newRow("10^15") << 1000000.0 << 1000000000.0 << "1000000000000000";
+    QTest::newRow("19 digits") << 123456789.0 << 9876543210.0 << "1219326311126352690";
+    QTest::newRow("20 digits") << 9999999999.0 << 9999999999.0 << "99999999980000000001";
 }
 
 void TestMultiplicacion::solucion()
@@ -265,7 +267,6 @@ void TestMultiplicacion::solucion()
     QFETCH(double, f1);
     QFETCH(double, f2);
     QFETCH(QString, solucion);
-    QFETCH(bool, correcta);
 
     const Multiplicacion m = Entera(f1, f2, false);
     QCOMPARE(m.TextoSolucion(), solucion);
@@ -274,7 +275,7 @@ void TestMultiplicacion::solucion()
     for (int i = 0; i < m.NumeroFilas(); ++i)
         filas << m.TextoFila(i);
     const ComprobacionMultiplicacion r = m.Comprueba(solucion, filas);
-    QCOMPARE(r.correcto, correcta);
+    QVERIFY(r.correcto);
     QVERIFY(r.filasErroneas.isEmpty());
 }
 
@@ -283,13 +284,16 @@ void TestMultiplicacion::productoDeVeinteCifras_data()
     QTest::addColumn<QString>("resultado");
     QTest::addColumn<bool>("correcto");
 
-    // 9999999999 x 9999999999 = 99999999980000000001. Both sides are the
-    // nearest double to what they stand for, so a text that differs only
-    // below the double's precision is taken as the same number.
+    // 9999999999 x 9999999999 = 99999999980000000001, read as Val reads a
+    // leading number but exactly: a unit off is wrong even where both
+    // texts round to the same double.
     QTest::newRow("exact") << "99999999980000000001" << true;
-    QTest::newRow("same double") << "99999999980000000000" << true;
+    QTest::newRow("blanks and a decimal zero") << " 99999 99998 00000 00001.0" << true;
+    QTest::newRow("one unit below") << "99999999980000000000" << false;
+    QTest::newRow("one unit above") << "99999999980000000002" << false;
     QTest::newRow("differs") << "99999999980000100000" << false;
     QTest::newRow("one digit short") << "9999999998000000000" << false;
+    QTest::newRow("exponent form") << "9,999999998E+19" << false;
 }
 
 void TestMultiplicacion::productoDeVeinteCifras()
@@ -300,6 +304,48 @@ void TestMultiplicacion::productoDeVeinteCifras()
     const Multiplicacion m = Entera(9999999999.0, 9999999999.0, false);
     QCOMPARE(m.Comprueba(resultado, {}).correcto, correcto);
     QCOMPARE(m.TextoFila(9), QString("89999999991         "));
+}
+
+void TestMultiplicacion::unaUnidadDeDiferenciaEnCadaTamano()
+{
+    // Seeded draws of every size the menus offer: the shown solution is the
+    // product in plain digits and is right; a unit more or less is wrong.
+    ScriptedRandom rnd;
+    for (int c1 = 1; c1 <= 10; ++c1) {
+        for (int c2 = 1; c2 <= 10; ++c2) {
+            kv::testing::Siembra(rnd, 100 * c1 + c2);
+            OpcionesMultiplicacion o;
+            o.CifrasFactor1 = c1;
+            o.CifrasFactor2 = c2;
+            const Multiplicacion m = Multiplicacion::Sortea(rnd, o);
+            const QString s = m.TextoSolucion();
+            const QString caso = QStringLiteral("%1 x %2 = %3").arg(m.Factor1Texto(), m.Factor2Texto(), s);
+            QVERIFY2(s.size() >= c1 + c2 - 1 && s.size() <= c1 + c2, qPrintable(caso));
+            QVERIFY2(std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }), qPrintable(caso));
+            QVERIFY2(m.Comprueba(s, {}).correcto, qPrintable(caso));
+            const int ultima = s.back().digitValue();
+            for (const int d : {-1, 1}) {
+                if (ultima + d < 0 || ultima + d > 9)
+                    continue;
+                QString otro = s;
+                otro.back() = QChar(u'0' + ultima + d);
+                QVERIFY2(!m.Comprueba(otro, {}).correcto, qPrintable(caso + QStringLiteral(" against ") + otro));
+            }
+        }
+    }
+}
+
+void TestMultiplicacion::anchoDeLaColumna()
+{
+    // Whole pixels of 0.6 em, and 10 pixels of frame and margins.
+    QCOMPARE(AnchoCajaCourier(20, 15.75), (20 * 13 + 10) * 15); // 21 px: 12.6 -> 13
+    QCOMPARE(AnchoCajaCourier(30, 11.25), (30 * 9 + 10) * 15);  // 15 px: 9
+    QCOMPARE(AnchoCajaCourier(31, 9.75), (31 * 8 + 10) * 15);   // 13 px: 7.8 -> 8
+    QCOMPARE(AnchoCajaCourier(0, 15.75), 150);
+    // The widest text of the column: 10 x 10 digits, a twenty-digit result.
+    const Multiplicacion m = Entera(9999999999.0, 9999999999.0, false);
+    QCOMPARE(CaracteresFilas(m), 20);
+    QCOMPARE(CaracteresFilas(Entera(123, 45, false)), 4); // "492 " and 5535
 }
 
 void TestMultiplicacion::comprobacionDecimal_data()
