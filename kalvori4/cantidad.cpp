@@ -56,6 +56,7 @@ void Form8::Design()
                                                        cajas[i].height));
         t->SetAlignment(kv::AlignCenter);
         t->SetFont(kv::Arial(18));
+        t->SetLocked(true);
     }
     Text2[0]->TabIndex = 1;
     Text2[1]->TabIndex = 2;
@@ -79,6 +80,7 @@ void Form8::Design()
     Text6->KeyPress = [this](int& KeyAscii) { Text6_KeyPress(KeyAscii); };
 
     TbTexto = New<kv::TextBox>(QStringLiteral("TbTexto"), 500, 2500, 4000, 400);
+    TbTexto->SetLocked(true);
     TbTexto->SetBackColor(kv::colors::Highlight);
     TbTexto->SetForeColor(kv::colors::HighlightText);
     TbTexto->SetTabStop(false);

@@ -15,7 +15,6 @@ kv::division::DisenoDivision DisenoDecimal()
     d.altoCliente = 8010;
     d.altoRejilla = 7000;
     d.cocienteMultilinea = true;
-    d.mensajeBloqueado = false;
     d.nombreContador = QStringLiteral("tbResultados");
     d.contador = {2700, 7500, 2800, 495, 8};
     d.colores = false;

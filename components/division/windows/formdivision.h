@@ -30,7 +30,6 @@ struct DisenoDivision {
     int altoCliente = 7305;
     int altoRejilla = 6675;
     bool cocienteMultilinea = false;
-    bool mensajeBloqueado = true; // Text4 read-only
     QString nombreContador = QStringLiteral("TbResultados");
     SitioBoton contador{3000, 6700, 2000, 500, 8};
     // The load handler colours the standard buttons.
