@@ -321,14 +321,15 @@ private slots:
         QCOMPARE(f.Text2->Text(), QStringLiteral("nada"));
         QVERIFY(f.Text4->Text().startsWith(QStringLiteral("Hay un error")));
 
-        // Reading mode again: Enter in the shown multi-line Text2 breaks the line.
+        // Reading mode again: Enter in the shown multi-line Text2, which is
+        // locked, changes nothing and checks nothing.
         f.MnuOpcPas->Press();
         const QString palabras = f.Text2->Text();
         f.Text2->SetFocus();
         f.Text2->SetSelStart(palabras.size());
         f.Text2->SetSelLength(0);
         kv::testing::PressKey(f.Text2, Qt::Key_Return);
-        QCOMPARE(f.Text2->Text(), palabras + QStringLiteral("\r\n"));
+        QCOMPARE(f.Text2->Text(), palabras);
         QCOMPARE(f.Text4->Text(), QString());
     }
 
