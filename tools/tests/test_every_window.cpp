@@ -51,21 +51,26 @@ public:
     bool Listo() const { return listo_; }
     kv::testing::ProgramSeams& Seams() { return *seams_; }
 
-    // Opens each declared window in turn as the menu leaves it for the
-    // pupil, hands it to `mira` and unloads it. A window stays loaded
-    // meanwhile, so that no unload ends the program.
-    void CadaVentana(const std::function<void(const QString&, kv::Form&)>& mira)
+    // Opens each declared window in turn, active, as the menu leaves it for
+    // the pupil, hands it to `mira` and unloads it. A window stays loaded
+    // meanwhile, so that no unload ends the program. Returns the windows
+    // that did not open.
+    QStringList CadaVentana(const std::function<void(const QString&, kv::Form&)>& mira)
     {
+        QStringList cerradas;
         auto& guarda = entry_.app().Get<kv::testing::ClosingProbe>();
         guarda.Show();
         for (const QString& nombre : entry_.app().WindowNames()) {
             kv::Form* f = entry_.app().WindowByName(nombre);
-            if (!f || !kv::testing::ShowAndActivate(*f) || !f->IsLoaded())
+            if (!f || !kv::testing::ShowAndActivate(*f) || !f->IsLoaded()) {
+                cerradas << nombre;
                 continue;
+            }
             mira(nombre, *f);
             f->Unload();
         }
         guarda.Unload();
+        return cerradas;
     }
 
 private:
@@ -246,13 +251,9 @@ private slots:
     {
         QFETCH(int, index);
         const ProgramEntry& entry = Programs()[std::size_t(index)];
-        QTemporaryDir datos;
-        const QString raiz = QFileInfo(QFINDTESTDATA("../../CMakeLists.txt")).absolutePath();
-        const QString recursos = QDir(raiz).filePath(entry.name + QStringLiteral("/Recursos"));
-        if (QFileInfo::exists(recursos))
-            QVERIFY(CopiaRecursos(recursos, datos.path()));
-        kv::testing::ProgramSeams seams(entry.app(), datos.path());
-        entry.declareWindows();
+        ProgramaDePrueba programa(entry);
+        QVERIFY(programa.Listo());
+        kv::testing::ProgramSeams& seams = programa.Seams();
         const QStringList nombres = entry.app().WindowNames();
         QVERIFY(nombres.contains(QStringLiteral("Form1")));
         QCOMPARE(QSet<QString>(nombres.begin(), nombres.end()).size(), nombres.size());
@@ -296,7 +297,7 @@ private slots:
         ProgramaDePrueba programa(entry);
         QVERIFY(programa.Listo());
         QStringList errores;
-        programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
+        const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
             std::map<QString, QString> editables; // name, text
             for (kv::Control* c : f.Controls())
                 if (auto* t = dynamic_cast<kv::TextBox*>(c); t && !t->Locked() && t->CanTakeFocus())
@@ -320,6 +321,7 @@ private slots:
                     errores << QStringLiteral("%1: %2 (\"%3\") takes the pupil's keys and is not an answer box")
                                    .arg(ventana, caja, texto);
         });
+        QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
         QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
     }
 
@@ -337,7 +339,7 @@ private slots:
         QVERIFY(programa.Listo());
         QStringList errores;
         int probadas = 0;
-        programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
+        const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
             const QString ventana = entry.name + u'.' + nombre;
             for (kv::Control* etiqueta : f.Controls()) {
                 const QChar letra = kv::AccessKeyOf(etiqueta->AccessCaption());
@@ -372,6 +374,7 @@ private slots:
                 }
             }
         });
+        QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
         QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
         // Every program has a window with such a label.
         QVERIFY(probadas > 0);
