@@ -499,6 +499,25 @@ void Form::MoveToEndOfTabOrder(const std::vector<Control*>& controls)
             c->TabIndex = ++last;
 }
 
+void Form::PlaceLabelBefore(Control* label, Control* box)
+{
+    if (!label || !box || label == box)
+        return;
+    const std::vector<Control*> before = TabOrder();
+    std::vector<Control*> after = before;
+    std::erase(after, label);
+    const auto at = std::find(after.begin(), after.end(), box);
+    if (at == after.end() || after.size() + 1 != before.size())
+        return;
+    after.insert(at, label);
+    std::vector<int> positions;
+    positions.reserve(before.size());
+    for (Control* c : before)
+        positions.push_back(c->TabIndex);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        after[i]->TabIndex = positions[i];
+}
+
 std::vector<Control*> Form::TabOrder() const
 {
     std::vector<Control*> list;

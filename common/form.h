@@ -172,6 +172,14 @@ public:
     // focus chain follows at the next ApplyTabOrder, as at the end of a
     // load batch.
     void MoveToEndOfTabOrder(const std::vector<Control*>& controls);
+    // Puts a label (or any control) just before the box it names in tab
+    // order, so that its access key, which gives the focus to the next
+    // control, reaches that box. The tab positions the controls had are
+    // dealt out again in the new order: the others keep their order, and
+    // those outside the stretch moved over keep their numbers. Like
+    // MoveToEndOfTabOrder, the focus chain follows at the next
+    // ApplyTabOrder.
+    void PlaceLabelBefore(Control* label, Control* box);
     // Tab and Shift+Tab: the focus goes to the next (previous) control
     // with a tab stop that can take it, in tab order, wrapping round.
     void FocusNextControl(bool forward);

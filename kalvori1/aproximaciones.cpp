@@ -38,6 +38,7 @@ void Form5::Design()
     // The instruction is read, not visited: Tab goes from box to button.
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 100, 100, 4000, 700, true);
     Text1->SetText(Instruccion + QStringLiteral("decenas"));
+    Text1->SetLocked(true);
     Text1->SetBackColor(kv::colors::Highlight);
     Text1->SetForeColor(kv::colors::HighlightText);
     Text1->SetHideSelection(false);
@@ -62,6 +63,7 @@ void Form5::Design()
     Text3->KeyPress = [this](int& KeyAscii) { Text3_KeyPress(KeyAscii); };
 
     Text4 = New<kv::TextBox>(QStringLiteral("Text4"), 600, 3500, 3000, 400);
+    Text4->SetLocked(true);
     Text4->SetHideSelection(false);
     Text4->TabIndex = 5;
 

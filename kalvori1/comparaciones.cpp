@@ -95,6 +95,9 @@ void Form6::NuevaComparacion()
     Actual = Sorteada;
     const int vacia = Actual.Vacia();
     ColoreaCasillas(vacia);
+    // The pupil writes in the empty box only; the other two are read.
+    for (kv::TextBox* caja : {Text1.data(), Text2.data(), Text3.data()})
+        caja->SetLocked(caja != CajaVacia());
     if (vacia != CajaIzquierda)
         Text1->SetText(QString::number(Actual.Numeros[0]));
     if (vacia != CajaSigno)

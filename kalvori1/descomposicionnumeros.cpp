@@ -57,6 +57,7 @@ void Form3::Design()
                                   "de forma simple.\r\n"
                                   "Ej. 83 = 80 + 3.\r\n"));
     Text1->SetFont(kv::Arial(15.75));
+    Text1->SetLocked(true);
     Text1->SetHideSelection(false);
     Text1->SetTabStop(false);
     Text1->TabIndex = 0;
@@ -87,6 +88,7 @@ void Form3::Design()
     Command1 = kv::CreaBotonHecho(*this, {1500, 2200, 2000, 600, 9});
     Command1->Click = [this] { Command1_Click(); };
     Text4 = New<kv::TextBox>(QStringLiteral("Text4"), 500, 3300, 4000, AltoFila);
+    Text4->SetLocked(true);
     Text4->SetHideSelection(false);
     Text4->TabIndex = 10;
     kv::CreaBotonesEjercicio(*this, Command2,

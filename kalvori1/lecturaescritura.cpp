@@ -95,6 +95,7 @@ void Form2::Design()
     Text5 = New<kv::TextBox>(QStringLiteral("Text5"), 2500, 7500 + MasAltoPalabras, 3000, 400);
     Text5->SetFont(kv::Arial(12));
     Text5->SetText(kv::ContadorDosBlancos(0, 0));
+    Text5->SetLocked(true);
     Text5->TabIndex = 10;
 }
 
@@ -148,6 +149,9 @@ void Form2::NuevoEjercicio()
     Palabras = kv::ConvierteEnLetras(Numero);
     Text2->SetText(QString());
     Text3->SetText(QString());
+    // The pupil writes in the answer box only; the shown box is read.
+    Text2->SetLocked(LecturaANumero);
+    Text3->SetLocked(!LecturaANumero);
     if (LecturaANumero)
         Text2->SetText(Palabras);
     else

@@ -76,6 +76,7 @@ void Form4::Design()
     Text3->KeyPress = [this](int& KeyAscii) { Text3_KeyPress(KeyAscii); };
 
     Text4 = New<kv::TextBox>(QStringLiteral("Text4"), 1500, 3800, 3000, 300);
+    Text4->SetLocked(true);
     Text4->SetHideSelection(false);
     Text4->TabIndex = 5;
 
@@ -89,6 +90,7 @@ void Form4::Design()
 
     Text5 = New<kv::TextBox>(QStringLiteral("Text5"), 1000, 5800, 4000, 400);
     Text5->SetText(kv::ContadorDosBlancos(0, 0));
+    Text5->SetLocked(true);
     Text5->TabIndex = 10;
 }
 
@@ -125,6 +127,9 @@ void Form4::NuevoRomano()
     Text2->SetText(QString());
     Text3->SetText(QString());
     Text4->SetText(QString());
+    // The pupil writes in the answer box only; the shown box is read.
+    CajaMostrada()->SetLocked(true);
+    CajaRespuesta()->SetLocked(false);
     Valor = SorteaValor();
     if (DecimalARomano)
         Text3->SetText(kv::FormateaNumero(Valor));

@@ -37,6 +37,7 @@ void Form7::Design()
     Text2->TabIndex = 1;
 
     Text3 = New<kv::TextBox>(QStringLiteral("Text3"), 3000, 2700, 6000, AltoTexto);
+    Text3->SetLocked(true);
     ColoresResaltados(Text3);
     Text3->TabIndex = 2;
 

@@ -131,6 +131,7 @@ void Form6::DisenaOperacion()
         kv::TextBox* t = Text3.Add(i, New<kv::TextBox>(QStringLiteral("Text3"), i == 0 ? 500 : 11245, 2800,
                                                       i == 0 ? 255 : 285, 2000, true));
         t->SetBorderStyle(0);
+        t->SetLocked(true);
         t->SetFont(kv::DesignFont(QStringLiteral("Arial"), 14.25, true));
         t->TabIndex = 15 + i;
     }

@@ -52,8 +52,8 @@ void Form5::Design()
     Command2->TabIndex = 5;
     Command2->Click = [this] { Command2_Click(); };
 
-    // The pupil may type in the counter box; every answer writes it again.
     tbResultados = New<kv::TextBox>(QStringLiteral("tbResultados"), 1250, 5500, 3000, 400);
+    tbResultados->SetLocked(true);
     tbResultados->SetText(kv::ContadorRelleno(0, 0));
     tbResultados->TabIndex = 6;
 }

@@ -82,6 +82,7 @@ void FrmCarrera::DisenaOperacion()
     const QFont fuente = kv::DesignFont(QStringLiteral("Arial"), 14.25);
 
     TBOperación = New<kv::TextBox>(QStringLiteral("TBOperación"), 4500, 1200, 4000, 495);
+    TBOperación->SetLocked(true);
     TBOperación->SetBackColor(kv::colors::Highlight);
     TBOperación->SetForeColor(kv::colors::HighlightText);
     TBOperación->SetFont(fuente);

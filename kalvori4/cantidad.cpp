@@ -61,6 +61,7 @@ void Form8::Design()
                                                        cajas[i].height));
         t->SetAlignment(kv::AlignCenter);
         t->SetFont(kv::Arial(18));
+        t->SetLocked(true);
     }
     Text2[0]->TabIndex = 1;
     Text2[1]->TabIndex = 2;
@@ -87,6 +88,7 @@ void Form8::Design()
 
     // The sentence of typed values at their largest takes three lines.
     TbTexto = New<kv::TextBox>(QStringLiteral("TbTexto"), 500, 2500, 5250, 645, true);
+    TbTexto->SetLocked(true);
     TbTexto->SetBackColor(kv::colors::Highlight);
     TbTexto->SetForeColor(kv::colors::HighlightText);
     TbTexto->SetTabStop(false);

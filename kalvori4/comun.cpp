@@ -24,6 +24,7 @@ void FrmComun::Design()
     SetClientSize(12000, 7485);
 
     TBInstruc = New<kv::TextBox>(QStringLiteral("TBInstruc"), 0, 0, 12120, 800, true);
+    TBInstruc->SetLocked(true);
     TBInstruc->SetAlignment(kv::AlignCenter);
     TBInstruc->SetFont(kv::DesignFont(QStringLiteral("Arial"), 12, true));
     TBInstruc->SetText(QStringLiteral("Convierte estas fracciones al mismo denominador.\r\n"
@@ -56,6 +57,9 @@ void FrmComun::Design()
         return f;
     };
     Frame1 = marco("Frame1", QStringLiteral("Iniciales"), 0, 3500, TBIni, kFraccion, courier, 0);
+    // The fractions drawn are read; the pupil writes in the other two frames.
+    for (int i = 0; i < 4; ++i)
+        TBIni[i]->SetLocked(true);
     Frame2 = marco("Frame2", QStringLiteral("Intermedios"), 3500, 5000, TBMedi, kTrabajo, arial, 2);
     Frame3 = marco("Frame3", QStringLiteral("Finales"), 8500, 3500, TBFin, kFraccion, courier, 4);
 
@@ -65,6 +69,7 @@ void FrmComun::Design()
     Command1->Click = [this] { Command1_Click(); };
 
     TBMensajes = New<kv::TextBox>(QStringLiteral("TBMensajes"), 4000, 5500, 4000, 400);
+    TBMensajes->SetLocked(true);
     TBMensajes->SetBackColor(kv::colors::Highlight);
     TBMensajes->SetForeColor(kv::colors::HighlightText);
     TBMensajes->TabIndex = tab++;
@@ -82,6 +87,7 @@ void FrmComun::Design()
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 
     TBResultados = New<kv::TextBox>(QStringLiteral("TBResultados"), 0, 6800, 12000, 400);
+    TBResultados->SetLocked(true);
     TBResultados->SetAlignment(kv::AlignCenter);
     TBResultados->SetText(kv::ContadorSimple(0, 0));
     TBResultados->TabIndex = tab++;

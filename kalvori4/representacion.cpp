@@ -98,6 +98,7 @@ void Form7::Design()
     Command1->Click = [this] { Command1_Click(); };
 
     Text5 = New<kv::TextBox>(QStringLiteral("Text5"), 2250, 6100, 2000, 500);
+    Text5->SetLocked(true);
     Text5->SetAlignment(kv::AlignCenter);
     Text5->SetBackColor(kv::colors::Highlight);
     Text5->SetForeColor(kv::colors::HighlightText);

@@ -16,7 +16,6 @@ kv::division::DisenoDivision DisenoDecimal()
     d.altoCliente = 8010;
     d.altoRejilla = 7000;
     d.cocienteMultilinea = true;
-    d.mensajeBloqueado = false;
     // The operation of nine digits and five decimals over nine digits.
     d.anchoMensaje = 2520;
     d.nombreContador = QStringLiteral("tbResultados");

@@ -70,10 +70,12 @@ void Form7::Design()
     List1->TabIndex = tab++;
     titulo(1, 2000);
     TBTiempo = NewIn<kv::TextBox>(Frame1, QStringLiteral("TBTiempo"), 0, 2300, 4000, 400);
+    TBTiempo->SetLocked(true);
     TBTiempo->SetAlignment(kv::AlignCenter);
     TBTiempo->TabIndex = tab++;
     titulo(2, 3000);
     TBDinero = NewIn<kv::TextBox>(Frame1, QStringLiteral("TBDinero"), 0, 3300, 4000, 400);
+    TBDinero->SetLocked(true);
     TBDinero->SetAlignment(kv::AlignCenter);
     TBDinero->TabIndex = tab++;
     CBVolver = NewIn<kv::CommandButton>(Frame1, QStringLiteral("CBVolver"), 100, 4000, 3800, 400);

@@ -170,6 +170,8 @@ void FormBilletes::GeneraCantidad()
 {
     Importe = GeneraImporte(kv::CurrentRandom(), CantidadMaxima);
     ValorTecleado.reset();
+    // The pupil types the amount in the second activity only.
+    Text1->SetLocked(Modo == 1);
     if (Modo == 1) {
         Text1->SetText(TextoImporte(Importe));
         kv::Resalta(Text1);

@@ -61,6 +61,7 @@ void FormComplej::Design()
         auto* t = Text1.Add(i, New<kv::TextBox>(QStringLiteral("Text1"), 200 + 1000 * i, 1000, 800, 500));
         t->SetAlignment(kv::AlignCenter);
         t->SetFont(cifras);
+        t->SetLocked(true);
         // The kilometres take any number of characters, the others one.
         if (i > 0)
             t->SetMaxLength(1);

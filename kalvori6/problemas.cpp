@@ -55,6 +55,7 @@ void Form4::Design()
     Text1->TabIndex = 0;
 
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), Margen, 600, Ancho, 1500, true);
+    Text2->SetLocked(true);
     Text2->SetFont(kv::Arial(14.25));
     Text2->SetScrollBars(2);
     Text2->TabIndex = 1;

@@ -101,6 +101,8 @@ void Form5::Design()
     Text1->SetFont(grande);
     Text1->SetAlignment(kv::AlignCenter);
     Text1->SetMaxLength(LargoRespuesta);
+    // It shows the time until the pupil starts the reading exercise.
+    Text1->SetLocked(true);
     Text1->TabIndex = tab++;
     Text1->KeyDown = [this](int& KeyCode, int Shift) { Text1_KeyDown(KeyCode, Shift); };
     Text1->KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };

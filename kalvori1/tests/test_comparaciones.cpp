@@ -199,15 +199,16 @@ private slots:
     {
         Form6& f = Abre(3, 0, 12, 13);
         QCOMPARE(Cajas(f), (QStringList{"12", "", "13"}));
+        // The shown boxes are locked: nothing typed reaches them.
         Teclea(f.Text1, 0, QStringLiteral("0"));
-        QCOMPARE(f.Text1->Text(), QStringLiteral("012"));
-        // At most three characters; another number is undone.
-        Teclea(f.Text1, 3, QStringLiteral("4"));
-        QCOMPARE(f.Text1->Text(), QStringLiteral("012"));
+        QCOMPARE(f.Text1->Text(), QStringLiteral("12"));
+        Teclea(f.Text1, 2, QStringLiteral("4"));
+        QCOMPARE(f.Text1->Text(), QStringLiteral("12"));
         f.Text1->SetSelStart(0);
-        f.Text1->SetSelLength(3);
+        f.Text1->SetSelLength(2);
         kv::testing::TypeText(f.Text1, QStringLiteral("4"));
         QCOMPARE(f.Text1->Text(), QStringLiteral("12"));
+        // Another number written into them is undone.
         f.Text1->SetText(QString());
         QCOMPARE(f.Text1->Text(), QStringLiteral("12"));
         Teclea(f.Text3, 0, QStringLiteral("0"));

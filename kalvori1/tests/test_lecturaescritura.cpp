@@ -52,6 +52,34 @@ private:
     }
 
 private slots:
+    // The pupil writes in the answer box alone, in either mode: the box that
+    // shows the exercise takes no typed character and no paste.
+    void soloSeEscribeEnLaRespuesta_data()
+    {
+        QTest::addColumn<bool>("lectura");
+        QTest::newRow("lectura") << true;
+        QTest::newRow("escritura") << false;
+    }
+    void soloSeEscribeEnLaRespuesta()
+    {
+        QFETCH(bool, lectura);
+        seams->random.Push(RndParaCifras(2345, 4));
+        Form2& f = Abre();
+        Muestra(f, 4, 2345, lectura);
+        kv::TextBox* mostrada = lectura ? f.Text2 : f.Text3;
+        kv::TextBox* respuesta = lectura ? f.Text3 : f.Text2;
+        const QString pregunta = mostrada->Text();
+        for (kv::TextBox* caja : {mostrada, respuesta}) {
+            caja->SetSelStart(0);
+            caja->SetSelLength(0);
+            kv::testing::TypeText(caja, QStringLiteral("7"));
+            kv::testing::PasteBy(caja, kv::testing::PasteWay::ShiftInsert, QStringLiteral("9"));
+        }
+        QCOMPARE(mostrada->Text(), pregunta);
+        QCOMPARE(respuesta->Text(), QStringLiteral("79"));
+        QVERIFY(f.Text5->Locked());
+    }
+
     void arranque()
     {
         seams->random.Push(RndParaCifras(2345, 4));
@@ -293,14 +321,15 @@ private slots:
         QCOMPARE(f.Text2->Text(), QStringLiteral("nada"));
         QVERIFY(f.Text4->Text().startsWith(QStringLiteral("Hay un error")));
 
-        // Reading mode again: Enter in the shown multi-line Text2 breaks the line.
+        // Reading mode again: Enter in the shown multi-line Text2, which is
+        // locked, changes nothing and checks nothing.
         f.MnuOpcPas->Press();
         const QString palabras = f.Text2->Text();
         f.Text2->SetFocus();
         f.Text2->SetSelStart(palabras.size());
         f.Text2->SetSelLength(0);
         kv::testing::PressKey(f.Text2, Qt::Key_Return);
-        QCOMPARE(f.Text2->Text(), palabras + QStringLiteral("\r\n"));
+        QCOMPARE(f.Text2->Text(), palabras);
         QCOMPARE(f.Text4->Text(), QString());
     }
 

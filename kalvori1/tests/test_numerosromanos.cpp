@@ -37,6 +37,36 @@ private:
     }
 
 private slots:
+    // The pupil writes in the answer box alone, in either direction: the box
+    // that shows the exercise takes no typed character and no paste.
+    void onlyTheAnswerBoxTakesText_data()
+    {
+        QTest::addColumn<bool>("aRomano");
+        QTest::newRow("Roman to decimal") << false;
+        QTest::newRow("decimal to Roman") << true;
+    }
+    void onlyTheAnswerBoxTakesText()
+    {
+        QFETCH(bool, aRomano);
+        Form4& f = Abre(24);
+        if (aRomano)
+            ARomano(f, 1994);
+        kv::TextBox* mostrada = aRomano ? f.Text3 : f.Text2;
+        kv::TextBox* respuesta = aRomano ? f.Text2 : f.Text3;
+        const QString pregunta = mostrada->Text();
+        const QString letra = aRomano ? QStringLiteral("M") : QStringLiteral("7");
+        for (kv::TextBox* caja : {mostrada, respuesta}) {
+            caja->SetSelStart(0);
+            caja->SetSelLength(0);
+            kv::testing::TypeText(caja, letra);
+            kv::testing::PasteBy(caja, kv::testing::PasteWay::ShiftInsert, letra);
+        }
+        QCOMPARE(mostrada->Text(), pregunta);
+        QCOMPARE(respuesta->Text(), letra + letra);
+        for (kv::TextBox* caja : {f.Text4.data(), f.Text5.data()})
+            QVERIFY(caja->Locked());
+    }
+
     void opensRomanToDecimal()
     {
         Form4& f = Abre(24);

@@ -67,7 +67,7 @@ private slots:
             QCOMPARE(t->ForeColor(), kv::colors::HighlightText);
         }
         QCOMPARE(f.Text4->BackColor(), kv::colors::WindowBackground);
-        QVERIFY(f.Text1->Locked() && f.Text2->Locked() && f.Text4->Locked() && !f.Text3->Locked());
+        QVERIFY(f.Text1->Locked() && f.Text2->Locked() && f.Text3->Locked() && f.Text4->Locked());
         QCOMPARE(f.Text2->Text(), QStringLiteral("tres mil cuatrocientos treinta y dos"));
         QCOMPARE(f.TextoCorrecto, QStringLiteral("3 4 3 2"));
         QCOMPARE(f.tbDiana[f.DianaCorrecta]->Text(), QStringLiteral("3 4 3 2"));

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(f.Command2->BackColor(), kv::colors::ButtonFace);
         QCOMPARE(f.Text3->Text(), QString());
         QCOMPARE(f.tbResultados->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
-        QVERIFY(!f.tbResultados->Locked());
+        QVERIFY(f.tbResultados->Locked());
         QCOMPARE(seams->random.seeds, (std::vector<double>{11.0 * 21 * 31})); // the clock seed at 10:20:30
         QCOMPARE(seams->random.Remaining(), std::size_t(0));
     }

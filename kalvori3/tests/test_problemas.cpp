@@ -502,6 +502,27 @@ private slots:
         QCOMPARE(d.CHOpera[3]->Value(), 1);
     }
 
+    // Alt+D, the key of "Problemas &disponibles", takes the focus into the
+    // list: Enter there saves nothing and leaves the editor open, whatever
+    // was deleted meanwhile.
+    void editorListKeyReachesTheList()
+    {
+        const QByteArray original = Banco(Todas);
+        Escribe(original);
+        auto& d = App().Get<DLGProblemas>();
+        QVERIFY(kv::testing::ShowAndActivate(d));
+        d.List1->SetListIndex(1);
+        d.CBAccion[2]->Press();
+        QCOMPARE(d.NumLineas(), 4);
+        d.Text1->SetFocus();
+        QTRY_COMPARE(d.ActiveControl(), static_cast<kv::Control*>(d.Text1.data()));
+        kv::testing::PressKey(d.ActiveControl(), Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(d.ActiveControl(), static_cast<kv::Control*>(d.List1.data()));
+        kv::testing::PressKey(d.ActiveControl(), Qt::Key_Return);
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(Lee(), original);
+    }
+
     void editorAccessKeyRunsValidateFirst()
     {
         Escribe(Banco({Linea1}));

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(f.ColumnaComa(), 3);
         QCOMPARE(f.Text2->Text(), QStringLiteral("5"));
         QCOMPARE(f.Text4->Text(), QStringLiteral("12,34 ÷ 5"));
-        QVERIFY(!f.Text4->Locked());
+        QVERIFY(f.Text4->Locked());
         QVERIFY(f.Text3->MultiLine());
         QVERIFY(Cerca(f.Text1->Height(), 7000));
         QVERIFY(Cerca(f.Text1->Left(), 2600 - 8 * 165 - 5));

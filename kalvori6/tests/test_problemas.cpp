@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(f.tbResultados->Text(), QStringLiteral("Ejercicios:  0; Errores:  0"));
         QCOMPARE(f.TbNotas->Text(), QStringLiteral("Realice aquí las operaciones\r\n"));
         QVERIFY(f.TbNotas->MultiLine());
-        QVERIFY(f.Text2->MultiLine() && !f.Text2->Locked());
+        QVERIFY(f.Text2->MultiLine() && f.Text2->Locked());
         QCOMPARE((std::array<bool, 5>{true, true, true, false, false}), f.TiposActivos);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(f.MnuOpcTipLis[i]->Checked(), i < 3);

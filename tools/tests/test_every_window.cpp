@@ -1,7 +1,11 @@
 // Every program of the build: its menu table is consistent, every window it
 // declares loads, shows, renders and unloads, and its menu's last button
-// ends it once. A window added to a table is covered here with no edit.
+// ends it once; in every window the pupil can type only into the boxes meant
+// for answers and data, and each label's access key takes the focus into the
+// box it labels. A window added to a table is covered here with no edit.
 
+#include "common/controls.h"
+#include "common/keys.h"
 #include "common/testing/testkit.h"
 #include "tools/programs.h"
 
@@ -11,6 +15,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <map>
+#include <optional>
 
 using kv::tools::ProgramEntry;
 using kv::tools::Programs;
@@ -26,6 +33,175 @@ bool CopiaRecursos(const QString& desde, const QString& hacia)
         if (!QFile::copy(dir.filePath(f), QDir(hacia).filePath(f)))
             return false;
     return true;
+}
+
+// A program with a data folder of its own (a copy of its Recursos folder) and
+// the test seams, its windows declared.
+class ProgramaDePrueba {
+public:
+    explicit ProgramaDePrueba(const ProgramEntry& entry)
+        : entry_(entry)
+    {
+        const QString raiz = QFileInfo(QFINDTESTDATA("../../CMakeLists.txt")).absolutePath();
+        const QString recursos = QDir(raiz).filePath(entry.name + QStringLiteral("/Recursos"));
+        listo_ = datos_.isValid() && (!QFileInfo::exists(recursos) || CopiaRecursos(recursos, datos_.path()));
+        seams_.emplace(entry.app(), datos_.path());
+        entry.declareWindows();
+    }
+    bool Listo() const { return listo_; }
+    kv::testing::ProgramSeams& Seams() { return *seams_; }
+
+    // Opens each declared window in turn, active, as the menu leaves it for
+    // the pupil, hands it to `mira` and unloads it. A window stays loaded
+    // meanwhile, so that no unload ends the program. Returns the windows
+    // that did not open.
+    QStringList CadaVentana(const std::function<void(const QString&, kv::Form&)>& mira)
+    {
+        QStringList cerradas;
+        auto& guarda = entry_.app().Get<kv::testing::ClosingProbe>();
+        guarda.Show();
+        for (const QString& nombre : entry_.app().WindowNames()) {
+            kv::Form* f = entry_.app().WindowByName(nombre);
+            if (!f || !kv::testing::ShowAndActivate(*f) || !f->IsLoaded()) {
+                cerradas << nombre;
+                continue;
+            }
+            mira(nombre, *f);
+            f->Unload();
+        }
+        guarda.Unload();
+        return cerradas;
+    }
+
+private:
+    const ProgramEntry& entry_;
+    QTemporaryDir datos_;
+    bool listo_ = false;
+    std::optional<kv::testing::ProgramSeams> seams_;
+};
+
+QString NombreDe(const kv::Control& c)
+{
+    return c.Index < 0 ? c.Name : QStringLiteral("%1(%2)").arg(c.Name).arg(c.Index);
+}
+
+// Where a control lies in its window's client area.
+QRect Sitio(kv::Form& f, const kv::Control& c)
+{
+    const QWidget* w = c.widget();
+    return QRect(w->mapTo(f.window(), QPoint(0, 0)), w->size());
+}
+
+// The control a label names: the nearest one that can take the focus, to its
+// right on the same line or below it in the same column, as the pupil reads
+// the window. Null when none stands there.
+kv::Control* CajaEtiquetada(kv::Form& f, kv::Control* etiqueta)
+{
+    const QRect e = Sitio(f, *etiqueta);
+    kv::Control* mejor = nullptr;
+    int distancia = 0;
+    for (kv::Control* c : f.Controls()) {
+        if (c == etiqueta || c->AccessKeyFocusesNext() || !c->CanTakeFocus())
+            continue;
+        const QRect r = Sitio(f, *c);
+        const bool mismaLinea = r.top() < e.bottom() && r.bottom() > e.top() && r.left() >= e.center().x();
+        const bool mismaColumna = r.left() < e.right() && r.right() > e.left() && r.top() >= e.center().y();
+        if (!mismaLinea && !mismaColumna)
+            continue;
+        const int d = mismaLinea ? std::max(0, r.left() - e.right()) : std::max(0, r.top() - e.bottom());
+        if (!mejor || d < distancia) {
+            mejor = c;
+            distancia = d;
+        }
+    }
+    return mejor;
+}
+
+// Shown and enabled, as the pupil finds it.
+bool Visible(kv::Form& f, const kv::Control& c)
+{
+    return c.widget()->isVisibleTo(f.window()) && c.widget()->isEnabled();
+}
+
+// The boxes of each window where the pupil or the teacher writes (answers,
+// data, scratch work), as "program.window". "A|B" means exactly one of them
+// (the gap that the exercise leaves). A window not listed has none.
+const std::map<QString, QStringList>& CajasDeEscritura()
+{
+    static const std::map<QString, QStringList> cajas{
+        {QStringLiteral("kalvori1.Form2"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori1.Form3"),
+         {QStringLiteral("Text3(0)"), QStringLiteral("Text3(1)"), QStringLiteral("Text3(2)"),
+          QStringLiteral("Text3(3)"), QStringLiteral("Text3(4)"), QStringLiteral("Text3(5)"),
+          QStringLiteral("Text3(6)"), QStringLiteral("Text3(7)"), QStringLiteral("Text3(8)")}},
+        {QStringLiteral("kalvori1.Form4"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori1.Form5"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori1.Form6"), {QStringLiteral("Text1|Text2|Text3")}},
+        {QStringLiteral("kalvori2.Form2"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori2.Form3"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori2.Form4"), {QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text5")}},
+        {QStringLiteral("kalvori2.Form6"), {QStringLiteral("Text2(4)")}},
+        {QStringLiteral("kalvori2.Form7"), {QStringLiteral("TBRespuesta")}},
+        {QStringLiteral("kalvori2.Form8"), {QStringLiteral("TBDatos(0)|TBDatos(2)")}},
+        {QStringLiteral("kalvori2.Form9"), {QStringLiteral("TBResult")}},
+        {QStringLiteral("kalvori2.DLGProblemas"), {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori2.FormColoSuma"),
+         {QStringLiteral("TbResultado"), QStringLiteral("TbSumando(0)"), QStringLiteral("TbSumando(1)"),
+          QStringLiteral("TbSumando(2)"), QStringLiteral("TbSumando(3)")}},
+        {QStringLiteral("kalvori3.Form3"),
+         {QStringLiteral("TBResultado"), QStringLiteral("TbParcial(0)"), QStringLiteral("TbParcial(1)")}},
+        {QStringLiteral("kalvori3.Form4"), {QStringLiteral("Text3(0)"), QStringLiteral("Text3(2)")}},
+        {QStringLiteral("kalvori3.Form6"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori3.FormProblemas"), {QStringLiteral("TBRespuesta")}},
+        {QStringLiteral("kalvori3.DLGProblemas"), {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori3.FRMCombi"), {QStringLiteral("TBCálculos"), QStringLiteral("TBResultado")}},
+        {QStringLiteral("kalvori3.FrmCarrera"), {QStringLiteral("TBResultado")}},
+        {QStringLiteral("kalvori3.FrmMultHuecos"), {QStringLiteral("TbTermin(1)")}},
+        {QStringLiteral("kalvori3.FrmMultidivi"), {QStringLiteral("Text3(0)"), QStringLiteral("Text3(1)"), QStringLiteral("Text3(2)")}},
+        {QStringLiteral("kalvori4.Form2"), {QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)")}},
+        {QStringLiteral("kalvori4.Form3"), {QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)")}},
+        {QStringLiteral("kalvori4.Form4"), {QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)")}},
+        {QStringLiteral("kalvori4.Form5"), {QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)")}},
+        {QStringLiteral("kalvori4.Form6"), {QStringLiteral("TbDesco"), QStringLiteral("TbValor")}},
+        {QStringLiteral("kalvori4.Form7"), {QStringLiteral("Text4(0)")}},
+        {QStringLiteral("kalvori4.Form8"), {QStringLiteral("Text6")}},
+        {QStringLiteral("kalvori4.Form9"), {QStringLiteral("Text1(4)"), QStringLiteral("Text2(4)")}},
+        {QStringLiteral("kalvori4.FRExpresa"),
+         {QStringLiteral("TBFrac(0)"), QStringLiteral("TBFrac(1)"), QStringLiteral("TBFrac(2)"),
+          QStringLiteral("TBFrac(3)"), QStringLiteral("TBFrac(4)"), QStringLiteral("TBFrac(5)")}},
+        {QStringLiteral("kalvori4.FrmComun"),
+         {QStringLiteral("TBMedi(0)"), QStringLiteral("TBMedi(1)"), QStringLiteral("TBMedi(2)"),
+          QStringLiteral("TBMedi(3)"), QStringLiteral("TBFin(0)"), QStringLiteral("TBFin(1)"),
+          QStringLiteral("TBFin(2)"), QStringLiteral("TBFin(3)")}},
+        {QStringLiteral("kalvori5.Form2"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori5.Form3"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori5.Form4"),
+         {QStringLiteral("TbParcial(0)"), QStringLiteral("TbParcial(1)"), QStringLiteral("TbResultado")}},
+        {QStringLiteral("kalvori5.Form5"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori5.FrmUnidad"), {QStringLiteral("TBRespuesta")}},
+        {QStringLiteral("kalvori5.FormColoSuma"),
+         {QStringLiteral("TbResultado"), QStringLiteral("TbSumando(0)"), QStringLiteral("TbSumando(1)"),
+          QStringLiteral("TbSumando(2)"), QStringLiteral("TbSumando(3)")}},
+        {QStringLiteral("kalvori5.DLGProductos"), {QStringLiteral("TBDatos(0)"), QStringLiteral("TBDatos(1)"), QStringLiteral("TBDatos(2)")}},
+        {QStringLiteral("kalvori6.Form2"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori6.Form3"), {QStringLiteral("Text3")}},
+        {QStringLiteral("kalvori6.Form4"), {QStringLiteral("TbNotas"), QStringLiteral("tbRespuesta")}},
+        {QStringLiteral("kalvori6.FormComplej"), {QStringLiteral("Text2")}},
+        {QStringLiteral("kalvori7.Form2"), {QStringLiteral("Text2")}},
+        {QStringLiteral("kalvori7.FormProblemas"), {QStringLiteral("TBRespuesta")}},
+        {QStringLiteral("kalvori7.DLGProblemas"), {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")}},
+    };
+    return cajas;
+}
+
+// Presses a key as the pupil does: on the control that has the focus, or on
+// the window when none has it.
+void Pulsa(kv::Form& f, Qt::Key tecla, Qt::KeyboardModifiers mods)
+{
+    if (kv::Control* c = f.ActiveControl())
+        kv::testing::PressKey(c, tecla, mods);
+    else
+        QTest::keyClick(f.window(), tecla, mods);
 }
 
 } // namespace
@@ -75,13 +251,9 @@ private slots:
     {
         QFETCH(int, index);
         const ProgramEntry& entry = Programs()[std::size_t(index)];
-        QTemporaryDir datos;
-        const QString raiz = QFileInfo(QFINDTESTDATA("../../CMakeLists.txt")).absolutePath();
-        const QString recursos = QDir(raiz).filePath(entry.name + QStringLiteral("/Recursos"));
-        if (QFileInfo::exists(recursos))
-            QVERIFY(CopiaRecursos(recursos, datos.path()));
-        kv::testing::ProgramSeams seams(entry.app(), datos.path());
-        entry.declareWindows();
+        ProgramaDePrueba programa(entry);
+        QVERIFY(programa.Listo());
+        kv::testing::ProgramSeams& seams = programa.Seams();
         const QStringList nombres = entry.app().WindowNames();
         QVERIFY(nombres.contains(QStringLiteral("Form1")));
         QCOMPARE(QSet<QString>(nombres.begin(), nombres.end()).size(), nombres.size());
@@ -112,6 +284,100 @@ private slots:
         menu->Command1_Click(menu->Command1.UBound());
         QCOMPARE(seams.quits, 1);
         QVERIFY(entry.app().LoadedForms().isEmpty());
+    }
+
+    // The pupil can type only where an answer or data goes: every other text
+    // box (an instruction, a statement, a question, a verdict, a counter) is
+    // locked, whatever key or paste reaches it. Checked as each window opens.
+    void onlyAnswerBoxesAreEditable_data() { programs_data(); }
+    void onlyAnswerBoxesAreEditable()
+    {
+        QFETCH(int, index);
+        const ProgramEntry& entry = Programs()[std::size_t(index)];
+        ProgramaDePrueba programa(entry);
+        QVERIFY(programa.Listo());
+        QStringList errores;
+        const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
+            std::map<QString, QString> editables; // name, text
+            for (kv::Control* c : f.Controls())
+                if (auto* t = dynamic_cast<kv::TextBox*>(c); t && !t->Locked() && t->CanTakeFocus())
+                    editables[NombreDe(*c)] = t->Text();
+            const QString ventana = entry.name + u'.' + nombre;
+            const auto it = CajasDeEscritura().find(ventana);
+            const QStringList esperadas = it == CajasDeEscritura().end() ? QStringList() : it->second;
+            QSet<QString> previstas;
+            for (const QString& e : esperadas) {
+                const QStringList una = e.split(u'|');
+                qsizetype abiertas = 0;
+                for (const QString& caja : una) {
+                    previstas << caja;
+                    abiertas += qsizetype(editables.count(caja));
+                }
+                if (abiertas != 1)
+                    errores << QStringLiteral("%1: %2 should be open to the pupil").arg(ventana, e);
+            }
+            for (const auto& [caja, texto] : editables)
+                if (!previstas.contains(caja))
+                    errores << QStringLiteral("%1: %2 (\"%3\") takes the pupil's keys and is not an answer box")
+                                   .arg(ventana, caja, texto);
+        });
+        QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
+        QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
+    }
+
+    // Each label's access key takes the focus into the box that the label
+    // stands over or beside (a frame's, into the frame), pressed as the
+    // pupil presses it wherever the focus is. A key that other controls
+    // share moves the focus from one of them to the next: it is pressed
+    // until the label's turn comes. Checked as each window opens.
+    void labelKeysReachTheirBoxes_data() { programs_data(); }
+    void labelKeysReachTheirBoxes()
+    {
+        QFETCH(int, index);
+        const ProgramEntry& entry = Programs()[std::size_t(index)];
+        ProgramaDePrueba programa(entry);
+        QVERIFY(programa.Listo());
+        QStringList errores;
+        int probadas = 0;
+        const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
+            const QString ventana = entry.name + u'.' + nombre;
+            for (kv::Control* etiqueta : f.Controls()) {
+                const QChar letra = kv::AccessKeyOf(etiqueta->AccessCaption());
+                if (!etiqueta->AccessKeyFocusesNext() || letra.isNull() || !Visible(f, *etiqueta))
+                    continue;
+                auto* marco = dynamic_cast<kv::Frame*>(etiqueta);
+                kv::Control* caja = marco ? nullptr : CajaEtiquetada(f, etiqueta);
+                const QString rotulo = QStringLiteral("%1: %2 \"%3\"").arg(ventana, NombreDe(*etiqueta),
+                                                                           etiqueta->AccessCaption());
+                if (!marco && !caja) {
+                    errores << rotulo + QStringLiteral(" labels no box");
+                    continue;
+                }
+                auto llego = [&] {
+                    kv::Control* foco = f.ActiveControl();
+                    return foco && (marco ? marco->isAncestorOf(foco->widget()) : foco == caja);
+                };
+                int duenos = 0;
+                for (kv::Control* c : f.Controls())
+                    duenos += Visible(f, *c) && kv::AccessKeyOf(c->AccessCaption()) == letra;
+                bool bien = false;
+                for (int vez = 0; vez < duenos && !bien && f.IsLoaded(); ++vez) {
+                    Pulsa(f, Qt::Key(letra.unicode()), Qt::AltModifier);
+                    bien = llego();
+                }
+                ++probadas;
+                if (!bien) {
+                    kv::Control* foco = f.IsLoaded() ? f.ActiveControl() : nullptr;
+                    errores << rotulo + QStringLiteral(" takes the focus to %1, not to %2")
+                                            .arg(foco ? NombreDe(*foco) : QStringLiteral("nothing"),
+                                                 marco ? QStringLiteral("its frame") : NombreDe(*caja));
+                }
+            }
+        });
+        QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
+        QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
+        // Every program has a window with such a label.
+        QVERIFY(probadas > 0);
     }
 };
 

@@ -104,7 +104,7 @@ void FormDivision::Design()
 
     Text4 = New<TextBox>(QStringLiteral("Text4"), 3000, 2500, diseno_.anchoMensaje, 495);
     EstiloRespuesta(Text4);
-    Text4->SetLocked(diseno_.mensajeBloqueado);
+    Text4->SetLocked(true);
     Text4->TabIndex = 4;
     Text4->SetTabStop(false);
 

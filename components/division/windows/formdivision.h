@@ -30,7 +30,6 @@ struct DisenoDivision {
     int altoCliente = 7305;
     int altoRejilla = 6675;
     bool cocienteMultilinea = false;
-    bool mensajeBloqueado = true; // Text4 read-only
     // Text4's width: it grows rightwards, from the design's left edge.
     int anchoMensaje = 2000;
     QString nombreContador = QStringLiteral("TbResultados");

@@ -79,6 +79,8 @@ void FormMultiplicacion::Design()
     LabX = New<Label>(QStringLiteral("LabX"), 750, d.factoresTop + 500, 500, 500);
     LabX->SetCaption(QStringLiteral("&X"));
     LabX->SetVisible(Decimal());
+    // Its key reaches the second factor, the box it stands beside.
+    PlaceLabelBefore(LabX, TbFactor[1]);
 
     const int regla = FilasTop();
     Line1 = New<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);

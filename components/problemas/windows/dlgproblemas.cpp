@@ -105,6 +105,9 @@ void DLGProblemas::Design()
     OKButton = boton(QStringLiteral("OKButton"), 5000, 4500, 1200, 375, QStringLiteral("Aceptar"), 19);
     CancelButton = boton(QStringLiteral("CancelButton"), 6800, 4500, 1200, 375,
                          conTipos ? QStringLiteral("&Cancelar") : QStringLiteral("Cancelar"), 20);
+    // The list's label goes just before it: its key reaches the list, not
+    // "Aceptar", which would save the bank and close the editor.
+    PlaceLabelBefore(Label4, List1);
 
     Command1->Click = [this] { Command1_Click(); };
     Command2->Click = [this] { Command2_Click(); };
