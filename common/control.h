@@ -3,6 +3,7 @@
 // geometry in twips, tab position, font, and the event handlers the windows
 // bind.
 
+#include "common/keys.h"
 #include "common/program.h"
 #include "common/units.h"
 
@@ -124,6 +125,11 @@ public:
     int FilterKeyAscii(int keyAscii);
     void RaiseClick() { Fire(Click); }
     void RaiseChange() { Fire(Change); }
+
+    // Pastes text from `source` as the control's paste keys and the mouse's
+    // middle button do. False when the control takes no pasted text: the
+    // key then goes on as any other.
+    virtual bool PasteFrom(PasteSource source) { Q_UNUSED(source); return false; }
 
     // The control's own processing of a character that the KeyPress
     // handlers let through (`changed` when a handler replaced it). True when

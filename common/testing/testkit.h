@@ -125,12 +125,20 @@ void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifi
 void TypeText(Control* c, const QString& text);
 // The ways text comes into a box without being typed: Ctrl+V with its
 // control character and without it (as some key events come), Shift+Insert,
-// the box's Paste, a drop at the end of the text (which the boxes refuse) and
-// the committed text of an input method. The keys and Paste take the text from the clipboard,
-// which PasteBy fills first.
-enum class PasteWay { CtrlV, CtrlVKeyOnly, ShiftInsert, Call, Drop, InputMethod };
-void PasteBy(TextBox* box, PasteWay way, const QString& text);
-// Every way with a name, for tables of cases.
+// Ctrl+Shift+Insert, the box's Paste, a drop at the end of the text (which
+// the boxes refuse), the committed text of an input method and a click of
+// the middle button at the caret. The keys, Paste and the middle button take
+// the text from the clipboard or the selection, which PasteBy fills first
+// (the selection where the system has one). `box` may be any control that
+// takes pastes (Call: a text box only).
+enum class PasteWay { CtrlV, CtrlVKeyOnly, ShiftInsert, CtrlShiftInsert, Call, Drop, InputMethod, MiddleButton };
+void PasteBy(Control* box, PasteWay way, const QString& text);
+// The same way in with the clipboard and the selection left as they are.
+void PasteFromWhatIsThere(Control* box, PasteWay way);
+// Empties the clipboard and the selection: no program owns them.
+void ClearClipboard();
+// Every way with a name, for tables of cases: the middle button only where
+// the system keeps a selection (X11; not the offscreen platform).
 const std::vector<std::pair<const char*, PasteWay>>& PasteWays();
 // The names of the controls that Tab visits (visible and enabled), from
 // `from` round the window's focus chain ("Name(index)" for array elements).
