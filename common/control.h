@@ -166,6 +166,15 @@ protected:
     // bits and the position in twips.
     void RaiseMouse(const std::function<void(int Button, int Shift, double X, double Y)>& handler,
                     const QMouseEvent* e) const;
+    // The mouse of a control that raises its own mouse events, as the
+    // platform raises them: a press raises MouseDown; a release, MouseUp and,
+    // for the left button released over the control, Click. The second press
+    // of a double click of the left button raises DblClick in place of
+    // MouseDown, and its release MouseUp alone: MouseDown, MouseUp, Click,
+    // DblClick, MouseUp.
+    void OwnMousePress(const QMouseEvent* e);
+    void OwnMouseDoubleClick(const QMouseEvent* e);
+    void OwnMouseRelease(const QMouseEvent* e);
 
 private:
     friend class ControlArrayBase;
@@ -176,6 +185,8 @@ private:
     QPointer<QWidget> window_;
     // Set by a control array: whether the array has a KeyPress handler.
     std::function<bool()> arrayHasKeyPress_;
+    // The left button is down for the second time of a double click.
+    bool doubleClicking_ = false;
 };
 
 } // namespace kv

@@ -17,6 +17,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 #include <initializer_list>
 
@@ -138,6 +139,38 @@ void TypeText(Control* c, const QString& text)
         PressKey(c, key, Qt::NoModifier, QString(ch));
     }
 }
+
+namespace {
+void MouseThroughWindow(QTest::MouseAction action, QWidget* w, QPoint pos, Qt::MouseButton button,
+                        Qt::KeyboardModifiers mods)
+{
+    QWindow* window = w ? w->window()->windowHandle() : nullptr;
+    if (!window)
+        return;
+    if (pos.isNull())
+        pos = w->rect().center();
+    QTest::mouseEvent(action, window, button, mods, window->mapFromGlobal(w->mapToGlobal(pos)));
+}
+
+QPoint ItemCentre(ListBox* list, int row)
+{
+    return list->visualItemRect(list->item(row)).center();
+}
+} // namespace
+
+void MouseClick(QWidget* w, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers mods)
+{
+    MouseThroughWindow(QTest::MouseClick, w, pos, button, mods);
+}
+
+void MouseDoubleClick(QWidget* w, QPoint pos)
+{
+    MouseThroughWindow(QTest::MouseDClick, w, pos, Qt::LeftButton, Qt::NoModifier);
+}
+
+void ClickItem(ListBox* list, int row) { MouseClick(list->viewport(), ItemCentre(list, row)); }
+
+void DoubleClickItem(ListBox* list, int row) { MouseDoubleClick(list->viewport(), ItemCentre(list, row)); }
 
 void ClearClipboard()
 {

@@ -123,6 +123,17 @@ protected:
 // Keys as the pupil presses them, delivered to the control's focus widget.
 void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
 void TypeText(Control* c, const QString& text);
+// The mouse as the pupil uses it, at `pos` in `w` (its centre when null),
+// delivered through the window as the system delivers it: the widget under
+// the point gets it, a press gives the focus, a right press asks for a
+// context menu, and a double click comes as press, release, double click,
+// release.
+void MouseClick(QWidget* w, QPoint pos = {}, Qt::MouseButton button = Qt::LeftButton,
+                Qt::KeyboardModifiers mods = Qt::NoModifier);
+void MouseDoubleClick(QWidget* w, QPoint pos = {});
+// The same on a line of a list box.
+void ClickItem(ListBox* list, int row);
+void DoubleClickItem(ListBox* list, int row);
 // The ways text comes into a box without being typed: Ctrl+V with its
 // control character and without it (as some key events come), Shift+Insert,
 // Ctrl+Shift+Insert, the box's Paste, a drop at the end of the text (which
