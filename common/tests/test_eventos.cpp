@@ -3,6 +3,7 @@
 // system delivers them; each handler runs once per gesture.
 
 #include "common/program.h"
+#include "common/testing/answerbudget.h"
 #include "common/testing/testkit.h"
 
 #include <QScrollBar>
@@ -204,7 +205,7 @@ private slots:
         // the wait.
         QTest::newRow("reloj: su intervalo") << nada << Gesto([](Eventos& f) {
             f.Timer1->SetEnabled(true);
-            QTRY_COMPARE_WITH_TIMEOUT(f.runs.value(QStringLiteral("Timer1_Timer")), 1, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.runs.value(QStringLiteral("Timer1_Timer")), 1, testing::AnswerBudgetMs);
             QTest::qWait(20);
         }) << Veces{{"Timer1_Timer", 1}};
     }

@@ -4,11 +4,10 @@
 #include "common/core/numbers.h"
 #include "common/keys.h"
 #include "common/program.h"
+#include "common/testing/answerbudget.h"
 #include "common/testing/testkit.h"
-#include "common/testing/timebudget.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -202,7 +201,7 @@ private slots:
         QTimer rapido;
         rapido.callOnTimeout([&] { p.Timer1->SetEnabled(true); });
         rapido.start(10);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, testing::AnswerBudgetMs);
     }
 
     void unloadedArrayElementLeavesTheWindow()
