@@ -48,6 +48,16 @@ function(kv_tests dir)
     endforeach()
 endfunction()
 
+# kv_x11_test(TARGET): runs a test of kv_tests a second time on a virtual X
+# display (Xvfb) with Qt's X11 platform, where the clipboard and the
+# selection are real ones.
+function(kv_x11_test target)
+    add_test(NAME ${target}_x11
+             COMMAND sh ${CMAKE_SOURCE_DIR}/common/testing/x11-session.sh $<TARGET_FILE:${target}>)
+    set_tests_properties(${target}_x11 PROPERTIES
+        ENVIRONMENT "SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8" TIMEOUT 300)
+endfunction()
+
 # kv_program(N): kalvoriN as a library of its windows plus a thin main.cpp,
 # with its Recursos folder copied beside the executable.
 function(kv_program n)

@@ -191,6 +191,34 @@ void Control::RaiseMouse(const std::function<void(int, int, double, double)>& ha
     Fire(handler, ButtonOf(e), ShiftStateOf(e->modifiers()), Tw(1) * e->position().x(), Tw(1) * e->position().y());
 }
 
+void Control::OwnMousePress(const QMouseEvent* e)
+{
+    doubleClicking_ = false;
+    RaiseMouse(MouseDown, e);
+}
+
+void Control::OwnMouseDoubleClick(const QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        OwnMousePress(e);
+        return;
+    }
+    doubleClicking_ = true;
+    Fire(DblClick);
+}
+
+void Control::OwnMouseRelease(const QMouseEvent* e)
+{
+    const bool click = e->button() == Qt::LeftButton && !doubleClicking_
+        && self_->rect().contains(e->position().toPoint());
+    if (e->button() == Qt::LeftButton)
+        doubleClicking_ = false;
+    QPointer<QWidget> alive(self_);
+    RaiseMouse(MouseUp, e);
+    if (alive && click)
+        RaiseClick();
+}
+
 Control* Control::Of(QObject* o)
 {
     for (int depth = 0; o && depth < 3; ++depth, o = o->parent())

@@ -3,6 +3,7 @@
 // geometry in twips, tab position, font, and the event handlers the windows
 // bind.
 
+#include "common/keys.h"
 #include "common/program.h"
 #include "common/units.h"
 
@@ -125,6 +126,11 @@ public:
     void RaiseClick() { Fire(Click); }
     void RaiseChange() { Fire(Change); }
 
+    // Pastes text from `source` as the control's paste keys and the mouse's
+    // middle button do. False when the control takes no pasted text: the
+    // key then goes on as any other.
+    virtual bool PasteFrom(PasteSource source) { Q_UNUSED(source); return false; }
+
     // The control's own processing of a character that the KeyPress
     // handlers let through (`changed` when a handler replaced it). True when
     // the key was dealt with; false lets the widget process the key itself.
@@ -160,6 +166,15 @@ protected:
     // bits and the position in twips.
     void RaiseMouse(const std::function<void(int Button, int Shift, double X, double Y)>& handler,
                     const QMouseEvent* e) const;
+    // The mouse of a control that raises its own mouse events, as the
+    // platform raises them: a press raises MouseDown; a release, MouseUp and,
+    // for the left button released over the control, Click. The second press
+    // of a double click of the left button raises DblClick in place of
+    // MouseDown, and its release MouseUp alone: MouseDown, MouseUp, Click,
+    // DblClick, MouseUp.
+    void OwnMousePress(const QMouseEvent* e);
+    void OwnMouseDoubleClick(const QMouseEvent* e);
+    void OwnMouseRelease(const QMouseEvent* e);
 
 private:
     friend class ControlArrayBase;
@@ -170,6 +185,8 @@ private:
     QPointer<QWidget> window_;
     // Set by a control array: whether the array has a KeyPress handler.
     std::function<bool()> arrayHasKeyPress_;
+    // The left button is down for the second time of a double click.
+    bool doubleClicking_ = false;
 };
 
 } // namespace kv

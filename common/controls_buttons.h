@@ -88,6 +88,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // A click anywhere on the box ticks it, not only on the mark and the
+    // toolkit's measure of the caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     QRect captionRoom() const;
@@ -114,6 +117,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // A click anywhere on the button selects it.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     QRect captionRoom() const;

@@ -68,18 +68,9 @@ void Label::paintEvent(QPaintEvent* e)
     style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), caption_, foregroundRole());
 }
 
-void Label::mousePressEvent(QMouseEvent* e) { RaiseMouse(MouseDown, e); }
-void Label::mouseReleaseEvent(QMouseEvent* e)
-{
-    QPointer<Label> self(this);
-    RaiseMouse(MouseUp, e);
-    if (self && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        RaiseClick();
-}
-void Label::mouseDoubleClickEvent(QMouseEvent*)
-{
-    Fire(DblClick);
-}
+void Label::mousePressEvent(QMouseEvent* e) { OwnMousePress(e); }
+void Label::mouseReleaseEvent(QMouseEvent* e) { OwnMouseRelease(e); }
+void Label::mouseDoubleClickEvent(QMouseEvent* e) { OwnMouseDoubleClick(e); }
 
 Control* Label::CloneInto(QWidget* parent) const
 {

@@ -3,6 +3,7 @@
 #include "common/core/orden.h"
 
 #include <QHash>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -135,6 +136,14 @@ void ListBox::focusInEvent(QFocusEvent* e)
     if (ninguna && currentRow() >= 0)
         setCurrentRow(-1);
     quiet_ = false;
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QPointer<ListBox> self(this);
+    QListWidget::mouseDoubleClickEvent(e);
+    if (self && e->button() == Qt::LeftButton)
+        Fire(DblClick);
 }
 
 int ListBox::TopIndex() const

@@ -60,6 +60,10 @@ protected:
     // A list with no line selected keeps none when it gets the focus (Qt
     // would make its first line current, and run Click).
     void focusInEvent(QFocusEvent* e) override;
+    // A double click of the left button anywhere in the list runs DblClick,
+    // after its first click has selected the line (Click runs when the
+    // selected line changes, by the mouse, the keys or the code).
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     // A list of single choice never loses its selection: a click, or a
     // Ctrl+click, on the selected item keeps it selected.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

@@ -80,15 +80,10 @@ void PictureBox::paintEvent(QPaintEvent* e)
     }
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* e) { RaiseMouse(MouseDown, e); }
+void PictureBox::mousePressEvent(QMouseEvent* e) { OwnMousePress(e); }
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) { OwnMouseDoubleClick(e); }
 void PictureBox::mouseMoveEvent(QMouseEvent* e) { RaiseMouse(MouseMove, e); }
-void PictureBox::mouseReleaseEvent(QMouseEvent* e)
-{
-    QPointer<PictureBox> self(this);
-    RaiseMouse(MouseUp, e);
-    if (self && e->button() == Qt::LeftButton)
-        RaiseClick();
-}
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) { OwnMouseRelease(e); }
 
 Control* PictureBox::CloneInto(QWidget* parent) const
 {
@@ -148,14 +143,9 @@ void Image::resizeEvent(QResizeEvent*)
         refresh();
 }
 
-void Image::mousePressEvent(QMouseEvent* e) { RaiseMouse(MouseDown, e); }
-void Image::mouseReleaseEvent(QMouseEvent* e)
-{
-    QPointer<Image> self(this);
-    RaiseMouse(MouseUp, e);
-    if (self && e->button() == Qt::LeftButton)
-        RaiseClick();
-}
+void Image::mousePressEvent(QMouseEvent* e) { OwnMousePress(e); }
+void Image::mouseDoubleClickEvent(QMouseEvent* e) { OwnMouseDoubleClick(e); }
+void Image::mouseReleaseEvent(QMouseEvent* e) { OwnMouseRelease(e); }
 
 Control* Image::CloneInto(QWidget* parent) const
 {

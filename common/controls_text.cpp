@@ -413,15 +413,21 @@ void TextBox::PasteText(const QString& text)
     }
 }
 
-void TextBox::Paste()
+void TextBox::Paste() { PasteFrom(PasteSource::Clipboard); }
+
+bool TextBox::PasteFrom(PasteSource source)
 {
     if (!locked_)
-        PasteText(QApplication::clipboard()->text());
+        PasteText(PastedText(source));
+    return true;
 }
 
-void TextBox::pasteAt(const QPointF& pos, const QString& text)
+void TextBox::pasteAt(const QPointF& pos)
 {
     if (locked_)
+        return;
+    const QString text = PastedText(PasteSource::Selection);
+    if (text.isEmpty())
         return;
     if (line_)
         line_->setCursorPosition(line_->cursorPositionAt(pos.toPoint()));
@@ -459,23 +465,35 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
     }
     if (obj == focusWidget() && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
         applyColors();
-    // Text that is not typed goes through the key handlers too: the
-    // committed text of an input method and the middle button's paste of
-    // the selected text (where the system has one). Boxes take no drops.
-    if (HasKeyPressHandler()) {
-        if (obj == focusWidget() && ev->type() == QEvent::InputMethod)
-            return inputMethodFiltered(obj, static_cast<QInputMethodEvent*>(ev));
-        if (obj == raton && ev->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton) {
-            if (QClipboard* cb = QApplication::clipboard(); cb->supportsSelection())
-                pasteAt(static_cast<QMouseEvent*>(ev)->position(), cb->text(QClipboard::Selection));
+    // Text that is not typed comes in through PasteText: the committed text
+    // of an input method, the middle button's paste of the selected text
+    // (where the system has one) and the paste keys. The editor gets none of
+    // them: the toolkit's own paste takes a whole clipboard at once, and
+    // crashes in a multi-line box when no program owns the clipboard. Boxes
+    // take no drops.
+    if (obj == focusWidget() && ev->type() == QEvent::InputMethod)
+        return inputMethodFiltered(obj, static_cast<QInputMethodEvent*>(ev));
+    if (obj == raton
+        && (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease
+            || ev->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton) {
+        if (ev->type() == QEvent::MouseButtonRelease)
+            pasteAt(static_cast<QMouseEvent*>(ev)->position());
+        return true;
+    }
+    // The paste keys normally reach the box through its window's key
+    // routing, which pastes; this catches them wherever that did not.
+    if (obj == focusWidget() && ev->type() == QEvent::KeyPress) {
+        if (const auto source = PasteKeyOf(*static_cast<QKeyEvent*>(ev))) {
+            PasteFrom(*source);
             return true;
         }
     }
-    // Pasting through the keyboard shortcut goes through the key handlers.
+    // The paste keys, Undo and Redo come to the box as keys rather than as
+    // the editor's shortcuts.
     if (obj == focusWidget() && ev->type() == QEvent::ShortcutOverride) {
         auto* ke = static_cast<QKeyEvent*>(ev);
-        if (ke->matches(QKeySequence::Paste) || ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo)) {
+        if (PasteKeyOf(*ke) || ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo)) {
             ke->accept();
             return true;
         }

@@ -13,13 +13,14 @@ namespace kv {
 // A text box, single-line or multi-line (chosen when it is created).
 // Typed characters are inserted by the box itself after the KeyPress
 // handlers have seen them, so that a handler can drop (KeyAscii = 0) or
-// replace any character. In a box with a KeyPress handler, text that comes
-// in any other way (Ctrl+V, Shift+Insert, the mouse's middle button, an
-// input method) goes through the same handlers one character at a time, as
-// if typed where it lands; the handlers never see the paste key itself.
-// Boxes take no drops.
-// Locked boxes are read-only but still take the focus and raise key and
-// mouse events.
+// replace any character. Text that comes in any other way (Ctrl+V,
+// Shift+Insert, Ctrl+Shift+Insert, the mouse's middle button, an input
+// method) goes through PasteText: through the same handlers one character at
+// a time, as if typed where it lands, its first kMaxPasted characters only;
+// the handlers never see the paste key itself. The editor inside never
+// pastes by itself, and has no menu of its own. Boxes take no drops.
+// Locked boxes are read-only, take no pasted text, but still take the focus
+// and raise key and mouse events.
 // Multi-line text uses CR LF between lines, and SelStart counts both.
 // The selection stays as the code or the pupil left it when the box loses
 // the focus, when its window is shown, activated or deactivated, and while
@@ -77,6 +78,8 @@ public:
     static constexpr qsizetype kMaxPasted = 1000;
     // Pastes the clipboard as Ctrl+V does.
     void Paste();
+    // Pastes the clipboard or the selection at the caret.
+    bool PasteFrom(PasteSource source) override;
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -88,8 +91,8 @@ private:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     int toVb(int qtPos) const;
     int toQt(int vbPos) const;
-    // Text pasted with the mouse at a point of the editor.
-    void pasteAt(const QPointF& pos, const QString& text);
+    // The selection pasted with the middle button at a point of the editor.
+    void pasteAt(const QPointF& pos);
     bool inputMethodFiltered(QObject* editor, QInputMethodEvent* e);
 
     bool multiLine_;

@@ -269,13 +269,12 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
     if (gone())
         return true;
 
-    // A key that pastes (Ctrl+V, Shift+Insert) into a box with a KeyPress
-    // handler sends the clipboard through the handlers, one character at a
-    // time, in place of its own character.
-    if (auto* t = dynamic_cast<TextBox*>(c); t && t->HasKeyPressHandler() && e->matches(QKeySequence::Paste)) {
-        t->Paste();
+    // A paste key sends the clipboard (or the selection) through the
+    // control's paste, which types it through the KeyPress handlers one
+    // character at a time, in place of the key's own character: no paste
+    // reaches an editor of the toolkit.
+    if (const auto source = PasteKeyOf(*e); source && c && c->PasteFrom(*source))
         return true;
-    }
 
     const int ascii = (shift & AltMask) ? 0 : KeyAsciiOf(*e);
     if (ascii != 0) {

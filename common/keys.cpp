@@ -2,6 +2,9 @@
 
 #include "common/core/windows1252.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace kv {
 
 int KeyCodeOf(const QKeyEvent& e)
@@ -118,6 +121,29 @@ int KeyAsciiOf(const QKeyEvent& e)
     if (c.unicode() == 127)
         return 0;
     return AsciiOfChar(c);
+}
+
+std::optional<PasteSource> PasteKeyOf(const QKeyEvent& e)
+{
+    if (e.type() != QEvent::KeyPress && e.type() != QEvent::ShortcutOverride)
+        return std::nullopt;
+    const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+    if (e.key() == Qt::Key_Insert && m == (Qt::ControlModifier | Qt::ShiftModifier))
+        return QGuiApplication::clipboard()->supportsSelection() ? PasteSource::Selection : PasteSource::Clipboard;
+    // Ctrl+V also when the key comes as its control character only, or
+    // without it.
+    const bool ctrlV = m == Qt::ControlModifier && (e.key() == Qt::Key_V || e.text() == QChar(22));
+    if (ctrlV || (e.key() == Qt::Key_Insert && m == Qt::ShiftModifier) || e.matches(QKeySequence::Paste))
+        return PasteSource::Clipboard;
+    return std::nullopt;
+}
+
+QString PastedText(PasteSource source)
+{
+    QClipboard* cb = QGuiApplication::clipboard();
+    if (source == PasteSource::Selection && !cb->supportsSelection())
+        return {};
+    return cb->text(source == PasteSource::Selection ? QClipboard::Selection : QClipboard::Clipboard);
 }
 
 } // namespace kv

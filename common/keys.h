@@ -6,8 +6,9 @@
 
 #include <QKeyEvent>
 
-namespace kv {
+#include <optional>
 
+namespace kv {
 
 // The key code of a Qt key event (0 for keys without one).
 int KeyCodeOf(const QKeyEvent& e);
@@ -27,5 +28,18 @@ QString CaptionText(const QString& caption);
 // Character code <-> character through Windows-1252.
 QChar CharOfAscii(int keyAscii);
 int AsciiOfChar(QChar c);
+
+// Where pasted text comes from: the clipboard, or the selection (the text
+// selected last in any program, which X11 keeps apart; other systems have
+// none).
+enum class PasteSource { Clipboard, Selection };
+// The source that a paste key takes its text from, or nothing when the key
+// does not paste: Ctrl+V, Shift+Insert and any other key the system binds to
+// pasting take the clipboard; Ctrl+Shift+Insert takes the selection where the
+// system keeps one, the clipboard elsewhere.
+std::optional<PasteSource> PasteKeyOf(const QKeyEvent& e);
+// The text there is to paste from `source`: empty when it holds no text, when
+// no program owns it, or when the system has no such source.
+QString PastedText(PasteSource source);
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The benchmark: start-up, window opening, memory and idle CPU of every
-# program against a bare Qt program, on a private X server.
+# program against a bare Qt program, on a private X server; then the time
+# of work on hostile input (kvwork).
 #   sh scripts/bench.sh            full round (a few minutes)
 #   sh scripts/bench.sh --quick    a short round (less precise)
 #   sh scripts/bench.sh --check    fails when a goal is missed beyond the noise
@@ -52,4 +53,9 @@ export DISPLAY
 mkdir -m 700 "$tmp/runtime"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$tmp/runtime"
 unset WAYLAND_DISPLAY
-$boost build/bench/kvbench build "$@"
+status=0
+$boost build/bench/kvbench build "$@" || status=$?
+# The work on hostile input (a megabyte paste, a bank of failing lines),
+# timed in process; the tests count this work and assert no time.
+QT_QPA_PLATFORM=offscreen $boost build/bench/kvwork "$@" || status=$?
+exit $status

@@ -6,6 +6,7 @@
 #include "common/keys.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -21,6 +22,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -144,10 +146,62 @@ void TypeText(Control* c, const QString& text)
     }
 }
 
-void PasteBy(TextBox* box, PasteWay way, const QString& text)
+namespace {
+void MouseThroughWindow(QTest::MouseAction action, QWidget* w, QPoint pos, Qt::MouseButton button,
+                        Qt::KeyboardModifiers mods)
 {
-    QApplication::clipboard()->setText(text);
+    QWindow* window = w ? w->window()->windowHandle() : nullptr;
+    if (!window)
+        return;
+    if (pos.isNull())
+        pos = w->rect().center();
+    QTest::mouseEvent(action, window, button, mods, window->mapFromGlobal(w->mapToGlobal(pos)));
+}
+
+QPoint ItemCentre(ListBox* list, int row)
+{
+    return list->visualItemRect(list->item(row)).center();
+}
+} // namespace
+
+void MouseClick(QWidget* w, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers mods)
+{
+    MouseThroughWindow(QTest::MouseClick, w, pos, button, mods);
+}
+
+void MouseDoubleClick(QWidget* w, QPoint pos)
+{
+    MouseThroughWindow(QTest::MouseDClick, w, pos, Qt::LeftButton, Qt::NoModifier);
+}
+
+void ClickItem(ListBox* list, int row) { MouseClick(list->viewport(), ItemCentre(list, row)); }
+
+void DoubleClickItem(ListBox* list, int row) { MouseDoubleClick(list->viewport(), ItemCentre(list, row)); }
+
+void ClearClipboard()
+{
+    QClipboard* cb = QApplication::clipboard();
+    cb->clear(QClipboard::Clipboard);
+    if (cb->supportsSelection())
+        cb->clear(QClipboard::Selection);
+}
+
+void PasteBy(Control* box, PasteWay way, const QString& text)
+{
+    QClipboard* cb = QApplication::clipboard();
+    cb->setText(text);
+    if (cb->supportsSelection())
+        cb->setText(text, QClipboard::Selection);
+    PasteFromWhatIsThere(box, way);
+}
+
+void PasteFromWhatIsThere(Control* box, PasteWay way)
+{
     QWidget* w = box->focusWidget();
+    // Where the mouse meets the box: a scrolled editor's viewport.
+    QWidget* area = w;
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(w))
+        area = scrolled->viewport();
     switch (way) {
     case PasteWay::CtrlV:
         PressKey(box, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
@@ -158,15 +212,16 @@ void PasteBy(TextBox* box, PasteWay way, const QString& text)
     case PasteWay::ShiftInsert:
         PressKey(box, Qt::Key_Insert, Qt::ShiftModifier);
         break;
+    case PasteWay::CtrlShiftInsert:
+        PressKey(box, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
     case PasteWay::Call:
-        box->Paste();
+        if (auto* t = dynamic_cast<TextBox*>(box))
+            t->Paste();
         break;
     case PasteWay::Drop: {
         QMimeData data;
-        data.setText(text);
-        QWidget* area = w;
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-            area = plain->viewport();
+        data.setText(QApplication::clipboard()->text());
         const QPointF end(area->width() - 2, area->height() - 4);
         QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(area, &drop);
@@ -174,8 +229,14 @@ void PasteBy(TextBox* box, PasteWay way, const QString& text)
     }
     case PasteWay::InputMethod: {
         QInputMethodEvent commit;
-        commit.setCommitString(text);
+        commit.setCommitString(QApplication::clipboard()->text());
         QApplication::sendEvent(w, &commit);
+        break;
+    }
+    case PasteWay::MiddleButton: {
+        const QRect caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint at = area->mapFrom(w, caret.center());
+        QTest::mouseClick(area, Qt::MiddleButton, Qt::NoModifier, area->rect().contains(at) ? at : area->rect().center());
         break;
     }
     }
@@ -183,11 +244,20 @@ void PasteBy(TextBox* box, PasteWay way, const QString& text)
 
 const std::vector<std::pair<const char*, PasteWay>>& PasteWays()
 {
-    static const std::vector<std::pair<const char*, PasteWay>> ways = {
-        {"Ctrl+V", PasteWay::CtrlV},     {"Ctrl+V sin carácter", PasteWay::CtrlVKeyOnly},
-        {"Mayús+Insert", PasteWay::ShiftInsert}, {"Paste", PasteWay::Call},
-        {"soltar", PasteWay::Drop},      {"método de entrada", PasteWay::InputMethod},
-    };
+    static const std::vector<std::pair<const char*, PasteWay>> ways = [] {
+        std::vector<std::pair<const char*, PasteWay>> w = {
+            {"Ctrl+V", PasteWay::CtrlV},
+            {"Ctrl+V sin carácter", PasteWay::CtrlVKeyOnly},
+            {"Mayús+Insert", PasteWay::ShiftInsert},
+            {"Ctrl+Mayús+Insert", PasteWay::CtrlShiftInsert},
+            {"Paste", PasteWay::Call},
+            {"soltar", PasteWay::Drop},
+            {"método de entrada", PasteWay::InputMethod},
+        };
+        if (QApplication::clipboard()->supportsSelection())
+            w.emplace_back("botón central", PasteWay::MiddleButton);
+        return w;
+    }();
     return ways;
 }
 

@@ -123,14 +123,33 @@ protected:
 // Keys as the pupil presses them, delivered to the control's focus widget.
 void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
 void TypeText(Control* c, const QString& text);
+// The mouse as the pupil uses it, at `pos` in `w` (its centre when null),
+// delivered through the window as the system delivers it: the widget under
+// the point gets it, a press gives the focus, a right press asks for a
+// context menu, and a double click comes as press, release, double click,
+// release.
+void MouseClick(QWidget* w, QPoint pos = {}, Qt::MouseButton button = Qt::LeftButton,
+                Qt::KeyboardModifiers mods = Qt::NoModifier);
+void MouseDoubleClick(QWidget* w, QPoint pos = {});
+// The same on a line of a list box.
+void ClickItem(ListBox* list, int row);
+void DoubleClickItem(ListBox* list, int row);
 // The ways text comes into a box without being typed: Ctrl+V with its
 // control character and without it (as some key events come), Shift+Insert,
-// the box's Paste, a drop at the end of the text (which the boxes refuse) and
-// the committed text of an input method. The keys and Paste take the text from the clipboard,
-// which PasteBy fills first.
-enum class PasteWay { CtrlV, CtrlVKeyOnly, ShiftInsert, Call, Drop, InputMethod };
-void PasteBy(TextBox* box, PasteWay way, const QString& text);
-// Every way with a name, for tables of cases.
+// Ctrl+Shift+Insert, the box's Paste, a drop at the end of the text (which
+// the boxes refuse), the committed text of an input method and a click of
+// the middle button at the caret. The keys, Paste and the middle button take
+// the text from the clipboard or the selection, which PasteBy fills first
+// (the selection where the system has one). `box` may be any control that
+// takes pastes (Call: a text box only).
+enum class PasteWay { CtrlV, CtrlVKeyOnly, ShiftInsert, CtrlShiftInsert, Call, Drop, InputMethod, MiddleButton };
+void PasteBy(Control* box, PasteWay way, const QString& text);
+// The same way in with the clipboard and the selection left as they are.
+void PasteFromWhatIsThere(Control* box, PasteWay way);
+// Empties the clipboard and the selection: no program owns them.
+void ClearClipboard();
+// Every way with a name, for tables of cases: the middle button only where
+// the system keeps a selection (X11; not the offscreen platform).
 const std::vector<std::pair<const char*, PasteWay>>& PasteWays();
 // The names of the controls that Tab visits (visible and enabled), from
 // `from` round the window's focus chain ("Name(index)" for array elements).

@@ -4,11 +4,10 @@
 #include "common/core/numbers.h"
 #include "common/keys.h"
 #include "common/program.h"
+#include "common/testing/answerbudget.h"
 #include "common/testing/testkit.h"
-#include "common/testing/timebudget.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -254,7 +253,7 @@ private slots:
         QTimer rapido;
         rapido.callOnTimeout([&] { p.Timer1->SetEnabled(true); });
         rapido.start(10);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, testing::AnswerBudgetMs);
     }
 
     void unloadedArrayElementLeavesTheWindow()
@@ -792,7 +791,8 @@ private slots:
     // a comma becomes a point) and only what it lets through goes in, where
     // a typed character would: over the selection, within MaxLength. The
     // paste key itself never reaches the handler. A box without a handler
-    // takes the text as it is. Boxes take no drops at all.
+    // takes the text as it is, by every way in too. Boxes take no drops at
+    // all.
     void pastedTextGoesThroughTheKeyHandlers_data()
     {
         QTest::addColumn<int>("way");
@@ -828,28 +828,12 @@ private slots:
         QCOMPARE(p.Text1->Text(), drop ? QStringLiteral("xyz") : QStringLiteral("xa.z"));
         p.Text1->SetMaxLength(0);
 
-        if (how != testing::PasteWay::Drop && how != testing::PasteWay::InputMethod) {
+        if (how != testing::PasteWay::Drop) {
             p.Text2->SetText(QString());
             p.Text2->SetFocus();
             testing::PasteBy(p.Text2, how, QStringLiteral("a1,b2"));
             QCOMPARE(p.Text2->Text(), QStringLiteral("a1,b2"));
         }
-    }
-
-    // A clipboard of a megabyte pasted into a box whose handlers see every
-    // character: the first characters come in and the window answers at
-    // once, instead of laying the text out again after every character.
-    void hugePasteComesInAtOnce()
-    {
-        Probe& p = program->Get<Probe>();
-        QVERIFY(testing::ShowAndActivate(p));
-        p.Text1->SetFocus();
-        p.Text1->SetText(QString());
-        QElapsedTimer reloj;
-        reloj.start();
-        p.Text1->PasteText(QString(1 << 20, u'a'));
-        QVERIFY2(reloj.elapsed() < testing::TimeBudgetMs(500), qPrintable(QString::number(reloj.elapsed())));
-        QCOMPARE(p.Text1->Text(), QString(TextBox::kMaxPasted, u'a'));
     }
 
     void maxLengthIsKept()

@@ -5,6 +5,7 @@
 #include "common/core/soundlevels.h"
 #include "common/program.h"
 #include "common/sound_sdl.h"
+#include "common/testing/answerbudget.h"
 #include "common/testing/testkit.h"
 
 #include <QApplication>
@@ -153,7 +154,7 @@ private slots:
         p.Open(mp3());
         QVERIFY(Playing(channel));
         // The MP3 lasts a quarter of a second, and is not repeated.
-        QTRY_VERIFY_WITH_TIMEOUT(!Playing(channel), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Playing(channel), kv::testing::AnswerBudgetMs);
         p.Open(wav());
         QVERIFY(Playing(channel));
         p.Stop();
@@ -212,7 +213,7 @@ private slots:
         p.Open(longWav());
         QVERIFY(Playing(channel));
         p.Open(path); // cuts the sound playing, and plays nothing
-        QTRY_VERIFY_WITH_TIMEOUT(!Playing(channel), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Playing(channel), kv::testing::AnswerBudgetMs);
         QVERIFY(p.SetBalance(500));
         QVERIFY(p.SetVolume(-500));
         p.Stop();
@@ -253,7 +254,7 @@ private slots:
         QVERIFY(!Playing(channel));
         w.Show();
         QVERIFY(!Playing(channel));
-        QTRY_VERIFY_WITH_TIMEOUT(Playing(channel), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(Playing(channel), kv::testing::AnswerBudgetMs);
         qApp->removeEventFilter(&vigia);
         QVERIFY(pinturas > 0);
         QVERIFY(!sonabaAlPintar);
@@ -266,7 +267,7 @@ private slots:
         w.Load();
         const int otroCanal = sdl::ChannelOf(*w.MPlayer1);
         QVERIFY(w.MPlayer1->SetVolume(-600));
-        QTRY_VERIFY_WITH_TIMEOUT(Playing(otroCanal), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(Playing(otroCanal), kv::testing::AnswerBudgetMs);
         QCOMPARE(Mix_Volume(otroCanal, -1), 64);
         QVERIFY(w.Unload());
     }
@@ -332,7 +333,7 @@ private slots:
         QVERIFY(Playing(sdl::BeepChannel));
         QVERIFY(Playing(sdl::ChannelOf(p)));
         // About a tenth of a second.
-        QTRY_VERIFY_WITH_TIMEOUT(!Playing(sdl::BeepChannel), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Playing(sdl::BeepChannel), kv::testing::AnswerBudgetMs);
         QVERIFY(Playing(sdl::ChannelOf(p)));
         // A new sound of the player leaves a beep alone too.
         PlayBeepTone();

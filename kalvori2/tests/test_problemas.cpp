@@ -2,7 +2,7 @@
 // Windows-1252 bank without operation types, in a temporary data folder.
 
 #include "common/testing/programtest.h"
-#include "common/testing/timebudget.h"
+#include "common/testing/answerbudget.h"
 #include "components/problemas/testing/lineaslargas.h"
 #include "kalvori2/app.h"
 #include "kalvori2/menuprincipal.h"
@@ -80,7 +80,7 @@ private slots:
 
     // Lines past the bound of a line, without types: the player sets them
     // aside with the reason, the editor lists their start and saves them
-    // back untouched, each within a second.
+    // back untouched, each without hanging.
     void longLines_data()
     {
         QTest::addColumn<QByteArray>("linea");
@@ -95,7 +95,7 @@ private slots:
         Escribe(original);
         auto& f = App().Get<Form7>();
         qint64 ms = Cronometra(f, [&] { f.Show(kv::Modeless); });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(seams->dialogs.lastMessage(),
                  SinProblemas + QStringLiteral("\r\n\r\nSe ha apartado 1 problema que no se puede preparar:\r\n"
                                                "Problema 1: ")
@@ -106,7 +106,7 @@ private slots:
             f.MnuOpcGes_Click();
             d.List1->SetListIndex(0);
         });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(d.List1->List(0), QString::fromLatin1(linea.first(60)) + QStringLiteral("… (la línea es demasiado larga)"));
         QCOMPARE(d.Text1->Text(), QString());
         d.OKButton_Click();

@@ -2,7 +2,7 @@
 // dialog over a small bank in a temporary data folder.
 
 #include "common/testing/programtest.h"
-#include "common/testing/timebudget.h"
+#include "common/testing/answerbudget.h"
 #include "components/problemas/testing/lineaslargas.h"
 #include "kalvori3/app.h"
 #include "kalvori3/menuprincipal.h"
@@ -169,7 +169,8 @@ private slots:
     }
 
     // The player sets a line past the bound aside at once, with its reason,
-    // and shows one at the bound; painted, within a second either way.
+    // and shows one at the bound; painted, without hanging either way (the
+    // time it takes is a measure of scripts/bench.sh).
     void playerLongLines_data()
     {
         QTest::addColumn<QByteArray>("linea");
@@ -185,7 +186,7 @@ private slots:
         Escribe(Banco({linea}));
         auto& f = App().Get<FormProblemas>();
         const qint64 ms = Cronometra(f, [&] { f.Show(kv::Modeless); });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         if (!apartada) {
             QCOMPARE(f.TBEnunciado->Text(), QString::fromLatin1(linea.first(linea.indexOf('|'))));
             QVERIFY(seams->dialogs.messages.isEmpty());
@@ -551,7 +552,7 @@ private slots:
 
     // The editor lists a line past the bound by its start alone, keeps it
     // out of the boxes and saves it back untouched; a line at the bound
-    // shows whole. Opening, selecting and painting take under a second.
+    // shows whole. Opening, selecting and painting do not hang.
     void editorLongLines_data() { playerLongLines_data(); }
     void editorLongLines()
     {
@@ -561,10 +562,10 @@ private slots:
         Escribe(original);
         auto& d = App().Get<DLGProblemas>();
         qint64 ms = Cronometra(d, [&] { d.Show(kv::Modeless); });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(d.List1->ListCount(), 2);
         ms = Cronometra(d, [&] { d.List1->SetListIndex(0); });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QVERIFY(d.CBAccion[2]->isEnabled());
         if (apartada) {
             QCOMPARE(d.List1->List(0),
@@ -593,7 +594,7 @@ private slots:
         d.Text1->SetText(QString(kv::problemas::LongitudMaximaLinea, u'a'));
         d.Text2->SetText(QStringLiteral("1"));
         qint64 ms = Cronometra(d, [&] { d.CBProbar_Click(); });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No se puede desarrollar el problema: ") + motivo);
         d.CBAccion_Click(0);
         QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No se puede guardar el problema: ") + motivo);
@@ -603,7 +604,7 @@ private slots:
         d.Text1->SetText(QStringLiteral("[-32768]"));
         d.Text2->SetText(QStringLiteral("{&1}").repeated(kv::problemas::LongitudMaximaLinea / 5));
         ms = Cronometra(d, [&] { d.CBProbar_Click(); });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No se puede desarrollar el problema: ") + motivo);
     }
 
@@ -701,13 +702,13 @@ private slots:
         Escribe(Banco({linea}));
         auto& s = App().Get<DLGSelProb>();
         qint64 ms = Cronometra(s, [&] { s.Show(kv::Modal); });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(s.Text1->Text(), QStringLiteral("1 enunciados disponibles"));
         ms = Cronometra(s, [&] {
             s.Option1[1]->SetValue(true);
             s.Check1[0]->SetValue(1);
         });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(s.Text1->Text(), QStringLiteral("1 enunciados disponibles"));
     }
 

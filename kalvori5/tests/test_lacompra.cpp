@@ -87,6 +87,37 @@ private slots:
         QVERIFY(!f.IsLoaded());
     }
 
+    // A pupil who shops with the mouse alone: a click enters the shop, a
+    // double click on a product puts one unit into the basket, one on a
+    // basket line takes one out.
+    void compraConElRaton()
+    {
+        QVERIFY(kalvori5::GuardaProductos(Ruta(), {Hace("Pan", 1.25f, "Panadería"), Hace("Leche", 0.8f, "Panadería")})
+                    .Guardado);
+        auto& f = App().Get<Form7>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        kv::testing::MouseClick(f.CBTienda[5]);
+        QVERIFY(f.Frame3->Visible());
+        QCOMPARE(f.LIDisponibles->List(1), QStringLiteral("Pan"));
+        auto cesta = [&f] {
+            QStringList lineas;
+            for (int i = 0; i < f.LICesta->ListCount(); ++i)
+                lineas << f.LICesta->List(i);
+            return lineas;
+        };
+        kv::testing::DoubleClickItem(f.LIDisponibles, 1);
+        QCOMPARE(cesta(), QStringList{"(1) Pan 1,25"});
+        kv::testing::DoubleClickItem(f.LIDisponibles, 1);
+        kv::testing::DoubleClickItem(f.LIDisponibles, 0);
+        QCOMPARE(cesta(), (QStringList{"(2) Pan 1,25", "(1) Leche 0,8"}));
+        kv::testing::DoubleClickItem(f.LICesta, 0);
+        QCOMPARE(cesta(), (QStringList{"(1) Pan 1,25", "(1) Leche 0,8"}));
+        kv::testing::DoubleClickItem(f.LICesta, 0);
+        QCOMPARE(cesta(), QStringList{"(1) Leche 0,8"});
+        kv::testing::DoubleClickItem(f.LICesta, 0);
+        QCOMPARE(cesta(), QStringList());
+    }
+
     void teclasDeAcceso()
     {
         // A label's access key moves the focus to the control after it.

@@ -5,7 +5,7 @@
 #include "common/core/windows1252.h"
 #include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
-#include "common/testing/timebudget.h"
+#include "common/testing/answerbudget.h"
 #include "components/problemas/testing/lineaslargas.h"
 #include "kalvori7/app.h"
 #include "kalvori7/menuprincipal.h"
@@ -65,7 +65,7 @@ private slots:
 
     // Lines past the bound of a line: the player sets them aside with the
     // reason, the editor lists their start and saves them back untouched,
-    // and the selection counts them, each within a second.
+    // and the selection counts them, each without hanging.
     void longLines_data()
     {
         QTest::addColumn<QByteArray>("linea");
@@ -80,7 +80,7 @@ private slots:
         Escribe(original);
         auto& f = App().Get<FormProblemas>();
         qint64 ms = Cronometra(f, [&] { f.Show(kv::Modeless); });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(seams->dialogs.lastMessage(),
                  QStringLiteral("No hay problemas disponibles para mostrar\r\n\r\nSe ha apartado 1 problema que no se "
                                 "puede preparar:\r\nProblema 1: ")
@@ -91,7 +91,7 @@ private slots:
             s.Show(kv::Modal);
             s.Check1[0]->SetValue(1);
         });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(s.Text1->Text(), QStringLiteral("1 enunciados disponibles"));
         s.CancelButton_Click();
 
@@ -100,7 +100,7 @@ private slots:
             d.Show(kv::Modal);
             d.List1->SetListIndex(0);
         });
-        QVERIFY2(ms < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kv::testing::AnswerBudgetMs, qPrintable(QString::number(ms)));
         QCOMPARE(d.List1->List(0), QString::fromLatin1(linea.first(60)) + QStringLiteral("… (la línea es demasiado larga)"));
         QCOMPARE(d.Text1->Text(), QString());
         d.OKButton_Click();

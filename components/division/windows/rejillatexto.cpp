@@ -1,5 +1,6 @@
 #include "components/division/windows/rejillatexto.h"
 
+#include "common/controls_text.h"
 #include "common/keys.h"
 #include "common/units.h"
 #include "components/division/core/rejilla.h"
@@ -124,7 +125,7 @@ bool RejillaTexto::HandleKeyAscii(int keyAscii, bool)
             QApplication::clipboard()->setText(SelText());
         break;
     case 22: // Ctrl+V
-        PasteText(QApplication::clipboard()->text());
+        PasteFrom(PasteSource::Clipboard);
         break;
     default:
         // Cut (Ctrl+X) and the other control characters type nothing.
@@ -139,18 +140,24 @@ bool RejillaTexto::HandleKeyAscii(int keyAscii, bool)
 void RejillaTexto::PasteText(const QString& text)
 {
     QPointer<RejillaTexto> self(this);
-    for (QChar ch : text) {
-        if (!self)
+    // As in a text box, a huge clipboard brings in its first characters
+    // only; the grid holds far fewer.
+    for (QChar ch : QStringView(text).first(std::min(text.size(), TextBox::kMaxPasted))) {
+        if (!self || !AcceptsEvents())
             return;
-        if (ch == u'\r')
+        if (ch == u'\r' || ch.isLowSurrogate())
             continue;
-        int k = ch == u'\n' ? keys::Return : AsciiOfChar(ch);
-        if (KeyPress)
-            KeyPress(k);
+        const int k = FilterKeyAscii(ch == u'\n' ? keys::Return : AsciiOfChar(ch));
         if (self && k >= 32)
             if (const QChar c = CharOfAscii(k); !c.isNull())
                 Escribe(c);
     }
+}
+
+bool RejillaTexto::PasteFrom(PasteSource source)
+{
+    PasteText(PastedText(source));
+    return true;
 }
 
 void RejillaTexto::keyPressEvent(QKeyEvent* e)
@@ -191,6 +198,19 @@ void RejillaTexto::mouseMoveEvent(QMouseEvent* e)
 {
     if (e->buttons() & Qt::LeftButton)
         MueveCaret(PosicionEn(e->position().toPoint()), true);
+}
+
+void RejillaTexto::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button pastes the selection (where the system has one) at
+    // the cell it is released on.
+    if (e->button() != Qt::MiddleButton || !rect().contains(e->position().toPoint()))
+        return;
+    const QString text = PastedText(PasteSource::Selection);
+    if (text.isEmpty())
+        return;
+    MueveCaret(PosicionEn(e->position().toPoint()), false);
+    PasteText(text);
 }
 
 void RejillaTexto::focusInEvent(QFocusEvent* e)

@@ -5,8 +5,10 @@
 // SelStart as the flat caret position, SelLength, the key and focus events)
 // but the pupil can never change the length of its text: a typed character
 // overwrites the one cell at the caret, whatever is selected, and moves the
-// caret one cell right; pasted text is typed one character at a time
-// through the key handlers; cut, drag and drop and undo do nothing. Clicks
+// caret one cell right; pasted text (Ctrl+V, Shift+Insert,
+// Ctrl+Shift+Insert, the mouse's middle button) is typed one character at a
+// time through the key handlers, as a text box's is; cut, drag and drop and
+// undo do nothing. Clicks
 // put the caret in a cell and the arrow keys move it by a cell or a row; the
 // rows scroll so that the caret's row stays in view.
 
@@ -46,8 +48,10 @@ public:
     // Overwrites the cell at the caret with a character that the KeyPress
     // handlers let through; Ctrl+C copies the selection, Ctrl+V pastes.
     bool HandleKeyAscii(int keyAscii, bool changed) override;
-    // Types each character of `text` as if it had been pressed.
+    // Types each of the first TextBox::kMaxPasted characters of `text` as if
+    // it had been pressed.
     void PasteText(const QString& text);
+    bool PasteFrom(PasteSource source) override;
     Control* CloneInto(QWidget* parent) const override;
 
 protected:
@@ -55,6 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 

@@ -17,6 +17,7 @@ void SorteoProblemas::CargaBanco(const QStringList& lineas)
     lineas_ = lineas.isEmpty() ? QStringList{QString()} : lineas;
     usado_.assign(lineas_.size(), false);
     fallido_.assign(lineas_.size(), false);
+    probadas_ = 0;
 }
 
 void SorteoProblemas::CargaDatos(int modo, int mascara)
@@ -62,6 +63,7 @@ ResultadoSorteo SorteoProblemas::GeneraProblema()
 
         const qsizetype k = Sortea(candidatos);
         usado_[std::size_t(k)] = true;
+        ++probadas_;
         const ResultadoProblema p = PreparaProblema(lineas_[k], datos_, rnd_, variante_);
         if (p.Valido()) {
             r.estado = ResultadoSorteo::Estado::Problema;

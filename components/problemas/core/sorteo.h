@@ -59,6 +59,9 @@ public:
     bool Usado(qsizetype i) const { return usado_.at(i); }
     bool Fallido(qsizetype i) const { return fallido_.at(i); }
     const DatosVariables& Datos() const { return datos_; }
+    // How many lines the draws have tried to prepare since the bank was
+    // loaded: the work of a bank of failing lines, counted.
+    qsizetype Probadas() const { return probadas_; }
 
 private:
     // The lines a draw may give, with constant-time membership, removal and
@@ -86,6 +89,7 @@ private:
     std::vector<bool> fallido_ = std::vector<bool>(1, false);
     Seleccion seleccion_;
     DatosVariables datos_{};
+    qsizetype probadas_ = 0;
 };
 
 } // namespace kv::problemas

@@ -36,7 +36,8 @@ inline QByteArray LineaEnElLimite(const QByteArray& campos = "|1|u|*")
 }
 
 // Runs `accion`, then the events it left and a paint of the whole window of
-// `form`, as the screen would; the milliseconds all that took.
+// `form`, as the screen would; the milliseconds all that took, which the
+// tests hold against AnswerBudgetMs (common/testing/answerbudget.h) only.
 template <class Accion> qint64 Cronometra(Form& form, Accion accion)
 {
     QElapsedTimer reloj;

@@ -1,6 +1,6 @@
 #include "kalvori5/core/catalogo.h"
 #include "common/testing/childprocess.h"
-#include "common/testing/timebudget.h"
+#include "common/testing/answerbudget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -322,7 +322,7 @@ void TestCatalogo::lecturaInterrumpida()
     QCOMPARE(lectura.Productos.size(), 2);
 }
 
-// Catalogues above 10.000 records are refused whole, quickly, and the file
+// Catalogues above 10.000 records are refused whole, without hanging, and the file
 // stays as it is; 10.000 records are read.
 void TestCatalogo::catalogoDemasiadoGrande_data()
 {
@@ -357,7 +357,7 @@ void TestCatalogo::catalogoDemasiadoGrande()
     QElapsedTimer reloj;
     reloj.start();
     const auto lectura = kalvori5::CargaProductos(ruta);
-    QVERIFY(reloj.elapsed() < kv::testing::TimeBudgetMs(500));
+    QVERIFY(reloj.elapsed() < kv::testing::AnswerBudgetMs);
     if (leido) {
         QVERIFY(lectura.Completa());
         QCOMPARE(lectura.Productos.size(), qsizetype(registros));

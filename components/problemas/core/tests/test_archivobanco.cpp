@@ -1,6 +1,6 @@
 #include "components/problemas/core/archivobanco.h"
 #include "common/testing/childprocess.h"
-#include "common/testing/timebudget.h"
+#include "common/testing/answerbudget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -316,7 +316,7 @@ void TestArchivoBanco::motivoDelFallo()
     }
 }
 
-// Banks above 1 MB or 10.000 problems are refused whole, quickly, and the
+// Banks above 1 MB or 10.000 problems are refused whole, without hanging, and the
 // file is left alone; a bank at the limit is read.
 void TestArchivoBanco::bancoDemasiadoGrande_data()
 {
@@ -343,7 +343,7 @@ void TestArchivoBanco::bancoDemasiadoGrande()
     QElapsedTimer reloj;
     reloj.start();
     const kv::problemas::Banco b = kv::problemas::LeeBanco(dir_->path(), Archivo);
-    QVERIFY(reloj.elapsed() < kv::testing::TimeBudgetMs(500));
+    QVERIFY(reloj.elapsed() < kv::testing::AnswerBudgetMs);
     if (leido) {
         QCOMPARE(b.estado, EstadoBanco::Leido);
         return;

@@ -1,5 +1,5 @@
 #include "components/problemas/core/plantilla.h"
-#include "common/testing/timebudget.h"
+#include "common/testing/answerbudget.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -289,7 +289,7 @@ void TestPlantilla::prueba()
 }
 
 // A line longer than a problem can be, as written or once expanded, is
-// refused at once, and a line at the bound expands. The 64.000-template
+// refused without hanging, and a line at the bound expands. The 64.000-template
 // lines would expand into hundreds of thousands of characters.
 void TestPlantilla::lineaLarga_data()
 {
@@ -349,7 +349,7 @@ void TestPlantilla::lineaLarga()
     reloj.start();
     const kv::problemas::ResultadoExpansion r = kv::problemas::ExpandePlantilla(
         plantilla, datos, rnd, true, de32 ? kv::problemas::AnchoCalculo::Bits32 : kv::problemas::AnchoCalculo::Bits16);
-    QVERIFY2(reloj.elapsed() < kv::testing::TimeBudgetMs(200), qPrintable(QString::number(reloj.elapsed())));
+    QVERIFY2(reloj.elapsed() < kv::testing::AnswerBudgetMs, qPrintable(QString::number(reloj.elapsed())));
     if (!texto.isEmpty()) {
         QVERIFY2(r.Valido(), qPrintable(r.motivo));
         QCOMPARE(r.texto, texto);

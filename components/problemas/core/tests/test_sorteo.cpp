@@ -1,8 +1,6 @@
 #include "components/problemas/core/sorteo.h"
 #include "common/core/numbers.h"
-#include "common/testing/timebudget.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 #include <set>
 
@@ -188,9 +186,10 @@ void TestSorteo::todasFallan()
                                                      "por cero."));
 }
 
-// A bank whose lines all fail is drawn in time linear in its size: each
-// line is tried once and set aside, and the message stays short. With one
-// good line among them, that line is found.
+// A bank whose lines all fail costs work linear in its size: each line is
+// tried once, counted, and set aside, and the message stays short. With one
+// good line among them, that line is found. (How long the largest takes is a
+// measure of scripts/bench.sh.)
 void TestSorteo::muchasLineasFallidasEnTiempoLineal_data()
 {
     QTest::addColumn<int>("lineas");
@@ -212,11 +211,11 @@ void TestSorteo::muchasLineasFallidasEnTiempoLineal()
     SorteoProblemas s(rnd, kv::problemas::VarianteKalvori3());
     s.CargaBanco(banco);
 
-    QElapsedTimer reloj;
-    reloj.start();
+    // Each line is tried once at most, whatever the order of the draws.
     const ResultadoSorteo r = s.GeneraProblema();
-    QVERIFY2(reloj.elapsed() < kv::testing::TimeBudgetMs(1000), qPrintable(QString::number(reloj.elapsed())));
+    QVERIFY2(s.Probadas() <= qsizetype(lineas), qPrintable(QString::number(s.Probadas())));
     if (buena < 0) {
+        QCOMPARE(s.Probadas(), qsizetype(lineas));
         QCOMPARE(r.estado, Estado::NingunoDisponible);
         QCOMPARE(r.numeroDescartes, lineas);
         QVERIFY(kv::problemas::TextoDescartes(r).startsWith(
@@ -227,8 +226,9 @@ void TestSorteo::muchasLineasFallidasEnTiempoLineal()
     }
     QVERIFY(r.descartes.size() <= kv::problemas::DescartesNombrados);
 
-    // Lines set aside are not tried again.
-    reloj.restart();
+    // Lines set aside are not tried again: every failing line is tried once
+    // over all the draws, and the good one once per draw.
+    const qsizetype antes = s.Probadas();
     for (int i = 0; i < 10; ++i) {
         const ResultadoSorteo otra = s.GeneraProblema();
         if (buena < 0)
@@ -236,7 +236,10 @@ void TestSorteo::muchasLineasFallidasEnTiempoLineal()
         else
             QCOMPARE(otra.indice, buena);
     }
-    QVERIFY(reloj.elapsed() < kv::testing::TimeBudgetMs(1000));
+    if (buena < 0)
+        QCOMPARE(s.Probadas(), antes);
+    else
+        QVERIFY2(s.Probadas() <= qsizetype(lineas - 1 + 11), qPrintable(QString::number(s.Probadas())));
 }
 
 // The message names the first lines of the file among those set aside, not
@@ -275,10 +278,8 @@ void TestSorteo::lineaLargaApartada()
     kv::SystemRandom rnd;
     SorteoProblemas s(rnd, kv::problemas::VarianteKalvori7());
     s.CargaBanco({QString(1048566, u'a') + QStringLiteral("|1|u|*")});
-    QElapsedTimer reloj;
-    reloj.start();
     const ResultadoSorteo r = s.GeneraProblema();
-    QVERIFY(reloj.elapsed() < kv::testing::TimeBudgetMs(100));
+    QCOMPARE(s.Probadas(), qsizetype(1));
     QCOMPARE(r.estado, Estado::NingunoDisponible);
     QCOMPARE(kv::problemas::TextoDescartes(r), QStringLiteral("Se ha apartado 1 problema que no se puede preparar:\r\n"
                                                                "Problema 1: ")

@@ -1,0 +1,134 @@
+// Pasting into text boxes: every way in, into every kind of box, goes
+// through the box's paste with its cap, whatever the clipboard holds or
+// whoever owns it. Runs offscreen and on a virtual X display (x11 in the test's
+// name), where the clipboard and the selection are real: there the toolkit's
+// own paste of a multi-line box crashes when no program owns them.
+
+#include "common/program.h"
+#include "common/testing/testkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWindow>
+
+using namespace kv;
+
+namespace {
+
+// One box of each kind: one line or several, with a KeyPress handler or
+// without one, locked or not.
+class Cajas : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    std::map<QString, QPointer<TextBox>> cajas;
+    std::map<QString, int> pulsaciones; // KeyPress runs per box
+
+protected:
+    void Design() override
+    {
+        SetClientSize(9000, 6000);
+        int top = 100;
+        for (const bool multi : {false, true})
+            for (const bool manejador : {true, false})
+                for (const bool bloqueada : {false, true}) {
+                    const QString nombre = QStringLiteral("%1%2%3")
+                                               .arg(multi ? QStringLiteral("Multi") : QStringLiteral("Linea"),
+                                                    manejador ? QStringLiteral("ConManejador") : QString(),
+                                                    bloqueada ? QStringLiteral("Bloqueada") : QString());
+                    TextBox* t = New<TextBox>(nombre, 100, top, 4000, multi ? 900 : 300, multi);
+                    top += multi ? 1000 : 400;
+                    t->SetLocked(bloqueada);
+                    if (manejador)
+                        t->KeyPress = [this, nombre](int&) { ++pulsaciones[nombre]; };
+                    cajas[nombre] = t;
+                }
+    }
+};
+
+} // namespace
+
+class TestPegado : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testing::Seams> seams;
+    std::unique_ptr<Program> program;
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<testing::Seams>();
+        program = std::make_unique<Program>(QStringLiteral("prueba"));
+        program->MakeCurrent();
+    }
+    void cleanup()
+    {
+        program.reset();
+        seams.reset();
+        testing::ClearClipboard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every way in, into every kind of box. With the clipboard and the
+    // selection empty and owned by no program, nothing comes in and nothing
+    // breaks. With a megabyte of text without blanks, exactly the first
+    // kMaxPasted characters come in, each through the KeyPress handler where
+    // there is one; a locked box takes nothing, and a drop is refused.
+    void everyWayIntoEveryBoxTakesTheCappedPaste_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("caja");
+        for (const auto& [name, way] : testing::PasteWays())
+            for (const char* caja : {"Linea", "LineaConManejador", "Multi", "MultiConManejador", "LineaBloqueada",
+                                     "MultiConManejadorBloqueada"})
+                QTest::addRow("%s, %s", name, caja) << int(way) << QString::fromLatin1(caja);
+    }
+    void everyWayIntoEveryBoxTakesTheCappedPaste()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, caja);
+        const auto how = testing::PasteWay(way);
+        Cajas& f = program->Get<Cajas>();
+        QVERIFY(testing::ShowAndActivate(f));
+        TextBox* box = f.cajas.at(caja);
+        box->SetFocus();
+        QVERIFY(box->HasFocus());
+
+        testing::ClearClipboard();
+        testing::PasteFromWhatIsThere(box, how);
+        QCOMPARE(box->Text(), QString());
+        QCOMPARE(f.pulsaciones[caja], 0);
+
+        testing::PasteBy(box, how, QString(1 << 20, u'a'));
+        const bool entra = how != testing::PasteWay::Drop && !box->Locked();
+        const qsizetype esperado = entra ? TextBox::kMaxPasted : 0;
+        QCOMPARE(box->Text().size(), esperado);
+        QCOMPARE(box->Text(), QString(esperado, u'a'));
+        if (box->HasKeyPressHandler())
+            QCOMPARE(f.pulsaciones[caja], int(esperado));
+    }
+
+    // The editors inside the boxes show no menu of their own (its "Paste"
+    // would hand the clipboard to the toolkit's paste): neither a right click
+    // nor the menu key, both coming through the window as the system sends
+    // them, opens one.
+    void boxesShowNoMenuOfTheirOwn()
+    {
+        Cajas& f = program->Get<Cajas>();
+        QVERIFY(testing::ShowAndActivate(f));
+        QWindow* ventana = f.window()->windowHandle();
+        for (const char* caja : {"Linea", "Multi"}) {
+            TextBox* box = f.cajas.at(QString::fromLatin1(caja));
+            box->SetFocus();
+            const QPoint dentro = ventana->mapFromGlobal(box->widget()->mapToGlobal(QPoint(8, 8)));
+            QTest::mouseClick(ventana, Qt::RightButton, Qt::NoModifier, dentro);
+            QVERIFY2(!QApplication::activePopupWidget(), caja);
+            QTest::keyClick(ventana, Qt::Key_Menu);
+            QVERIFY2(!QApplication::activePopupWidget(), caja);
+        }
+    }
+};
+
+QTEST_MAIN(TestPegado)
+#include "test_pegado.moc"

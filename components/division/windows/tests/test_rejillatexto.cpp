@@ -1,0 +1,105 @@
+// The division's character grid takes pasted text as a text box does: every
+// paste key and the middle button type the clipboard (or the selection)
+// through the key handlers, its first characters only. Runs offscreen and
+// on a virtual X display (x11 in the test's name).
+
+#include "common/program.h"
+#include "common/testing/testkit.h"
+#include "components/division/windows/rejillatexto.h"
+
+#include <QTest>
+
+using namespace kv;
+using kv::division::RejillaTexto;
+
+namespace {
+
+class Rejilla : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    QPointer<RejillaTexto> Text1;
+    int pulsaciones = 0;
+
+protected:
+    void Design() override
+    {
+        SetClientSize(4000, 3000);
+        Text1 = New<RejillaTexto>(QStringLiteral("Text1"), 100, 100, 4 * RejillaTexto::kAnchoCeldaTwips, 1500);
+        Text1->SetAncho(4);
+        Text1->KeyPress = [this](int& k) {
+            ++pulsaciones;
+            if (k == 'x') // the handler may drop a character
+                k = 0;
+        };
+    }
+};
+
+} // namespace
+
+class TestRejillaTexto : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testing::Seams> seams;
+    std::unique_ptr<Program> program;
+
+private slots:
+    void init()
+    {
+        seams = std::make_unique<testing::Seams>();
+        program = std::make_unique<Program>(QStringLiteral("prueba"));
+        program->MakeCurrent();
+    }
+    void cleanup()
+    {
+        program.reset();
+        seams.reset();
+        testing::ClearClipboard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Each way in: an empty clipboard types nothing; "1x2" types 1 and 2 at
+    // the caret over two cells (the handler drops the x); a megabyte goes
+    // through the handler for its first TextBox::kMaxPasted characters only,
+    // and the grid keeps its length. A drop and an input method bring
+    // nothing.
+    void pasteKeysAndTheMiddleButtonTypeIntoTheGrid_data()
+    {
+        QTest::addColumn<int>("way");
+        for (const auto& [name, way] : testing::PasteWays())
+            if (way != testing::PasteWay::Call)
+                QTest::newRow(name) << int(way);
+    }
+    void pasteKeysAndTheMiddleButtonTypeIntoTheGrid()
+    {
+        QFETCH(int, way);
+        const auto how = testing::PasteWay(way);
+        const bool entra = how != testing::PasteWay::Drop && how != testing::PasteWay::InputMethod;
+        Rejilla& f = program->Get<Rejilla>();
+        QVERIFY(testing::ShowAndActivate(f));
+        const QString vacia(12, u' ');
+        f.Text1->SetText(vacia);
+        f.Text1->SetFocus();
+        QVERIFY(f.Text1->HasFocus());
+
+        testing::ClearClipboard();
+        testing::PasteFromWhatIsThere(f.Text1, how);
+        QCOMPARE(f.Text1->Text(), vacia);
+        QCOMPARE(f.pulsaciones, 0);
+
+        // The middle button pastes where it clicks: the caret goes there.
+        f.Text1->SetSelStart(5);
+        testing::PasteBy(f.Text1, how, QStringLiteral("1x2"));
+        const int donde = how == testing::PasteWay::MiddleButton ? f.Text1->Text().indexOf(u'1') : 5;
+        QCOMPARE(f.Text1->Text(), entra ? QString(vacia).replace(donde, 2, QStringLiteral("12")) : vacia);
+        QCOMPARE(f.pulsaciones, entra ? 3 : 0);
+
+        f.pulsaciones = 0;
+        f.Text1->SetText(vacia);
+        testing::PasteBy(f.Text1, how, QString(1 << 20, u'7'));
+        QCOMPARE(f.pulsaciones, entra ? int(TextBox::kMaxPasted) : 0);
+        QCOMPARE(f.Text1->Text().size(), vacia.size());
+    }
+};
+
+QTEST_MAIN(TestRejillaTexto)
+#include "test_rejillatexto.moc"
