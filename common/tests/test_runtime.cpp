@@ -8,6 +8,7 @@
 #include "common/testing/timebudget.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -1002,6 +1003,39 @@ private slots:
         QCOMPARE(MsgBox(QStringLiteral("¿Seguro?"), mb::YesNo, QStringLiteral("Restas")), mb::No);
         QCOMPARE(seams->dialogs.messages.last().title, QStringLiteral("Restas"));
         QCOMPARE(InputBox(QStringLiteral("Valor")), QString()); // Cancel
+    }
+
+    // The real message and input boxes are at least as wide as their title
+    // on the title bar: it is never shortened.
+    void boxesAreAsWideAsTheirTitle()
+    {
+        SetDialogs(nullptr); // the real boxes
+        QFont negrita = QApplication::font();
+        negrita.setBold(true);
+        const QFontMetrics fm(negrita);
+        for (const QString& titulo : {QStringLiteral("Todavía no has terminado tu tarea"),
+                                      QStringLiteral("Insertar dato variable")}) {
+            for (bool entrada : {false, true}) {
+                int ancho = 0;
+                QString visto;
+                QTimer::singleShot(0, [&] {
+                    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                        ancho = box->width();
+                        visto = box->windowTitle();
+                        box->reject();
+                    }
+                });
+                if (entrada)
+                    InputBox(QStringLiteral("valor mínimo posible: "), titulo);
+                else
+                    MsgBox(QStringLiteral("Sí"), mb::OKOnly, titulo);
+                QCOMPARE(visto, titulo);
+                // The title in the title bars' bold face, and an icon and a
+                // close button beside it.
+                QVERIFY2(ancho >= fm.horizontalAdvance(titulo) + 2 * fm.height(),
+                         qPrintable(QStringLiteral("%1: %2 px").arg(titulo).arg(ancho)));
+            }
+        }
     }
 
     void seedsAndDraws()
