@@ -164,7 +164,10 @@ bool ShowAndActivate(Form& form, int mode = Modeless);
 QStringList CutCaptions(Program& program);
 // Loads every declared window of a program and lists each visible control
 // that does not lie wholly inside the inner area of its container (the
-// window's client area, a frame, a picture box), a pixel's slack allowed:
+// window's client area, a frame, a picture box), a pixel's slack allowed
+// for controls without a border (none for buttons, framed boxes, frames,
+// lists and shapes, whose border would be missing; a shape may lie on the
+// border line of a framed container):
 // "Window "caption": Control(index) left..right x top..bottom in
 // width x height", in pixels. Left out: the controls that their windows
 // move at run time, and strips as wide as the window's outer width. The

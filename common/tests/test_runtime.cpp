@@ -189,6 +189,24 @@ public:
     }
 };
 
+// Controls one pixel past the right edge of the client area (200 px wide):
+// those with a border lose it there, a label does not.
+class AlBorde : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    void Design() override
+    {
+        SetClientSize(3000, 3000);
+        New<CommandButton>(QStringLiteral("Boton"), 1515, 100, 1500, 375);
+        New<TextBox>(QStringLiteral("Caja"), 1515, 600, 1500, 300);
+        New<Label>(QStringLiteral("Etiqueta"), 1515, 1000, 1500, 300);
+        auto* sinBorde = New<TextBox>(QStringLiteral("CajaSinBorde"), 1515, 1400, 1500, 300);
+        sinBorde->SetBorderStyle(0);
+        New<CommandButton>(QStringLiteral("Dentro"), 1500, 1800, 1500, 375);
+    }
+};
+
 // The position of the text at the top left of a multi-line box's page: 0
 // when its first line shows.
 int PrimeraVisible(TextBox* box)
@@ -1272,6 +1290,18 @@ private slots:
         // The same measure for the program-wide check of captions.
         QVERIFY(!f.CortaBoton->CaptionWhole());
         f.Unload();
+    }
+
+    // A control with a border is outside its window by a single pixel; one
+    // without a border has a pixel's slack.
+    void aBorderPastTheEdgeIsOutside()
+    {
+        program->DeclareWindow(QStringLiteral("AlBorde"), [this]() -> Form& { return program->Get<AlBorde>(); });
+        const QStringList fuera = testing::ControlsOutside(*program);
+        QStringList nombres;
+        for (const QString& f : fuera)
+            nombres << f.section(u' ', 2, 2);
+        QCOMPARE(nombres, (QStringList{"Boton", "Caja"}));
     }
 
     // Text boxes, locked ones and multi-line ones included, raise the mouse
