@@ -182,12 +182,14 @@ double Rnd() { return CurrentRandom().Rnd(); }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title)
 {
+    BoxScope box;
     return dialogs().MsgBox(QApplication::activeWindow(), prompt, buttons,
                             title.isEmpty() ? Program::CurrentTitle() : title);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    BoxScope box;
     return dialogs().InputBox(QApplication::activeWindow(), prompt,
                               title.isEmpty() ? Program::CurrentTitle() : title, defaultText);
 }

@@ -50,11 +50,25 @@ int RecordingDialogs::MsgBox(QWidget*, const QString& prompt, int buttons, const
 QString RecordingDialogs::InputBox(QWidget*, const QString& prompt, const QString& title, const QString& defaultText)
 {
     inputs.append(Shown{prompt, 0, title, defaultText});
+    if (onInput)
+        onInput(inputs.last());
     if (inputAnswers.empty())
         return QString();
     QString a = inputAnswers.front();
     inputAnswers.pop_front();
     return a;
+}
+
+void CloseDuringEveryBox(RecordingDialogs& dialogs, Form& form, QStringList& log)
+{
+    auto intenta = [&form, &log](const Shown& box) {
+        if (FormWindow* w = form.window())
+            w->close();
+        form.Unload();
+        log << box.title + (form.IsLoaded() ? QStringLiteral(": stays") : QStringLiteral(": unloaded"));
+    };
+    dialogs.onMessage = intenta;
+    dialogs.onInput = intenta;
 }
 
 void RecordingPlayer::Stop() { log_->append(QStringLiteral("Stop")); }

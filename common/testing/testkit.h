@@ -42,8 +42,10 @@ public:
     // button and an input box answers Cancel ("").
     std::deque<int> msgAnswers;
     std::deque<QString> inputAnswers;
-    // Runs while a message box is "on screen" (before it answers).
+    // Run while a message box, or an input box, is "on screen" (before it
+    // answers).
     std::function<void(const Shown&)> onMessage;
+    std::function<void(const Shown&)> onInput;
 
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().prompt; }
 };
@@ -119,6 +121,11 @@ public:
 protected:
     void Design() override { SetClientSize(3000, 2000); }
 };
+
+// While each message or input box is "on screen", asks `form` to close as
+// the pupil does (its close box) and as code does (Unload), and writes
+// what became of it into `log`: "title: stays" or "title: unloaded".
+void CloseDuringEveryBox(RecordingDialogs& dialogs, Form& form, QStringList& log);
 
 // Keys as the pupil presses them, delivered to the control's focus widget.
 void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});

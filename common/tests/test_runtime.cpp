@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -686,26 +687,64 @@ private slots:
         QCOMPARE(shown, (QStringList{markup, QString(markup).replace(u'&', QStringLiteral("&&"))}));
     }
 
-    void inputBoxOutlivesTheWindowItWasOpenedOver()
+    // A window whose handler waits in a real input box stays when it is
+    // asked to close (its close box, or code): the handler goes on with its
+    // controls when the box closes. Afterwards the window closes.
+    void windowStaysWhileItsHandlerWaitsInABox()
     {
         SetDialogs(nullptr); // the real boxes
         Probe& p = program->Get<Probe>();
         QVERIFY(testing::ShowAndActivate(p));
-        QString answer = QStringLiteral("sin respuesta");
-        p.Command1->Click = [&] { answer = InputBox(QStringLiteral("Introduzca el primer sumando")); };
-        // While the box is open its window is unloaded and deleted.
+        p.Command1->Click = [&] { p.Text2->SetText(InputBox(QStringLiteral("Introduzca el primer sumando"))); };
+        bool cerrada = true;
         QTimer::singleShot(30, [&] {
-            p.Unload();
+            p.window()->close();
+            cerrada = p.Unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
         QTimer::singleShot(80, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                box->setTextValue(QStringLiteral("12"));
+                box->accept();
+            }
         });
         p.Command1->Press();
-        QCOMPARE(answer, QString());
+        QVERIFY(!cerrada);
+        QVERIFY(p.IsLoaded());
+        QCOMPARE(p.Text2->Text(), QStringLiteral("12"));
+        QCOMPARE(quits, 0);
+        p.window()->close();
         QVERIFY(!p.IsLoaded());
         QCOMPARE(quits, 1);
+    }
+
+    // Boxes one after another, and one inside another's wait: the window
+    // stays through each; another window, whose handler does not wait, may
+    // go meanwhile; once the handler has returned the window closes.
+    void boxesOfAHandlerKeepItsWindow()
+    {
+        Probe& p = program->Get<Probe>();
+        Other& otra = program->Get<Other>();
+        p.Show();
+        otra.Show();
+        QStringList log;
+        testing::CloseDuringEveryBox(seams->dialogs, p, log);
+        seams->dialogs.inputAnswers = {QStringLiteral("uno"), QStringLiteral("dos")};
+        p.Command1->Click = [&] {
+            p.Text1->SetText(InputBox(QStringLiteral("a"), QStringLiteral("primera")));
+            MsgBox(QStringLiteral("b"), mb::OKOnly, QStringLiteral("aviso"));
+            p.Text2->SetText(InputBox(QStringLiteral("c"), QStringLiteral("segunda")));
+        };
+        p.Command1->Press();
+        QCOMPARE(log, (QStringList{"primera: stays", "aviso: stays", "segunda: stays"}));
+        QCOMPARE(p.Text1->Text(), QStringLiteral("uno"));
+        QCOMPARE(p.Text2->Text(), QStringLiteral("dos"));
+        // Another window's handler that does not wait in the box.
+        seams->dialogs.onMessage = [&](const testing::Shown&) { QVERIFY(otra.Unload()); };
+        p.Command1->Click = [&] { MsgBox(QStringLiteral("b")); };
+        p.Command1->Press();
+        QVERIFY(!otra.IsLoaded());
+        QVERIFY(p.Unload());
     }
 
     // The handler that runs is kept alive to its end even when its window is
