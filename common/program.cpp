@@ -16,9 +16,6 @@ std::vector<Program*>& PendingEndChecks()
     static std::vector<Program*> pending;
     return pending;
 }
-} // namespace
-
-namespace {
 
 // The windows of the running handlers, outermost first (null for a
 // handler of no window), and how many of them were running when each open
