@@ -147,7 +147,7 @@ int Control::FilterKeyAscii(int keyAscii)
     QPointer<QWidget> alive(self_);
     if (auto* fw = qobject_cast<FormWindow*>(window_.data());
         fw && home_ == Home::Placed && fw->form().window() == fw && fw->form().KeyPreview) {
-        HandlerScope scope;
+        HandlerScope scope(fw);
         fw->form().Form_KeyPress(keyAscii);
     }
     // The window's handler may have closed the window or removed the control.

@@ -108,7 +108,7 @@ public:
     {
         if (!handler || !AcceptsEvents())
             return;
-        HandlerScope scope;
+        HandlerScope scope(widget());
         // A copy: the control, and the handler with it, may be deleted while
         // the handler runs (its window unloaded inside a message box).
         const H run = handler;

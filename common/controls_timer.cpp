@@ -12,7 +12,7 @@ Timer::Timer(QObject* parent) : QObject(parent)
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (!Tick || !HandlerMayRun(this))
             return;
-        HandlerScope scope;
+        HandlerScope scope(this);
         const std::function<void()> run = Tick; // the timer may go while it runs
         run();
     });

@@ -13,6 +13,16 @@
 
 namespace kv {
 
+const Form* FormOf(const QObject* source)
+{
+    if (auto* form = qobject_cast<const Form*>(source))
+        return form;
+    for (const QObject* o = source; o; o = o->parent())
+        if (auto* fw = qobject_cast<const FormWindow*>(o))
+            return &fw->form();
+    return nullptr;
+}
+
 bool HandlerMayRun(const QObject* source)
 {
     for (const QObject* o = source; o; o = o->parent())
@@ -79,7 +89,7 @@ void FormWindow::keyReleaseEvent(QKeyEvent* e)
     int code = KeyCodeOf(*e);
     if (form_.window() != this)
         return;
-    HandlerScope scope;
+    HandlerScope scope(this);
     form_.Form_KeyUp(code, ShiftStateOf(e->modifiers()));
 }
 
@@ -89,7 +99,7 @@ void FormWindow::resizeEvent(QResizeEvent* e)
     if (isVisible() && form_.window() == this) {
         if (QLayout* l = layout())
             l->activate();
-        HandlerScope scope;
+        HandlerScope scope(this);
         form_.Form_Resize();
     }
 }
@@ -140,7 +150,7 @@ void Form::Load()
     applyFrame();
     ApplyTabOrder();
     program_.FormLoaded(*this);
-    HandlerScope scope;
+    HandlerScope scope(this);
     struct Loading {
         bool& on;
         explicit Loading(bool& flag) : on(flag) { on = true; }
@@ -153,7 +163,11 @@ bool Form::Unload(int mode)
 {
     if (!window_ || unloading_)
         return true;
-    HandlerScope scope;
+    // A handler of the window waits in a message or input box and goes on
+    // with its controls when the box closes: the window stays until then.
+    if (HandlerWaitsInBox(*this))
+        return false;
+    HandlerScope scope(this);
     int cancel = 0;
     Form_QueryUnload(cancel, mode);
     if (cancel || !window_)
@@ -196,7 +210,7 @@ void Form::tearDown()
 void Form::closeRequested(QCloseEvent* e)
 {
     e->ignore();
-    HandlerScope scope;
+    HandlerScope scope(this);
     Unload(FormControlMenu);
 }
 
@@ -222,7 +236,7 @@ void Form::Show(int mode)
     window_->activateWindow();
     QPointer<FormWindow> w(window_);
     {
-        HandlerScope scope;
+        HandlerScope scope(this);
         Form_Activate();
     }
     if (modal_ && w && w == window_)

@@ -35,6 +35,9 @@ constexpr int BorderNone = 0, BorderFixedSingle = 1, BorderSizable = 2, BorderFi
 // of a window) may run: false once that window has been unloaded. Objects
 // of no window always may.
 bool HandlerMayRun(const QObject* source);
+// The window that `source` (a control, a menu item, a timer, a window or
+// its widget) belongs to, or null.
+const Form* FormOf(const QObject* source);
 
 // The top-level widget of a loaded form.
 class FormWindow : public QMainWindow {

@@ -34,7 +34,7 @@ bool KeyRouter::eventFilter(QObject* obj, QEvent* ev)
         int code = KeyCodeOf(*ke);
         const int shift = ShiftStateOf(ke->modifiers());
         QPointer<QObject> alive(obj);
-        HandlerScope scope;
+        HandlerScope scope(&form_);
         if (form_.KeyPreview && form_.window())
             form_.Form_KeyUp(code, shift);
         if (Control* c = alive ? Control::Of(obj) : nullptr)
@@ -59,7 +59,7 @@ bool KeyRouter::eventFilter(QObject* obj, QEvent* ev)
         QPointer<QObject> alive(obj);
         QWidget* next = QApplication::focusWidget();
         Control* target = next ? Control::Of(next) : nullptr;
-        HandlerScope scope;
+        HandlerScope scope(&form_);
         if (c->Validate && (!target || target->CausesValidation) && next
             && next->window() == static_cast<QWidget*>(obj)->window()) {
             bool cancel = false;
@@ -181,7 +181,7 @@ bool Form::AccessKey(QChar letter)
                 return;
             }
     };
-    HandlerScope scope;
+    HandlerScope scope(this);
     if (owners.size() == 1) {
         Control* c = owners.front();
         if (c->AccessKeyFocusesNext())
@@ -238,7 +238,7 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
         return false;
     if (AccessKey(AccessLetterOf(*e)))
         return true;
-    HandlerScope scope;
+    HandlerScope scope(this);
     Control* c = target == window_ ? nullptr : Control::Of(target);
     if (c && !c->AcceptsEvents())
         return true;

@@ -88,7 +88,7 @@ void MenuItem::onTriggered()
     action_->setChecked(checked_);
     if (!Click || !HandlerMayRun(this))
         return;
-    HandlerScope scope;
+    HandlerScope scope(this);
     const std::function<void()> run = Click; // the item may go while it runs
     run();
 }

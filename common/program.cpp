@@ -16,12 +16,32 @@ std::vector<Program*>& PendingEndChecks()
     static std::vector<Program*> pending;
     return pending;
 }
+
+// The windows of the running handlers, outermost first (null for a
+// handler of no window), and how many of them were running when each open
+// box opened.
+std::vector<const Form*>& HandlerForms()
+{
+    static std::vector<const Form*> forms;
+    return forms;
+}
+std::vector<std::size_t>& BoxDepths()
+{
+    static std::vector<std::size_t> depths;
+    return depths;
+}
+
 } // namespace
 
-HandlerScope::HandlerScope() { ++g_handlerDepth; }
+HandlerScope::HandlerScope(const QObject* source)
+{
+    ++g_handlerDepth;
+    HandlerForms().push_back(FormOf(source));
+}
 
 HandlerScope::~HandlerScope()
 {
+    HandlerForms().pop_back();
     if (--g_handlerDepth > 0)
         return;
     // The outermost handler has returned: a program whose windows are all
@@ -33,6 +53,21 @@ HandlerScope::~HandlerScope()
 }
 
 bool HandlerScope::Running() { return g_handlerDepth > 0; }
+
+BoxScope::BoxScope() { BoxDepths().push_back(HandlerForms().size()); }
+
+BoxScope::~BoxScope() { BoxDepths().pop_back(); }
+
+bool HandlerWaitsInBox(const Form& form)
+{
+    if (BoxDepths().empty())
+        return false;
+    // Boxes close in the reverse order they opened: the last one covers
+    // every handler that waits.
+    const auto& forms = HandlerForms();
+    const auto end = forms.begin() + std::ptrdiff_t(std::min(BoxDepths().back(), forms.size()));
+    return std::find(forms.begin(), end, &form) != end;
+}
 
 Program::Program(QString title) : title_(std::move(title))
 {

@@ -13,6 +13,8 @@
 #include <typeindex>
 #include <vector>
 
+class QObject;
+
 namespace kv {
 
 class Form;
@@ -20,16 +22,31 @@ class Form;
 // Marks that a handler of a window is running. Every event reaches its
 // handlers inside one of these; the program's end is decided only when the
 // outermost one has returned, so that a handler may unload the last window
-// and then show another.
+// and then show another. `source` is what raised the event (a control, a
+// menu item, a timer, the window itself): the handler is that window's.
 class HandlerScope {
 public:
-    HandlerScope();
+    explicit HandlerScope(const QObject* source = nullptr);
     ~HandlerScope();
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
     // Whether any handler is running.
     static bool Running();
 };
+
+// Marks that a message or input box is open. A handler that opens a box
+// goes on, when it closes, with the controls of its window: until then the
+// window refuses to unload (see HandlerWaitsInBox).
+class BoxScope {
+public:
+    BoxScope();
+    ~BoxScope();
+    BoxScope(const BoxScope&) = delete;
+    BoxScope& operator=(const BoxScope&) = delete;
+};
+
+// Whether a handler of `form` waits for a message or input box to close.
+bool HandlerWaitsInBox(const Form& form);
 
 class Program {
 public:

@@ -23,6 +23,17 @@ public:
 // deleted) while a box is open must not take the box with it. They are
 // placed over the window they were opened from, show their texts as plain
 // text whatever they hold, and are modal to the whole program.
+// The width a box needs for its whole title on the title bar: the title in
+// the bold face title bars use, and room for the window's icon, its close
+// button and the bar's margins. A narrower box shortens its title with "…".
+int TitleBarWidth(const QString& title)
+{
+    constexpr int IconButtonsAndMargins = 96; // pixels
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + IconButtonsAndMargins;
+}
+
 void PlaceOver(QDialog& box, QWidget* over)
 {
     box.setWindowModality(Qt::ApplicationModal);
@@ -32,6 +43,26 @@ void PlaceOver(QDialog& box, QWidget* over)
     const QRect area = over->frameGeometry();
     box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
 }
+
+// A box sizes itself when it is shown, from its texts and buttons alone (a
+// message box fixes that size): then it grows to its title's width, on
+// both sides, keeping its centre.
+template <class Box> class Titled final : public Box {
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        Box::showEvent(e);
+        const int need = TitleBarWidth(this->windowTitle());
+        const int width = this->width();
+        if (width >= need)
+            return;
+        if (this->minimumWidth() == this->maximumWidth())
+            this->setFixedWidth(need);
+        else
+            this->resize(need, this->height());
+        this->move(this->x() - (need - width) / 2, this->y());
+    }
+};
 
 // Line breaks as the designs write them (CR LF) become plain line feeds.
 QString PlainLines(QString text)
@@ -45,7 +76,7 @@ class QtDialogs final : public Dialogs {
 public:
     int MsgBox(QWidget* over, const QString& prompt, int buttons, const QString& title) override
     {
-        QMessageBox box;
+        Titled<QMessageBox> box;
         box.setWindowTitle(title);
         box.setTextFormat(Qt::PlainText);
         box.setText(PlainLines(prompt));
@@ -85,7 +116,7 @@ public:
     QString InputBox(QWidget* over, const QString& prompt, const QString& title,
                      const QString& defaultText) override
     {
-        QInputDialog dlg;
+        Titled<QInputDialog> dlg;
         dlg.setWindowTitle(title);
         // The prompt's label gives its "&" a meaning of its own: "&&"
         // shows each one.
@@ -151,12 +182,14 @@ double Rnd() { return CurrentRandom().Rnd(); }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title)
 {
+    BoxScope box;
     return dialogs().MsgBox(QApplication::activeWindow(), prompt, buttons,
                             title.isEmpty() ? Program::CurrentTitle() : title);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    BoxScope box;
     return dialogs().InputBox(QApplication::activeWindow(), prompt,
                               title.isEmpty() ? Program::CurrentTitle() : title, defaultText);
 }

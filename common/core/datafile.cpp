@@ -1,5 +1,6 @@
 #include "common/core/datafile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,11 @@ namespace {
 constexpr qint64 Bloque = 64 * 1024;
 
 QByteArray Nativa(const QString& path) { return QFile::encodeName(path); }
+
+// When this process started (when the library was loaded): a temporary file
+// written before that belongs to a save that can no longer be running here.
+// One written since may be another save's, still under way.
+const QDateTime InicioDelProceso = QDateTime::currentDateTimeUtc();
 
 // Six characters of the alphabet mkstemp draws from, not all lower-case
 // letters.
@@ -246,9 +252,12 @@ void RemoveLeftoverTemporaries(const QString& path)
     const QDir carpeta = info.absoluteDir();
     const QStringList nombres = carpeta.entryList({prefijo + QStringLiteral("??????")},
                                                   QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& nombre : nombres)
-        if (nombre.startsWith(prefijo) && EsSufijoTemporal(QStringView(nombre).sliced(prefijo.size())))
-            QFile::remove(carpeta.filePath(nombre));
+    for (const QString& nombre : nombres) {
+        const QString ruta = carpeta.filePath(nombre);
+        if (nombre.startsWith(prefijo) && EsSufijoTemporal(QStringView(nombre).sliced(prefijo.size()))
+            && QFileInfo(ruta).lastModified().toUTC() < InicioDelProceso)
+            QFile::remove(ruta);
+    }
 }
 
 } // namespace kv

@@ -99,8 +99,10 @@ private:
 };
 
 // Removes the temporary files "<name>.XXXXXX" beside `path` that a save
-// killed before its rename left behind. A suffix of six lower-case letters
-// is a name a person chose ("productos.dat.backup") and is left alone.
+// killed before its rename left behind: those last written before this
+// process started (a newer one may belong to a save still running, in this
+// program or another). A suffix of six lower-case letters is a name a
+// person chose ("productos.dat.backup") and is left alone.
 void RemoveLeftoverTemporaries(const QString& path);
 
 } // namespace kv

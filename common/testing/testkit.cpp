@@ -52,11 +52,25 @@ int RecordingDialogs::MsgBox(QWidget*, const QString& prompt, int buttons, const
 QString RecordingDialogs::InputBox(QWidget*, const QString& prompt, const QString& title, const QString& defaultText)
 {
     inputs.append(Shown{prompt, 0, title, defaultText});
+    if (onInput)
+        onInput(inputs.last());
     if (inputAnswers.empty())
         return QString();
     QString a = inputAnswers.front();
     inputAnswers.pop_front();
     return a;
+}
+
+void CloseDuringEveryBox(RecordingDialogs& dialogs, Form& form, QStringList& log)
+{
+    auto intenta = [&form, &log](const Shown& box) {
+        if (FormWindow* w = form.window())
+            w->close();
+        form.Unload();
+        log << box.title + (form.IsLoaded() ? QStringLiteral(": stays") : QStringLiteral(": unloaded"));
+    };
+    dialogs.onMessage = intenta;
+    dialogs.onInput = intenta;
 }
 
 void RecordingPlayer::Stop() { log_->append(QStringLiteral("Stop")); }
@@ -511,11 +525,28 @@ QRect AreaDe(const QWidget* caja)
     return qobject_cast<const QGroupBox*>(caja) ? caja->rect() : caja->contentsRect();
 }
 
+// Whether a control draws a border along its edges: a pixel of it past the
+// container's edge is missing on screen. A shape's outline that lies on the
+// border line of a framed container shows as that line.
+bool TieneBorde(const Control& c)
+{
+    const QWidget* w = c.widget();
+    if (const auto* box = dynamic_cast<const TextBox*>(&c))
+        return box->BorderStyle() != 0;
+    if (dynamic_cast<const Shape*>(&c)) {
+        const auto* marco = qobject_cast<const QFrame*>(w->parentWidget());
+        return !(marco && marco->frameShape() != QFrame::NoFrame) && !qobject_cast<const QGroupBox*>(w->parentWidget());
+    }
+    if (const auto* frame = qobject_cast<const QFrame*>(w))
+        return frame->frameShape() != QFrame::NoFrame;
+    return dynamic_cast<const CommandButton*>(&c) || qobject_cast<const QGroupBox*>(w)
+        || qobject_cast<const QComboBox*>(w);
+}
+
 } // namespace
 
 QStringList ControlsOutside(Program& program)
 {
-    constexpr int Holgura = 1; // pixels
     QStringList fuera;
     for (const QString& name : program.WindowNames()) {
         Form* form = program.WindowByName(name);
@@ -535,6 +566,8 @@ QStringList ControlsOutside(Program& program)
                 continue;
             const QRect area = AreaDe(caja);
             const QRect r = Ocupa(*c);
+            // A pixel's slack for what has no border, none for a border.
+            const int Holgura = TieneBorde(*c) ? 0 : 1;
             // A strip laid across the window from its left edge, as wide as
             // the window's outer width, loses only its own frame under the
             // window's border: only its height is checked.

@@ -42,8 +42,10 @@ public:
     // button and an input box answers Cancel ("").
     std::deque<int> msgAnswers;
     std::deque<QString> inputAnswers;
-    // Runs while a message box is "on screen" (before it answers).
+    // Run while a message box, or an input box, is "on screen" (before it
+    // answers).
     std::function<void(const Shown&)> onMessage;
+    std::function<void(const Shown&)> onInput;
 
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().prompt; }
 };
@@ -120,6 +122,11 @@ protected:
     void Design() override { SetClientSize(3000, 2000); }
 };
 
+// While each message or input box is "on screen", asks `form` to close as
+// the pupil does (its close box) and as code does (Unload), and writes
+// what became of it into `log`: "title: stays" or "title: unloaded".
+void CloseDuringEveryBox(RecordingDialogs& dialogs, Form& form, QStringList& log);
+
 // Keys as the pupil presses them, delivered to the control's focus widget.
 void PressKey(Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
 void TypeText(Control* c, const QString& text);
@@ -183,7 +190,10 @@ bool ShowAndActivate(Form& form, int mode = Modeless);
 QStringList CutCaptions(Program& program);
 // Loads every declared window of a program and lists each visible control
 // that does not lie wholly inside the inner area of its container (the
-// window's client area, a frame, a picture box), a pixel's slack allowed:
+// window's client area, a frame, a picture box), a pixel's slack allowed
+// for controls without a border (none for buttons, framed boxes, frames,
+// lists and shapes, whose border would be missing; a shape may lie on the
+// border line of a framed container):
 // "Window "caption": Control(index) left..right x top..bottom in
 // width x height", in pixels. Left out: the controls that their windows
 // move at run time, and strips as wide as the window's outer width. The

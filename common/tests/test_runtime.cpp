@@ -8,6 +8,8 @@
 #include "common/testing/testkit.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -184,6 +186,24 @@ public:
         auto* oculta = New<TextBox>(QStringLiteral("Oculta"), 100, 5850, 300, 100);
         oculta->SetText(QStringLiteral("1234567890"));
         oculta->SetVisible(false);
+    }
+};
+
+// Controls one pixel past the right edge of the client area (200 px wide):
+// those with a border lose it there, a label does not.
+class AlBorde : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    void Design() override
+    {
+        SetClientSize(3000, 3000);
+        New<CommandButton>(QStringLiteral("Boton"), 1515, 100, 1500, 375);
+        New<TextBox>(QStringLiteral("Caja"), 1515, 600, 1500, 300);
+        New<Label>(QStringLiteral("Etiqueta"), 1515, 1000, 1500, 300);
+        auto* sinBorde = New<TextBox>(QStringLiteral("CajaSinBorde"), 1515, 1400, 1500, 300);
+        sinBorde->SetBorderStyle(0);
+        New<CommandButton>(QStringLiteral("Dentro"), 1500, 1800, 1500, 375);
     }
 };
 
@@ -666,26 +686,64 @@ private slots:
         QCOMPARE(shown, (QStringList{markup, QString(markup).replace(u'&', QStringLiteral("&&"))}));
     }
 
-    void inputBoxOutlivesTheWindowItWasOpenedOver()
+    // A window whose handler waits in a real input box stays when it is
+    // asked to close (its close box, or code): the handler goes on with its
+    // controls when the box closes. Afterwards the window closes.
+    void windowStaysWhileItsHandlerWaitsInABox()
     {
         SetDialogs(nullptr); // the real boxes
         Probe& p = program->Get<Probe>();
         QVERIFY(testing::ShowAndActivate(p));
-        QString answer = QStringLiteral("sin respuesta");
-        p.Command1->Click = [&] { answer = InputBox(QStringLiteral("Introduzca el primer sumando")); };
-        // While the box is open its window is unloaded and deleted.
+        p.Command1->Click = [&] { p.Text2->SetText(InputBox(QStringLiteral("Introduzca el primer sumando"))); };
+        bool cerrada = true;
         QTimer::singleShot(30, [&] {
-            p.Unload();
+            p.window()->close();
+            cerrada = p.Unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
         QTimer::singleShot(80, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                box->setTextValue(QStringLiteral("12"));
+                box->accept();
+            }
         });
         p.Command1->Press();
-        QCOMPARE(answer, QString());
+        QVERIFY(!cerrada);
+        QVERIFY(p.IsLoaded());
+        QCOMPARE(p.Text2->Text(), QStringLiteral("12"));
+        QCOMPARE(quits, 0);
+        p.window()->close();
         QVERIFY(!p.IsLoaded());
         QCOMPARE(quits, 1);
+    }
+
+    // Boxes one after another, and one inside another's wait: the window
+    // stays through each; another window, whose handler does not wait, may
+    // go meanwhile; once the handler has returned the window closes.
+    void boxesOfAHandlerKeepItsWindow()
+    {
+        Probe& p = program->Get<Probe>();
+        Other& otra = program->Get<Other>();
+        p.Show();
+        otra.Show();
+        QStringList log;
+        testing::CloseDuringEveryBox(seams->dialogs, p, log);
+        seams->dialogs.inputAnswers = {QStringLiteral("uno"), QStringLiteral("dos")};
+        p.Command1->Click = [&] {
+            p.Text1->SetText(InputBox(QStringLiteral("a"), QStringLiteral("primera")));
+            MsgBox(QStringLiteral("b"), mb::OKOnly, QStringLiteral("aviso"));
+            p.Text2->SetText(InputBox(QStringLiteral("c"), QStringLiteral("segunda")));
+        };
+        p.Command1->Press();
+        QCOMPARE(log, (QStringList{"primera: stays", "aviso: stays", "segunda: stays"}));
+        QCOMPARE(p.Text1->Text(), QStringLiteral("uno"));
+        QCOMPARE(p.Text2->Text(), QStringLiteral("dos"));
+        // Another window's handler that does not wait in the box.
+        seams->dialogs.onMessage = [&](const testing::Shown&) { QVERIFY(otra.Unload()); };
+        p.Command1->Click = [&] { MsgBox(QStringLiteral("b")); };
+        p.Command1->Press();
+        QVERIFY(!otra.IsLoaded());
+        QVERIFY(p.Unload());
     }
 
     // The handler that runs is kept alive to its end even when its window is
@@ -988,6 +1046,39 @@ private slots:
         QCOMPARE(InputBox(QStringLiteral("Valor")), QString()); // Cancel
     }
 
+    // The real message and input boxes are at least as wide as their title
+    // on the title bar: it is never shortened.
+    void boxesAreAsWideAsTheirTitle()
+    {
+        SetDialogs(nullptr); // the real boxes
+        QFont negrita = QApplication::font();
+        negrita.setBold(true);
+        const QFontMetrics fm(negrita);
+        for (const QString& titulo : {QStringLiteral("Todavía no has terminado tu tarea"),
+                                      QStringLiteral("Insertar dato variable")}) {
+            for (bool entrada : {false, true}) {
+                int ancho = 0;
+                QString visto;
+                QTimer::singleShot(0, [&] {
+                    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                        ancho = box->width();
+                        visto = box->windowTitle();
+                        box->reject();
+                    }
+                });
+                if (entrada)
+                    InputBox(QStringLiteral("valor mínimo posible: "), titulo);
+                else
+                    MsgBox(QStringLiteral("Sí"), mb::OKOnly, titulo);
+                QCOMPARE(visto, titulo);
+                // The title in the title bars' bold face, and an icon and a
+                // close button beside it.
+                QVERIFY2(ancho >= fm.horizontalAdvance(titulo) + 2 * fm.height(),
+                         qPrintable(QStringLiteral("%1: %2 px").arg(titulo).arg(ancho)));
+            }
+        }
+    }
+
     void seedsAndDraws()
     {
         const QTime t(10, 20, 30);
@@ -1222,6 +1313,18 @@ private slots:
         // The same measure for the program-wide check of captions.
         QVERIFY(!f.CortaBoton->CaptionWhole());
         f.Unload();
+    }
+
+    // A control with a border is outside its window by a single pixel; one
+    // without a border has a pixel's slack.
+    void aBorderPastTheEdgeIsOutside()
+    {
+        program->DeclareWindow(QStringLiteral("AlBorde"), [this]() -> Form& { return program->Get<AlBorde>(); });
+        const QStringList fuera = testing::ControlsOutside(*program);
+        QStringList nombres;
+        for (const QString& f : fuera)
+            nombres << f.section(u' ', 2, 2);
+        QCOMPARE(nombres, (QStringList{"Boton", "Caja"}));
     }
 
     // Text boxes, locked ones and multi-line ones included, raise the mouse

@@ -608,6 +608,36 @@ private slots:
         QCOMPARE(seams->dialogs.lastMessage(), QStringLiteral("No se puede desarrollar el problema: ") + motivo);
     }
 
+    // The editor asked to close during each of its boxes stays: what the
+    // teacher answered goes into the statement and the result, and the bank
+    // is not written.
+    void editorStaysThroughItsBoxes()
+    {
+        auto& d = App().Get<DLGProblemas>();
+        d.Show(kv::Modeless);
+        const QByteArray banco = Lee();
+        QStringList log;
+        kv::testing::CloseDuringEveryBox(seams->dialogs, d, log);
+        d.Text1->SetText(QString());
+        d.Text2->SetText(QString());
+        seams->dialogs.inputAnswers = {QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("&1 + 2")};
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+        QTest::mouseClick(d.CBProbar, Qt::LeftButton);
+        QVERIFY(seams->dialogs.inputs.size() == 3 && !seams->dialogs.messages.isEmpty());
+        QCOMPARE(log.size(), seams->dialogs.inputs.size() + seams->dialogs.messages.size());
+        for (const QString& l : log)
+            QVERIFY2(l.endsWith(QStringLiteral(": stays")), qPrintable(l));
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(d.Text1->Text(), QStringLiteral("[3_9]"));
+        QCOMPARE(d.Text2->Text(), QStringLiteral("{&1 + 2}"));
+        QCOMPARE(Lee(), banco);
+        seams->dialogs.onMessage = nullptr;
+        seams->dialogs.onInput = nullptr;
+        d.Unload();
+        QVERIFY(!d.IsLoaded());
+    }
+
     void editorInsertsTemplates()
     {
         auto& d = App().Get<DLGProblemas>();

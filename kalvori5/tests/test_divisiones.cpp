@@ -75,6 +75,22 @@ private:
     }
 
 private slots:
+    // The window asked to close while F2's or F3's box is up stays, and the
+    // divisor typed goes into its box.
+    void cerrarDuranteF2YF3()
+    {
+        Form5& f = Abre();
+        QStringList log;
+        kv::testing::CloseDuringEveryBox(seams->dialogs, f, log);
+        seams->dialogs.inputAnswers = {QStringLiteral("84"), QStringLiteral("7")};
+        QTest::keyClick(f.window(), Qt::Key_F2);
+        QTest::keyClick(f.window(), Qt::Key_F3);
+        QCOMPARE(seams->dialogs.inputs.size(), 2);
+        QCOMPARE(log, (QStringList{"Introducir dividendo: stays", "Introducir divisor: stays"}));
+        QVERIFY(f.IsLoaded());
+        QCOMPARE(f.Text2->Text(), QStringLiteral("7"));
+    }
+
     void carga()
     {
         seams->random.Push({kv::testing::RndParaCifras(1234, 4), kv::testing::RndParaCifras(5, 1)});

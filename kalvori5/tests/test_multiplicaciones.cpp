@@ -91,6 +91,26 @@ private slots:
         QCOMPARE(f.TbResultado->Font().pointSizeF(), 11.25);
     }
 
+    // The window asked to close while F2's or F3's box is up stays, and the
+    // factor typed goes into its box.
+    void cerrarDuranteF2YF3()
+    {
+        Form4& f = App().Get<Form4>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        QStringList log;
+        kv::testing::CloseDuringEveryBox(seams->dialogs, f, log);
+        seams->dialogs.inputAnswers = {QStringLiteral("2,5"), QStringLiteral("1234567890123")};
+        QTest::keyClick(f.window(), Qt::Key_F2);
+        QTest::keyClick(f.window(), Qt::Key_F3);
+        QCOMPARE(seams->dialogs.inputs.size(), 2);
+        QVERIFY(!seams->dialogs.messages.isEmpty()); // the second factor is too large
+        QCOMPARE(log.size(), seams->dialogs.inputs.size() + seams->dialogs.messages.size());
+        for (const QString& l : log)
+            QVERIFY2(l.endsWith(QStringLiteral(": stays")), qPrintable(l));
+        QVERIFY(f.IsLoaded());
+        QCOMPARE(f.TbFactor[0]->Text(), QStringLiteral("2,5"));
+    }
+
     void carga()
     {
         // Int(100 * Rnd) + 1: 6 is drawn again, then 12 and 34.

@@ -8,6 +8,7 @@
 #include "kalvori5/tests/producto.h"
 
 #include <QTest>
+#include <algorithm>
 
 using kalvori5::App;
 using kalvori5::DLGProductos;
@@ -64,6 +65,50 @@ private slots:
         QCOMPARE(d.List1->ListIndex(), -1);
         QVERIFY(!d.Editor.Editando);
         QCOMPARE(d.TBDatos[0]->Text(), QString());
+    }
+
+    // The window asked to close during each input box of "Añadir" and
+    // "Modificar" stays: the handler goes on with its list, and nothing is
+    // saved until "Aceptar".
+    void cerrarDuranteLasPreguntas_data()
+    {
+        QTest::addColumn<bool>("modifica");
+        QTest::newRow("Añadir") << false;
+        QTest::newRow("Modificar") << true;
+    }
+    void cerrarDuranteLasPreguntas()
+    {
+        QFETCH(bool, modifica);
+        auto& d = App().Get<DLGProductos>();
+        d.Ruta = Ruta();
+        d.Show(kv::Modal);
+        const QByteArray antes = Lee();
+        QStringList log;
+        kv::testing::CloseDuringEveryBox(seams->dialogs, d, log);
+        // "Añadir" asks the name, the price and the shop; "Modificar" the
+        // shop, the name and the price.
+        if (modifica)
+            seams->dialogs.inputAnswers = {QStringLiteral("Panadería"), QStringLiteral("Pan"), QStringLiteral("0,8")};
+        else
+            seams->dialogs.inputAnswers = {QStringLiteral("Pan"), QStringLiteral("0,8"), QStringLiteral("Panadería")};
+        if (modifica)
+            d.List1->SetListIndex(0);
+        QTest::mouseClick(modifica ? d.CBModif : d.CBAdd, Qt::LeftButton);
+        QCOMPARE(seams->dialogs.inputs.size(), 3);
+        for (const QString& l : log)
+            QVERIFY2(l.endsWith(QStringLiteral(": stays")), qPrintable(l));
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(d.List1->ListCount(), modifica ? 3 : 4);
+        QCOMPARE(Lee(), antes);
+
+        seams->dialogs.onMessage = nullptr;
+        seams->dialogs.onInput = nullptr;
+        QTest::mouseClick(d.OKButton, Qt::LeftButton);
+        QVERIFY(!d.IsLoaded());
+        const kalvori5::Catalogo guardado = kalvori5::CargaProductos(Ruta()).Productos;
+        QCOMPARE(int(guardado.size()), modifica ? 3 : 4);
+        QVERIFY(std::any_of(guardado.begin(), guardado.end(),
+                            [](const kalvori5::Producto& p) { return p.TextoNombre().trimmed() == u"Pan"; }));
     }
 
     void cancelarNoGuarda()

@@ -1,5 +1,6 @@
 #include "common/core/datafile.h"
 #include "common/testing/childprocess.h"
+#include "common/testing/leftover.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,21 +231,30 @@ void TestDataFile::commitOverAFolder()
     QVERIFY(QFileInfo(Ruta("x.dat/dentro")).isDir());
 }
 
-// What a save killed before its rename left is removed by the next save of
-// the same file; names a person chose stay.
+// What a save killed before its rename left (written before this process
+// started) is removed by the next save of the same file; a temporary file
+// written since, which may be another save's still under way, and names a
+// person chose stay.
 void TestDataFile::leftoverTemporariesRemoved()
 {
     const QStringList restos = {"productos.dat.aB3xYz", "productos.dat.Q9W8E7"};
     const QStringList ajenos = {"productos.dat.backup", "productos.dat.aB3xY", "productos.dat.aB3xYz7",
                                 "productos.dat.aB-xYz", "otros.dat.aB3xYz", "productos.dat"};
-    for (const QString& nombre : restos + ajenos)
+    for (const QString& nombre : restos + ajenos) {
         QVERIFY(Escribe(Ruta(nombre), "x"));
+        QVERIFY(kv::testing::FromAnEarlierRun(Ruta(nombre)));
+    }
+    const QString enCurso = QStringLiteral("productos.dat.Zz9Yy8");
+    QVERIFY(Escribe(Ruta(enCurso), "de otro guardado"));
     AtomicFile f(Ruta("productos.dat"));
     QVERIFY(f.Write("nuevo"));
     QVERIFY(f.Commit());
     QStringList quedan = ajenos;
+    quedan << enCurso;
     quedan.sort();
-    QCOMPARE(Contenido(dir_->path()), quedan);
+    QStringList hay = Contenido(dir_->path());
+    hay.sort();
+    QCOMPARE(hay, quedan);
 }
 
 void TestDataFile::reasonsInSpanish()

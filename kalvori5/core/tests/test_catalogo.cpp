@@ -1,6 +1,7 @@
 #include "kalvori5/core/catalogo.h"
 #include "common/testing/childprocess.h"
 #include "common/testing/answerbudget.h"
+#include "common/testing/leftover.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -405,14 +406,15 @@ void TestCatalogo::guardadoDemasiadoGrande()
     QCOMPARE(kalvori5::CargaProductos(ruta).Productos.size(), 10000);
 }
 
-// A temporary file left by a save that was killed half-way goes at the next
-// save.
+// A temporary file left by a save that was killed half-way, in an earlier
+// run, goes at the next save.
 void TestCatalogo::restosDeGuardadosInterrumpidos()
 {
     QTemporaryDir base;
     const QString ruta = QDir(base.path()).filePath(QStringLiteral("productos.dat"));
     QVERIFY(Escribe(ruta, Jamon));
     QVERIFY(Escribe(ruta + QStringLiteral(".aX3k9Q"), Pan.left(60)));
+    QVERIFY(kv::testing::FromAnEarlierRun(ruta + QStringLiteral(".aX3k9Q")));
     QVERIFY(kalvori5::GuardaProductos(ruta, Catalogo{Producto{}}).Guardado);
     QCOMPARE(Contenido(base.path()), QStringList{QStringLiteral("productos.dat")});
     QCOMPARE(Lee(ruta), Vacio);

@@ -1,6 +1,7 @@
 #include "components/problemas/core/archivobanco.h"
 #include "common/testing/childprocess.h"
 #include "common/testing/answerbudget.h"
+#include "common/testing/leftover.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -393,12 +394,15 @@ void TestArchivoBanco::guardadoDemasiadoGrande()
     QCOMPARE(kv::problemas::LeeBanco(dir_->path(), Archivo).lineas.size(), 10000);
 }
 
-// Temporary files of a save killed half-way go at the next save.
+// Temporary files of a save killed half-way, in an earlier run, go at the
+// next save.
 void TestArchivoBanco::restosDeGuardadosInterrumpidos()
 {
     Escribe(Ruta(Archivo), Fixture);
     Escribe(Ruta(Archivo + QStringLiteral(".x7Kq2Z")), "a medias");
     Escribe(Ruta(Copia + QStringLiteral(".Ab3dE9")), "a medias");
+    for (const QString& resto : {Archivo + QStringLiteral(".x7Kq2Z"), Copia + QStringLiteral(".Ab3dE9")})
+        QVERIFY(kv::testing::FromAnEarlierRun(Ruta(resto)));
     QVERIFY(kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, Lineas(3, 0)).ok);
     QCOMPARE(Contenido(dir_->path()), (QStringList{Copia, Archivo}));
 }
