@@ -20,6 +20,22 @@ void ProgramTest::cleanup()
     dir.reset();
 }
 
+void RuntimeTest::init()
+{
+    seams = std::make_unique<Seams>();
+    program = std::make_unique<Program>(QStringLiteral("prueba"));
+    program->MakeCurrent();
+    quits = 0;
+    program->QuitHook = [this] { ++quits; };
+}
+
+void RuntimeTest::cleanup()
+{
+    program.reset();
+    seams.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QString DataFileTest::Ruta(const QString& file) const
 {
     return dir->filePath(file.isEmpty() ? fileName_ : file);

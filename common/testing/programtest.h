@@ -64,6 +64,24 @@ private:
     QString fileName_;
 };
 
+// For tests of the runtime itself: the seams and a bare program with no
+// windows of its own, current while each test case runs; its endings are
+// counted in `quits` instead of leaving the event loop.
+class RuntimeTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<Seams> seams;
+    std::unique_ptr<Program> program;
+    int quits = 0;
+
+protected slots:
+    // A test class that needs more around each case declares its own init
+    // or cleanup and calls this one.
+    void init();
+    void cleanup();
+};
+
 // The main menu's test class: besides the seams, it checks that every
 // caption of every window the program declares shows whole, and that the
 // fonts the menu's table declares are those its windows use.

@@ -4,6 +4,7 @@
 
 #include "common/program.h"
 #include "common/testing/answerbudget.h"
+#include "common/testing/programtest.h"
 #include "common/testing/testkit.h"
 
 #include <QScrollBar>
@@ -103,25 +104,9 @@ using Veces = QMap<QString, int>;
 
 Q_DECLARE_METATYPE(Gesto)
 
-class TestEventos : public QObject {
+class TestEventos : public testing::RuntimeTest {
     Q_OBJECT
-    std::unique_ptr<testing::Seams> seams;
-    std::unique_ptr<Program> program;
-
 private slots:
-    void init()
-    {
-        seams = std::make_unique<testing::Seams>();
-        program = std::make_unique<Program>(QStringLiteral("prueba"));
-        program->MakeCurrent();
-    }
-    void cleanup()
-    {
-        program.reset();
-        seams.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // Each row: where the window stands before the gesture, the gesture, and
     // how many times each handler it names runs. A double click runs Click
     // for its first click only where the control's own click makes one (a

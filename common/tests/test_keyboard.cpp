@@ -4,6 +4,7 @@
 
 #include "common/exercise.h"
 #include "common/keys.h"
+#include "common/testing/programtest.h"
 #include "common/testing/testkit.h"
 
 #include <QApplication>
@@ -106,11 +107,8 @@ QWidget* Focused() { return QApplication::focusWidget(); }
 
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public testing::RuntimeTest {
     Q_OBJECT
-    std::unique_ptr<testing::Seams> seams;
-    std::unique_ptr<Program> program;
-
     // Alt+letter as the keyboard delivers it: the menu bar's shortcuts
     // compete for it before the focused control sees it.
     static void Alt(Form& f, Qt::Key key)
@@ -120,20 +118,6 @@ class TestKeyboard : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        seams = std::make_unique<testing::Seams>();
-        program = std::make_unique<Program>(QStringLiteral("prueba"));
-        program->MakeCurrent();
-        program->QuitHook = [] {};
-    }
-    void cleanup()
-    {
-        program.reset();
-        seams.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void tabCyclesExactlyThroughTheTabStops()
     {
         auto& f = program->Get<Teclado>();

@@ -5,6 +5,7 @@
 // own paste of a multi-line box crashes when no program owns them.
 
 #include "common/program.h"
+#include "common/testing/programtest.h"
 #include "common/testing/testkit.h"
 
 #include <QApplication>
@@ -50,24 +51,13 @@ protected:
 
 } // namespace
 
-class TestPegado : public QObject {
+class TestPegado : public testing::RuntimeTest {
     Q_OBJECT
-    std::unique_ptr<testing::Seams> seams;
-    std::unique_ptr<Program> program;
-
 private slots:
-    void init()
-    {
-        seams = std::make_unique<testing::Seams>();
-        program = std::make_unique<Program>(QStringLiteral("prueba"));
-        program->MakeCurrent();
-    }
     void cleanup()
     {
-        program.reset();
-        seams.reset();
+        RuntimeTest::cleanup();
         testing::ClearClipboard();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Every way in, into every kind of box. With the clipboard and the

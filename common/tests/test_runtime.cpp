@@ -5,6 +5,7 @@
 #include "common/keys.h"
 #include "common/program.h"
 #include "common/testing/answerbudget.h"
+#include "common/testing/programtest.h"
 #include "common/testing/testkit.h"
 
 #include <QApplication>
@@ -217,28 +218,9 @@ int PrimeraVisible(TextBox* box)
 
 } // namespace
 
-class TestRuntime : public QObject {
+class TestRuntime : public testing::RuntimeTest {
     Q_OBJECT
-    std::unique_ptr<testing::Seams> seams;
-    std::unique_ptr<Program> program;
-    int quits = 0;
-
 private slots:
-    void init()
-    {
-        seams = std::make_unique<testing::Seams>();
-        program = std::make_unique<Program>(QStringLiteral("prueba"));
-        program->MakeCurrent();
-        quits = 0;
-        program->QuitHook = [this] { ++quits; };
-    }
-    void cleanup()
-    {
-        program.reset();
-        seams.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void windowObjectKeepsFieldsAndRestoresDesign()
     {
         Probe& p = program->Get<Probe>();

@@ -4,6 +4,7 @@
 // on a virtual X display (x11 in the test's name).
 
 #include "common/program.h"
+#include "common/testing/programtest.h"
 #include "common/testing/testkit.h"
 #include "components/division/windows/rejillatexto.h"
 
@@ -37,24 +38,13 @@ protected:
 
 } // namespace
 
-class TestRejillaTexto : public QObject {
+class TestRejillaTexto : public testing::RuntimeTest {
     Q_OBJECT
-    std::unique_ptr<testing::Seams> seams;
-    std::unique_ptr<Program> program;
-
 private slots:
-    void init()
-    {
-        seams = std::make_unique<testing::Seams>();
-        program = std::make_unique<Program>(QStringLiteral("prueba"));
-        program->MakeCurrent();
-    }
     void cleanup()
     {
-        program.reset();
-        seams.reset();
+        RuntimeTest::cleanup();
         testing::ClearClipboard();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Each way in: an empty clipboard types nothing; "1x2" types 1 and 2 at
