@@ -44,34 +44,16 @@ for tool in Xvfb dbus-run-session dbus-send timeout /usr/libexec/at-spi-bus-laun
     fi
 done
 
+# First a virtual display of its own (x11-session.sh), then, on it, the
+# D-Bus session.
+if [ "${1:-}" != "--on-display" ]; then
+    exec sh "$(dirname "$0")/x11-session.sh" sh "$0" --on-display "$@"
+fi
+shift
 work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 trap 'exit 143' INT TERM HUP
-
-# Xvfb picks a free display number and writes it to descriptor 3.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "screenreader-session: Xvfb did not start" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
 
 # The session runs in a process group of its own, which the services that
 # D-Bus starts share: when the test is over, the bus launcher takes its bus
