@@ -440,6 +440,35 @@ QStringList TextsCut(Form& form)
     return cortados;
 }
 
+void TextosCortados::Anota(const QString& linea, const QString& cuando)
+{
+    const QString control = linea.section(QStringLiteral(" «"), 0, 0);
+    if (vistos_.contains(control))
+        return;
+    vistos_.insert(control);
+    lista << (cuando.isEmpty() ? linea : linea + QStringLiteral(" (") + cuando + u')');
+}
+
+void TextosCortados::Mira(Form& form, const QString& cuando)
+{
+    for (const QString& linea : TextsCut(form))
+        Anota(linea, cuando);
+}
+
+void TextosCortados::Mide(TextBox* box, const QString& text)
+{
+    const QString por = TextOverflow(box, text);
+    if (por.isEmpty())
+        return;
+    QString control = box->widget()->window()->objectName() + u'.' + box->Name;
+    if (box->Index >= 0)
+        control += QStringLiteral("(%1)").arg(box->Index);
+    // Each text once: a box may be measured with several texts.
+    const QString linea = QStringLiteral("%1 «%2»: %3").arg(control, text, por);
+    if (!lista.contains(linea))
+        lista << linea;
+}
+
 bool ShowAndActivate(Form& form, int mode)
 {
     form.Show(mode);

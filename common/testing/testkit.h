@@ -11,6 +11,7 @@
 #include "common/sound.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -181,6 +182,25 @@ QString TextOverflow(TextBox* box, const QString& text);
 //   after the runtime falls back to the narrow face or a smaller size counts as cut.
 // Empty when every text shows whole.
 QStringList TextsCut(Form& form);
+// Gathers what does not show whole over the steps of a test: each cut
+// control once, with the moment it was first seen cut.
+class TextosCortados {
+public:
+    QStringList lista;
+    // One line of TextsCut's, unless its control is listed already.
+    void Anota(const QString& linea, const QString& cuando = {});
+    // Every visible control of `form` as it stands now.
+    void Mira(Form& form, const QString& cuando = {});
+    // A text `box` will be given (a typed answer, a value of the draw),
+    // measured without giving it.
+    void Mide(TextBox* box, const QString& text);
+    // The text the box shows now.
+    void Muestra(TextBox* box) { Mide(box, box->Text()); }
+    QString Informe() const { return lista.join(u'\n'); }
+
+private:
+    QSet<QString> vistos_;
+};
 // Shows a window and waits until it is exposed and active.
 bool ShowAndActivate(Form& form, int mode = Modeless);
 // Loads every declared window of a program and lists the captions of

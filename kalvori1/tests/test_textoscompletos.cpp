@@ -61,32 +61,7 @@ std::vector<std::uint64_t> PalabrasMasAnchas(kv::TextBox* box, std::uint64_t pri
     return r;
 }
 
-// Collects the texts that do not show whole: "Window.Box «text»: why".
-struct Cortes {
-    QStringList lista;
-    QSet<QString> vistos;
-    // What does not show whole in `form` now (every visible control), once
-    // for each control, saying when it was first seen.
-    void Ventana(kv::Form& form, const QString& cuando)
-    {
-        for (const QString& c : kv::testing::TextsCut(form)) {
-            const QString control = c.section(QStringLiteral(" «"), 0, 0);
-            if (!vistos.contains(control)) {
-                vistos.insert(control);
-                lista << c + QStringLiteral(" (") + cuando + u')';
-            }
-        }
-    }
-    void Mide(kv::TextBox* box, const QString& text)
-    {
-        const QString por = TextOverflow(box, text);
-        if (!por.isEmpty())
-            lista << QStringLiteral("%1.%2 «%3»: %4")
-                         .arg(box->window()->objectName(), box->objectName(), text, por);
-    }
-    // The text a box shows now.
-    void Muestra(kv::TextBox* box) { Mide(box, box->Text()); }
-};
+using Cortes = kv::testing::TextosCortados;
 
 } // namespace
 
@@ -118,29 +93,29 @@ private slots:
         f.MnuOpcCifLis[18]->Press();
         QCOMPARE(f.Numero, anchas.front());
         cortes.Muestra(f.Text2);
-        cortes.Ventana(f, QStringLiteral("lectura, 19 cifras"));
+        cortes.Mira(f, QStringLiteral("lectura, 19 cifras"));
         f.Command2[2]->Press();
-        cortes.Ventana(f, QStringLiteral("lectura, 19 cifras, Ver solución"));
+        cortes.Mira(f, QStringLiteral("lectura, 19 cifras, Ver solución"));
         // Writing: the digits shown, and the words of "&Ver solución".
         Cifras19(seams->random, anchas.front());
         f.MnuOpcPas->Press();
         cortes.Muestra(f.Text3);
-        cortes.Ventana(f, QStringLiteral("escritura, 19 cifras"));
+        cortes.Mira(f, QStringLiteral("escritura, 19 cifras"));
         f.Command2[2]->Press();
         QCOMPARE(f.Text2->Text(), kv::ConvierteEnLetras(anchas.front()));
         cortes.Muestra(f.Text2);
-        cortes.Ventana(f, QStringLiteral("escritura, 19 cifras, Ver solución"));
+        cortes.Mira(f, QStringLiteral("escritura, 19 cifras, Ver solución"));
         // The verdict on words with an error: up to seven letters of the answer.
         f.Text2->SetText(QStringLiteral("cuatrocientos cincuenta y cuatro"));
         f.Command1->Press();
         QVERIFY(f.Text4->Text().startsWith(QStringLiteral("Hay un error")));
         cortes.Muestra(f.Text4);
-        cortes.Ventana(f, QStringLiteral("escritura, respuesta con un error"));
+        cortes.Mira(f, QStringLiteral("escritura, respuesta con un error"));
         // Forced inner zeros.
         f.MnuOpcFor->Press();
         Cifras19(seams->random, 9090909090909090909ULL);
         f.Command2[0]->Press();
-        cortes.Ventana(f, QStringLiteral("ceros intermedios"));
+        cortes.Mira(f, QStringLiteral("ceros intermedios"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
@@ -160,21 +135,21 @@ private slots:
         // The terms a pupil writes and the solution shows.
         for (QString termino : {"900000000", "800000000", "900.000.000"})
             cortes.Mide(f.Text3[8], termino);
-        cortes.Ventana(f, QStringLiteral("forma simple, 9 cifras"));
+        cortes.Mira(f, QStringLiteral("forma simple, 9 cifras"));
         f.Command2[2]->Press();
         cortes.Muestra(f.Text3[8]);
-        cortes.Ventana(f, QStringLiteral("forma simple, 9 cifras, Ver solución"));
+        cortes.Mira(f, QStringLiteral("forma simple, 9 cifras, Ver solución"));
         // The instruction's simple form, with its example, as at load.
         cortes.Muestra(f.Text1);
         // The complex form: the instruction's example takes two lines.
         seams->random.Push(kv::testing::RndParaCifras(999999999, 9));
         f.MnuOpcFor->Press();
         cortes.Muestra(f.Text1);
-        cortes.Ventana(f, QStringLiteral("forma compleja, 9 cifras"));
+        cortes.Mira(f, QStringLiteral("forma compleja, 9 cifras"));
         f.Command2[2]->Press();
-        cortes.Ventana(f, QStringLiteral("forma compleja, 9 cifras, Ver solución"));
+        cortes.Mira(f, QStringLiteral("forma compleja, 9 cifras, Ver solución"));
         f.Command1->Press();
-        cortes.Ventana(f, QStringLiteral("forma compleja, Hecho"));
+        cortes.Mira(f, QStringLiteral("forma compleja, Hecho"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
@@ -256,16 +231,16 @@ private slots:
         Cortes cortes;
         auto& f = App().Get<kalvori1::Form5>();
         f.Show();
-        cortes.Ventana(f, QStringLiteral("al abrir"));
+        cortes.Mira(f, QStringLiteral("al abrir"));
         seams->random.Push(RndPara(999994, 1000000, 1));
         f.MnuOpcAprLis[3]->Press();
         QCOMPARE(f.Text2->Text(), QStringLiteral("999.994"));
-        cortes.Ventana(f, QStringLiteral("decenas de millar"));
+        cortes.Mira(f, QStringLiteral("decenas de millar"));
         f.Command2[2]->Press();
         QCOMPARE(f.Text3->Text(), QStringLiteral("1000000"));
-        cortes.Ventana(f, QStringLiteral("decenas de millar, Ver solución"));
+        cortes.Mira(f, QStringLiteral("decenas de millar, Ver solución"));
         kv::testing::TypeText(f.Text3, QStringLiteral("1\r"));
-        cortes.Ventana(f, QStringLiteral("decenas de millar, Hecho"));
+        cortes.Mira(f, QStringLiteral("decenas de millar, Hecho"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
@@ -281,11 +256,11 @@ private slots:
                 seams->random.Push({RndPara(vacia, 5, 1), RndPara(relacion, 3, 0), RndPara(28, 30, 1),
                                     RndPara(30, 30, 1)});
                 f.Command2[0]->Press();
-                cortes.Ventana(f, QStringLiteral("casilla %1, relación %2").arg(vacia).arg(relacion));
+                cortes.Mira(f, QStringLiteral("casilla %1, relación %2").arg(vacia).arg(relacion));
                 f.Command2[2]->Press();
-                cortes.Ventana(f, QStringLiteral("casilla %1, relación %2, Ver solución").arg(vacia).arg(relacion));
+                cortes.Mira(f, QStringLiteral("casilla %1, relación %2, Ver solución").arg(vacia).arg(relacion));
                 f.Command1->Press();
-                cortes.Ventana(f, QStringLiteral("casilla %1, relación %2, Hecho").arg(vacia).arg(relacion));
+                cortes.Mira(f, QStringLiteral("casilla %1, relación %2, Hecho").arg(vacia).arg(relacion));
             }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
@@ -306,18 +281,18 @@ private slots:
         seams->random.Push(RndPara(masAncho, 4000, 1));
         f.MnuOpcValLis[3]->Press();
         QCOMPARE(f.Valor, masAncho);
-        cortes.Ventana(f, QStringLiteral("romano a decimal"));
+        cortes.Mira(f, QStringLiteral("romano a decimal"));
         f.Command2[2]->Press();
-        cortes.Ventana(f, QStringLiteral("romano a decimal, Ver solución"));
+        cortes.Mira(f, QStringLiteral("romano a decimal, Ver solución"));
         seams->random.Push({RndPara(1000, 4000, 1), RndPara(masAncho, 4000, 1)});
         f.MnuOpcPas->Press();
         f.Command2[0]->Press();
         QCOMPARE(f.Valor, masAncho);
-        cortes.Ventana(f, QStringLiteral("decimal a romano"));
+        cortes.Mira(f, QStringLiteral("decimal a romano"));
         f.Command2[2]->Press();
-        cortes.Ventana(f, QStringLiteral("decimal a romano, Ver solución"));
+        cortes.Mira(f, QStringLiteral("decimal a romano, Ver solución"));
         f.Command1->Press();
-        cortes.Ventana(f, QStringLiteral("decimal a romano, Hecho"));
+        cortes.Mira(f, QStringLiteral("decimal a romano, Hecho"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
@@ -332,18 +307,18 @@ private slots:
             seams->random.Push(RndPara(v, 10000, 0));
         f.MnuOpcCifLis[3]->Press();
         QCOMPARE(f.Command1[0]->Caption(), QStringLiteral("8888"));
-        cortes.Ventana(f, QStringLiteral("cuatro cifras"));
+        cortes.Mira(f, QStringLiteral("cuatro cifras"));
         f.Command3->Press();
-        cortes.Ventana(f, QStringLiteral("cuatro cifras, HECHO"));
+        cortes.Mira(f, QStringLiteral("cuatro cifras, HECHO"));
         f.Command4[2]->Press();
-        cortes.Ventana(f, QStringLiteral("cuatro cifras, Ver solución"));
+        cortes.Mira(f, QStringLiteral("cuatro cifras, Ver solución"));
         for (int v : {8888, 9999, 4444, 7777, 1000})
             seams->random.Push(RndPara(v, 10000, 0));
         f.MnuOpcMay->Press();
-        cortes.Ventana(f, QStringLiteral("de menor a mayor"));
+        cortes.Mira(f, QStringLiteral("de menor a mayor"));
         f.Command4[2]->Press();
         f.Command3->Press();
-        cortes.Ventana(f, QStringLiteral("de menor a mayor, Ver solución"));
+        cortes.Mira(f, QStringLiteral("de menor a mayor, Ver solución"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
@@ -373,16 +348,16 @@ private slots:
         auto& f = App().Get<kalvori1::Form7>();
         f.Show();
         QCOMPARE(f.Text2->Text(), palabras);
-        cortes.Ventana(f, QStringLiteral("al abrir"));
+        cortes.Mira(f, QStringLiteral("al abrir"));
         f.tbDiana[0]->SetFocus();
         kv::testing::TypeText(f.tbDiana[0], QStringLiteral("r"));
         QCOMPARE(f.Text2->Text(), u' ' + palabras);
-        cortes.Ventana(f, QStringLiteral("releído"));
+        cortes.Mira(f, QStringLiteral("releído"));
         for (QChar d : digitos)
             seams->random.Push(RndPara(d.digitValue(), 10, 0));
         kv::testing::PressKey(f.tbDiana[0], Qt::Key_Return);
         QCOMPARE(f.Text2->Text(), palabras);
-        cortes.Ventana(f, QStringLiteral("disparo"));
+        cortes.Mira(f, QStringLiteral("disparo"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 };

@@ -47,20 +47,10 @@ public:
     TestTextosCompletos() : kv::testing::ProgramTest(App) {}
 
 private:
-    QStringList cortes;
-    QSet<QString> vistos;
+    kv::testing::TextosCortados cortes;
     // Adds what does not show whole in `form` now, once for each control,
     // saying when it was first seen.
-    void Mide(kv::Form& form, const QString& cuando)
-    {
-        for (const QString& c : TextsCut(form)) {
-            const QString control = c.section(QStringLiteral(" «"), 0, 0);
-            if (!vistos.contains(control)) {
-                vistos.insert(control);
-                cortes << c + QStringLiteral(" (") + cuando + u')';
-            }
-        }
-    }
+    void Mide(kv::Form& form, const QString& cuando) { cortes.Mira(form, cuando); }
 
     // Types `texto` into `caja` as the pupil does and leaves it with Tab.
     static void Teclea(kv::TextBox* caja, const QString& texto)
@@ -103,7 +93,7 @@ private:
         Mide(f, QStringLiteral("pista"));
         kv::testing::TypeText(f.Text3, QStringLiteral("1\r"));
         Mide(f, QStringLiteral("respuesta incorrecta"));
-        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
     // Learning to add or to subtract at six digits, with the top values
@@ -149,15 +139,14 @@ private:
         }
         QCOMPARE(f.Numero1, 1000000);
         QCOMPARE(seams->dialogs.messages.size(), 1);
-        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
 private slots:
     void init()
     {
         ProgramTest::init();
-        cortes.clear();
-        vistos.clear();
+        cortes = {};
     }
 
     // Series: the labels over the boxes, and the widest terms: an increment
@@ -189,7 +178,7 @@ private slots:
         Teclea(f.Text3, QStringLiteral("2184"));
         QCOMPARE(f.Incremento, 2184);
         Mide(f, QStringLiteral("incremento 2184"));
-        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
     void sumas()
@@ -220,7 +209,7 @@ private slots:
         Mide(f, QStringLiteral("100 - 1, ver solución"));
         f.Command1->Press();
         Mide(f, QStringLiteral("100 - 1, Hecho"));
-        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
     // The widest expressions: every value of two digits, three values with
@@ -246,7 +235,7 @@ private slots:
         f.Command1->Press();
         kv::testing::TypeText(f.TBResult, QStringLiteral("7\r"));
         Mide(f, QStringLiteral("cuatro valores, respuesta incorrecta"));
-        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
     // The stories with the widest names and nouns in the story's font and
@@ -306,7 +295,7 @@ private slots:
             f.Command2->Press();
             Mide(f, f.Text2->Text());
         }
-        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
     void aprendoASumar() { Aprendo(App().Get<kalvori2::FormSumar>(), QStringLiteral("5000000"), QStringLiteral("4999999")); }
@@ -343,7 +332,7 @@ private slots:
             editor.List1->SetListIndex(i);
             Mide(editor, QStringLiteral("editor, línea %1").arg(i));
         }
-        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
     // Six addends and five digits at most, the top value of each drawn;
@@ -367,7 +356,7 @@ private slots:
         f.MnuOpcCifLis[0]->Press();
         f.MnuOpcSumLis[0]->Press();
         Mide(f, QStringLiteral("dos sumandos"));
-        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
     // The race: its options dialog with each choice, then the widest
@@ -413,7 +402,7 @@ private slots:
         }
         QVERIFY(f.PBTeclado->Visible());
         QCOMPARE(seams->dialogs.messages.size(), 5);
-        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 };
 

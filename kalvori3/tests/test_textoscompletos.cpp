@@ -27,19 +27,7 @@ using kalvori3::App;
 
 namespace {
 
-// Collects what the whole-text check finds in a window, once per line.
-struct Cortes {
-    QStringList lista;
-    QSet<QString> vistos;
-    void Mira(kv::Form& form, const QString& cuando)
-    {
-        for (const QString& c : kv::testing::TextsCut(form))
-            if (!vistos.contains(c)) {
-                vistos.insert(c);
-                lista << c + QStringLiteral(" (") + cuando + QLatin1Char(')');
-            }
-    }
-};
+using Cortes = kv::testing::TextosCortados;
 
 // Chooses the race `tipo` with the first car and the first rival.
 void cortes_dialogo(kalvori3::DlgCarrera& d, int tipo)

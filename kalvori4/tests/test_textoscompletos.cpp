@@ -35,31 +35,7 @@ Q_DECLARE_METATYPE(kalvori4::Operacion)
 namespace {
 
 // What does not show whole, collected over a window's exercises: each line
-// once, in the order found.
-struct Cortes {
-    QStringList lista;
-    void Anota(const QString& linea)
-    {
-        if (!lista.contains(linea))
-            lista << linea;
-    }
-    // Every visible control of the window, as it stands.
-    void Mira(kv::Form& f)
-    {
-        for (const QString& linea : kv::testing::TextsCut(f))
-            Anota(linea);
-    }
-    // A text the box will be given (a typed answer), measured without it.
-    void Mide(kv::TextBox* box, const QString& text)
-    {
-        const QString por = TextOverflow(box, text);
-        if (!por.isEmpty())
-            Anota(QStringLiteral("%1.%2(%3) «%4»: %5")
-                      .arg(box->widget()->window()->objectName(), box->Name)
-                      .arg(box->Index)
-                      .arg(text, por));
-    }
-};
+using Cortes = kv::testing::TextosCortados;
 
 } // namespace
 

@@ -26,16 +26,7 @@ using kv::testing::RndParaCifras;
 namespace {
 
 // The texts that do not show whole in a window, gathered at each step of a
-// case: "Window.Control(index) «text»: needs N px, has M px".
-struct Cortes {
-    QStringList lista;
-    void Mide(kv::Form& form)
-    {
-        for (const QString& corte : kv::testing::TextsCut(form))
-            if (!lista.contains(corte))
-                lista << corte;
-    }
-};
+using Cortes = kv::testing::TextosCortados;
 
 } // namespace
 
@@ -57,20 +48,20 @@ private:
         seams->random.Push({RndParaCifras(operando1, 13), RndParaCifras(operando2, 13)});
         f.MnuOpcDeCLis[6]->Press();
         QCOMPARE(f.Operando1 * 1e6, operando1);
-        cortes.Mide(f);
+        cortes.Mira(f);
         f.Command2[2]->Press();
-        cortes.Mide(f);
+        cortes.Mira(f);
         f.Text3->SetText(QString());
         f.Command1->Press();
-        cortes.Mide(f);
+        cortes.Mira(f);
         // Typed operands of the same widths, lined up by their commas.
         seams->dialogs.inputAnswers = {QStringLiteral("9999999,999999"), QStringLiteral("1,5")};
         f.MnuOpcIn1->Press();
         f.MnuOpcIn2->Press();
         QCOMPARE(f.Text2[1]->Text(), QStringLiteral("        1,5     "));
-        cortes.Mide(f);
+        cortes.Mira(f);
         f.Command2[2]->Press();
-        cortes.Mide(f);
+        cortes.Mira(f);
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
         f.Unload();
     }
@@ -96,24 +87,24 @@ private slots:
                 seams->random.Push({RndParaCifras(99999999999999.0, 14), RndParaCifras(divisor, cifrasDivisor)});
                 f.MnuOpcDisLis[cifrasDivisor - 1]->Press();
                 QCOMPARE(f.Divisor, divisor);
-                cortes.Mide(f);
+                cortes.Mira(f);
                 f.Command2[2]->Press();
-                cortes.Mide(f);
+                cortes.Mira(f);
                 f.Command1->Press();
-                cortes.Mide(f);
+                cortes.Mira(f);
             }
         // Typed: the largest dividend and divisor the input boxes take.
         seams->dialogs.inputAnswers = {QStringLiteral("999999999"), QStringLiteral("999999999")};
         f.MnuOpcInt->Press();
         f.MnuOpcInd->Press();
         QCOMPARE(f.Divisor, 999999999.0);
-        cortes.Mide(f);
+        cortes.Mira(f);
         f.Command2[2]->Press();
-        cortes.Mide(f);
+        cortes.Mira(f);
         seams->dialogs.inputAnswers = {QStringLiteral("1")};
         f.MnuOpcInd->Press();
         f.Command2[2]->Press();
-        cortes.Mide(f);
+        cortes.Mira(f);
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
         f.Unload();
     }
@@ -129,11 +120,11 @@ private slots:
             kv::testing::Siembra(seams->random, semilla);
             const int correcto = f.IndiceCorrecto;
             const int otro = correcto == 0 ? 1 : 0;
-            cortes.Mide(f);
+            cortes.Mira(f);
             f.CbNúmero[otro]->RaiseClick();
-            cortes.Mide(f);
+            cortes.Mira(f);
             f.CbNúmero[correcto]->RaiseClick();
-            cortes.Mide(f);
+            cortes.Mira(f);
         }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
         f.Unload();
@@ -153,15 +144,15 @@ private slots:
                 seams->random.Push({RndParaCifras(9999, 4), kv::testing::RndPara(potencia - 1, 4, 0),
                                     kv::testing::RndPara(3, 4, 0), divide});
                 f.MnuOpcCi1Lis[3]->Press();
-                cortes.Mide(f);
+                cortes.Mira(f);
                 f.Command2[2]->Press();
-                cortes.Mide(f);
+                cortes.Mira(f);
                 f.Command1->Press();
-                cortes.Mide(f);
+                cortes.Mira(f);
             }
         f.TBRespuesta->SetText(QStringLiteral("0"));
         f.Command1->Press();
-        cortes.Mide(f);
+        cortes.Mira(f);
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
         f.Unload();
     }
@@ -177,11 +168,11 @@ private slots:
         for (int semilla = 1; semilla <= 8; ++semilla) {
             kv::testing::Siembra(seams->random, semilla);
             f.MnuOpcSumLis[f.MnuOpcSumLis.UBound()]->Press();
-            cortes.Mide(f);
+            cortes.Mira(f);
             f.Command2[2]->Press();
-            cortes.Mide(f);
+            cortes.Mira(f);
             f.Command1->Press();
-            cortes.Mide(f);
+            cortes.Mira(f);
         }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
         f.Unload();
@@ -209,7 +200,7 @@ private slots:
         kv::testing::Siembra(seams->random, 1, 400);
         f.MnuOpcNum->Press();
         QCOMPARE(f.List1->ListCount(), 10);
-        cortes.Mide(f);
+        cortes.Mira(f);
         for (int tienda = 0; tienda < 10; ++tienda) {
             f.Juego.Dinero = 99999.0f; // enough for every product of the shop
             f.CBTienda[tienda]->RaiseClick();
@@ -217,17 +208,17 @@ private slots:
                 f.LIDisponibles->SetListIndex(i);
                 kv::testing::PressKey(f.LIDisponibles, Qt::Key_Return);
             }
-            cortes.Mide(f);
+            cortes.Mira(f);
             f.CbContinuar->RaiseClick(); // the prices to add up
-            cortes.Mide(f);
+            cortes.Mira(f);
             f.TbResultado->SetText(QString::number(f.Juego.SumaCesta, 'f', 2).replace(u'.', u','));
             f.CbContinuar->RaiseClick(); // the notes and the change
-            cortes.Mide(f);
+            cortes.Mira(f);
             f.TbResultado->SetText(QString::number(f.Juego.Entregado - f.Juego.Pagado, 'f', 2).replace(u'.', u','));
             f.CbContinuar->RaiseClick(); // the summary
-            cortes.Mide(f);
+            cortes.Mira(f);
             f.CbContinuar->RaiseClick(); // back in the street
-            cortes.Mide(f);
+            cortes.Mira(f);
         }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
         f.Unload();
@@ -248,7 +239,7 @@ private slots:
         QVERIFY(f.List1->ListCount() > 1);
         for (int i = 0; i < f.List1->ListCount(); ++i) {
             f.List1->SetListIndex(i);
-            cortes.Mide(f);
+            cortes.Mira(f);
         }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
         f.Unload();

@@ -24,27 +24,7 @@ using kv::testing::TextsCut;
 
 namespace {
 
-// What a window does not show whole, each line with the moment it was seen.
-struct Cortes {
-    QStringList lista;
-    void Mira(kv::Form& f, const QString& cuando)
-    {
-        for (const QString& corte : TextsCut(f))
-            lista << cuando + QStringLiteral(": ") + corte;
-    }
-    // A text the box will be given, measured without giving it.
-    void Mide(kv::TextBox* box, const QString& text)
-    {
-        const QString por = kv::testing::TextOverflow(box, text);
-        if (!por.isEmpty())
-            lista << QStringLiteral("%1.%2 «%3»: %4").arg(box->window()->objectName(), box->objectName(), text, por);
-    }
-    QString Informe()
-    {
-        lista.removeDuplicates();
-        return lista.join(u'\n');
-    }
-};
+using Cortes = kv::testing::TextosCortados;
 
 void Clic(QWidget* w)
 {

@@ -22,20 +22,7 @@ using kv::testing::TextsCut;
 
 namespace {
 
-// What a window does not show whole, each line with the moment it was seen.
-struct Cortes {
-    QStringList lista;
-    void Mira(kv::Form& f, const QString& cuando)
-    {
-        for (const QString& corte : TextsCut(f))
-            lista << cuando + QStringLiteral(": ") + corte;
-    }
-    QString Informe()
-    {
-        lista.removeDuplicates();
-        return lista.join(u'\n');
-    }
-};
+using Cortes = kv::testing::TextosCortados;
 
 void Clic(QWidget* w)
 {
