@@ -20,7 +20,6 @@
 #include "kalvori1/tiroalnumero.h"
 
 #include <QFontMetrics>
-#include <QSet>
 #include <QTest>
 #include <algorithm>
 

@@ -23,13 +23,11 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QSet>
 #include <QTest>
 
 using kalvori2::App;
 using kv::testing::RndPara;
 using kv::testing::RndParaCifras;
-using kv::testing::TextsCut;
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include "kalvori3/tablasdemultiplicar.h"
 #include "kalvori3/tablasrapidas.h"
 
-#include <QSet>
 #include <QTest>
 
 using kalvori3::App;

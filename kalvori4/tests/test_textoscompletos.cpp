@@ -34,7 +34,6 @@ Q_DECLARE_METATYPE(kalvori4::Operacion)
 
 namespace {
 
-// What does not show whole, collected over a window's exercises: each line
 using Cortes = kv::testing::TextosCortados;
 
 } // namespace

@@ -25,7 +25,6 @@ using kv::testing::RndParaCifras;
 
 namespace {
 
-// The texts that do not show whole in a window, gathered at each step of a
 using Cortes = kv::testing::TextosCortados;
 
 } // namespace

@@ -20,7 +20,6 @@
 using kalvori6::App;
 using kv::testing::RndPara;
 using kv::testing::Siembra;
-using kv::testing::TextsCut;
 
 namespace {
 

@@ -18,7 +18,6 @@
 using kalvori7::App;
 using kv::testing::RndPara;
 using kv::testing::Siembra;
-using kv::testing::TextsCut;
 
 namespace {
 
