@@ -30,6 +30,18 @@ void Clic(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton);
 }
 
+// A new exercise ("&Continuar"), the empty answer checked ("&Hecho") and
+// the solution ("&Ver solución"), each looked at as it stands.
+template <class F> void NuevaMalYSolucion(Cortes& cortes, F& f)
+{
+    Clic(f.Command2[0]);
+    cortes.Mira(f, QStringLiteral("new"));
+    Clic(f.Command1);
+    cortes.Mira(f, QStringLiteral("wrong"));
+    Clic(f.Command2[2]);
+    cortes.Mira(f, QStringLiteral("solution"));
+}
+
 } // namespace
 
 class TestTextosCompletos : public kv::testing::ProgramTest {
@@ -50,12 +62,7 @@ private slots:
         for (int direccion : {0, 1}) {
             f.MnuOpcDirLis[direccion]->Press();
             for (int i = 0; i < 30; ++i) {
-                Clic(f.Command2[0]);
-                cortes.Mira(f, QStringLiteral("new"));
-                Clic(f.Command1);
-                cortes.Mira(f, QStringLiteral("wrong"));
-                Clic(f.Command2[2]);
-                cortes.Mira(f, QStringLiteral("solution"));
+                NuevaMalYSolucion(cortes, f);
             }
         }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
@@ -129,12 +136,7 @@ private slots:
         f.MnuOpcTipLis[3]->Press();
         f.MnuOpcTipLis[4]->Press();
         for (int i = 0; i < 120; ++i) {
-            Clic(f.Command2[0]);
-            cortes.Mira(f, QStringLiteral("new"));
-            Clic(f.Command1);
-            cortes.Mira(f, QStringLiteral("wrong"));
-            Clic(f.Command2[2]);
-            cortes.Mira(f, QStringLiteral("solution"));
+            NuevaMalYSolucion(cortes, f);
         }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
