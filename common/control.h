@@ -115,9 +115,6 @@ public:
         run(std::forward<A>(args)...);
     }
     bool AcceptsEvents() const;
-    // Whether a KeyPress handler is bound: the control's own or, for an
-    // element of a control array, the array's.
-    bool HasKeyPressHandler() const { return KeyPress && (!arrayHasKeyPress_ || arrayHasKeyPress_()); }
     // Runs a character through the key handlers as a typed one goes: the
     // window's KeyPress (with KeyPreview), then the control's. Returns what
     // they leave of it (0 when dropped, or when the control or its window
@@ -183,8 +180,6 @@ private:
     bool tabStop_ = true;
     Home home_ = Home::Free;
     QPointer<QWidget> window_;
-    // Set by a control array: whether the array has a KeyPress handler.
-    std::function<bool()> arrayHasKeyPress_;
     // The left button is down for the second time of a double click.
     bool doubleClicking_ = false;
 };

@@ -80,7 +80,6 @@ void ControlArrayBase::bind(Control* c, int index)
     c->Validate = [this, index](bool& cancel) { if (Validate) Validate(index, cancel); };
     c->KeyDown = [this, index](int& k, int s) { if (KeyDown) KeyDown(index, k, s); };
     c->KeyPress = [this, index](int& k) { if (KeyPress) KeyPress(index, k); };
-    c->arrayHasKeyPress_ = [this] { return bool(KeyPress); };
     c->KeyUp = [this, index](int& k, int s) { if (KeyUp) KeyUp(index, k, s); };
     c->MouseDown = [this, index](int b, int s, double x, double y) { if (MouseDown) MouseDown(index, b, s, x, y); };
     c->MouseUp = [this, index](int b, int s, double x, double y) { if (MouseUp) MouseUp(index, b, s, x, y); };

@@ -95,7 +95,7 @@ private slots:
         const qsizetype esperado = entra ? TextBox::kMaxPasted : 0;
         QCOMPARE(box->Text().size(), esperado);
         QCOMPARE(box->Text(), QString(esperado, u'a'));
-        if (box->HasKeyPressHandler())
+        if (box->KeyPress)
             QCOMPARE(f.pulsaciones[caja], int(esperado));
     }
 
