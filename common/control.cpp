@@ -1,5 +1,6 @@
 #include "common/control.h"
 
+#include "common/controlarray.h"
 #include "common/form.h"
 #include "common/keys.h"
 
@@ -155,6 +156,31 @@ int Control::FilterKeyAscii(int keyAscii)
     if (keyAscii != 0 && live())
         Fire(KeyPress, keyAscii);
     return live() ? keyAscii : 0;
+}
+
+bool Control::HasKeyPressHandler() const { return array_ ? bool(array_->KeyPress) : bool(KeyPress); }
+
+void Control::BringInPasted(const QString& text, int lineBreak, const std::function<void(int)>& write)
+{
+    QPointer<QWidget> alive(self_);
+    auto live = [&] { return alive && AcceptsEvents(); };
+    const qsizetype n = std::min(text.size(), kMaxPasted);
+    for (qsizetype i = 0; i < n && live(); ++i) {
+        const QChar ch = text.at(i);
+        // A character outside the code page comes as "?", a pair of halves
+        // as one; CR LF is one line break.
+        if (ch.isLowSurrogate() || (ch == u'\r' && i + 1 < n && text.at(i + 1) == u'\n'))
+            continue;
+        int k = ch == u'\r' || ch == u'\n' ? ascii::Return : AsciiOfChar(ch);
+        if (PasteFilter)
+            Fire(PasteFilter, k);
+        if (!live())
+            return;
+        if (k == ascii::Return)
+            k = lineBreak;
+        if (k >= 32 || k == ascii::Return)
+            write(k);
+    }
 }
 
 void Control::CopyCommonTo(Control& other) const

@@ -18,6 +18,7 @@ class QMouseEvent;
 
 namespace kv {
 
+class ControlArrayBase;
 class Form;
 
 // Alignment values of text boxes and labels.
@@ -101,6 +102,20 @@ public:
     std::function<void(int Button, int Shift, double X, double Y)> MouseUp;
     std::function<void(int Button, int Shift, double X, double Y)> MouseMove;
 
+    // Pasted text is brought in, not typed: one paste is one act, and the
+    // KeyPress handlers, which may give a key a meaning beyond its
+    // character (Enter presses "Hecho", a caret rule moves the caret before
+    // each typed digit, a key clears or shows a verdict), never see it.
+    // Where a control accepts only some characters, or writes them by a
+    // rule of its own, this filter says what each pasted character becomes:
+    // it leaves KeyAscii, replaces it, or drops it (0); a control that
+    // writes the character itself does so here and drops it. A pasted line
+    // break comes as Return. Unset, every character comes in.
+    std::function<void(int& KeyAscii)> PasteFilter;
+    // Whether the keys typed into the control reach a KeyPress handler (its
+    // own, or its control array's).
+    bool HasKeyPressHandler() const;
+
     // Every event reaches its handler through here: nothing runs once the
     // control's window has been unloaded or the control itself removed, so
     // a click or key queued behind a close finds no handler.
@@ -127,6 +142,10 @@ public:
     // middle button do. False when the control takes no pasted text: the
     // key then goes on as any other.
     virtual bool PasteFrom(PasteSource source) { Q_UNUSED(source); return false; }
+    // One paste brings in at most this many characters: more than any
+    // answer or problem of the course has, and few enough that the window
+    // answers at once whatever the clipboard holds.
+    static constexpr qsizetype kMaxPasted = 1000;
 
     // The control's own processing of a character that the KeyPress
     // handlers let through (`changed` when a handler replaced it). True when
@@ -159,6 +178,14 @@ public:
 
 protected:
     void CopyCommonTo(Control& other) const;
+    // Brings pasted text in: its first kMaxPasted characters in order, each
+    // through PasteFilter and then, unless dropped, to `write` as a
+    // character code (32 and up, or Return for a line break that the control
+    // takes as one). A line break (CR LF, LF or CR) reaches the filter as
+    // Return and, left so, comes in as `lineBreak`; a character outside the
+    // code page comes as "?", as it does when typed. Stops when the control
+    // or its window goes away.
+    void BringInPasted(const QString& text, int lineBreak, const std::function<void(int keyAscii)>& write);
     // Raises a mouse event: button bits (1 left, 2 right, 4 middle), shift
     // bits and the position in twips.
     void RaiseMouse(const std::function<void(int Button, int Shift, double X, double Y)>& handler,
@@ -180,6 +207,8 @@ private:
     bool tabStop_ = true;
     Home home_ = Home::Free;
     QPointer<QWidget> window_;
+    // The control array the control belongs to, if any.
+    const ControlArrayBase* array_ = nullptr;
     // The left button is down for the second time of a double click.
     bool doubleClicking_ = false;
 };

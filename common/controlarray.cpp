@@ -84,6 +84,8 @@ void ControlArrayBase::bind(Control* c, int index)
     c->MouseDown = [this, index](int b, int s, double x, double y) { if (MouseDown) MouseDown(index, b, s, x, y); };
     c->MouseUp = [this, index](int b, int s, double x, double y) { if (MouseUp) MouseUp(index, b, s, x, y); };
     c->MouseMove = [this, index](int b, int s, double x, double y) { if (MouseMove) MouseMove(index, b, s, x, y); };
+    c->PasteFilter = [this, index](int& k) { if (PasteFilter) PasteFilter(index, k); };
+    c->array_ = this;
 }
 
 void ControlArrayBase::adopt(int index, Control* c)

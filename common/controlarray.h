@@ -46,6 +46,8 @@ public:
     std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseDown;
     std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseUp;
     std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseMove;
+    // What each element's pasted characters become (Control::PasteFilter).
+    std::function<void(int Index, int& KeyAscii)> PasteFilter;
 
 protected:
     Control* at(int index) const;

@@ -391,26 +391,35 @@ bool TextBox::HandleKeyAscii(int keyAscii, bool)
 
 void TextBox::PasteText(const QString& text)
 {
-    QPointer<TextBox> self(this);
-    // Each character goes in as if typed, and each insertion lays the box's
-    // text out again: a clipboard of megabytes would hold the window for
-    // minutes. A paste brings in its first kMaxPasted characters, more than
-    // any answer or problem of the course has.
-    for (QChar ch : QStringView(text).first(std::min(text.size(), kMaxPasted))) {
-        if (!self || !AcceptsEvents())
-            return;
-        // Line breaks come as Enter (none in a single-line box); a character
-        // outside the code page, as a pair of halves too, comes as "?", as it
-        // does when typed.
-        if (ch == u'\r' || ch.isLowSurrogate())
-            continue;
-        const int typed = ch == u'\n' ? 13 : AsciiOfChar(ch);
-        if (typed == 13 && !plain_)
-            continue;
-        const int k = FilterKeyAscii(typed);
-        if (self && k != 0)
-            DefaultKeyPress(k);
+    if (locked_ || !AcceptsEvents())
+        return;
+    const bool lineas = plain_ && !HasKeyPressHandler();
+    QString entra;
+    BringInPasted(text, lineas ? ascii::Return : ' ', [&entra](int k) {
+        if (k == ascii::Return)
+            entra += u'\n';
+        else if (const QChar ch = CharOfAscii(k); !ch.isNull())
+            entra += ch;
+    });
+    if (!entra.isEmpty() && AcceptsEvents() && !locked_)
+        insertPasted(entra);
+}
+
+void TextBox::insertPasted(QString text)
+{
+    if (line_) {
+        line_->insert(text); // within the maximum length
+        return;
     }
+    if (maxLength_ > 0) {
+        // As typing counts it: a line break takes two characters.
+        int largo = int(Text().size()) - SelLength();
+        qsizetype n = 0;
+        while (n < text.size() && largo < maxLength_)
+            largo += text.at(n++) == u'\n' ? 2 : 1;
+        text.truncate(n);
+    }
+    plain_->textCursor().insertText(text);
 }
 
 void TextBox::Paste() { PasteFrom(PasteSource::Clipboard); }

@@ -15,10 +15,11 @@ namespace kv {
 // handlers have seen them, so that a handler can drop (KeyAscii = 0) or
 // replace any character. Text that comes in any other way (Ctrl+V,
 // Shift+Insert, Ctrl+Shift+Insert, the mouse's middle button, an input
-// method) goes through PasteText: through the same handlers one character at
-// a time, as if typed where it lands, its first kMaxPasted characters only;
-// the handlers never see the paste key itself. The editor inside never
-// pastes by itself, and has no menu of its own. Boxes take no drops.
+// method) is brought in by PasteText as one act: at the caret, in the order
+// pasted, through the box's PasteFilter and its maximum length, its first
+// kMaxPasted characters only, in one change of its text; the KeyPress
+// handlers and the paste key's own character never reach it. The editor inside never pastes by itself, and
+// has no menu of its own. Boxes take no drops.
 // Locked boxes are read-only, take no pasted text, but still take the focus
 // and raise key and mouse events.
 // Multi-line text uses CR LF between lines, and SelStart counts both.
@@ -68,14 +69,12 @@ public:
     // The box's own processing of a character that no handler dropped.
     void DefaultKeyPress(int keyAscii);
     bool HandleKeyAscii(int keyAscii, bool) override;
-    // Pastes text as if each character had been typed: each one goes
-    // through the window's KeyPress (with KeyPreview) and the box's, and
-    // what they let through goes in at the caret, the first replacing the
-    // selection. Only the first kMaxPasted characters come in: typing each
-    // one lays the text out again, and a huge clipboard would freeze the
-    // window.
+    // Brings pasted text in at the caret in place of the selection (see
+    // Control::BringInPasted): what the paste filter lets through goes in at
+    // once, one change of the text. Enter types a new line only in a
+    // multi-line box whose keys reach no KeyPress handler; elsewhere it may
+    // press "Hecho", and a pasted line break comes in as a blank.
     void PasteText(const QString& text);
-    static constexpr qsizetype kMaxPasted = 1000;
     // Pastes the clipboard as Ctrl+V does.
     void Paste();
     // Pastes the clipboard or the selection at the caret.
@@ -93,6 +92,9 @@ private:
     int toQt(int vbPos) const;
     // The selection pasted with the middle button at a point of the editor.
     void pasteAt(const QPointF& pos);
+    // Puts pasted text (LF between lines) in place of the selection, within
+    // the maximum length.
+    void insertPasted(QString text);
     bool inputMethodFiltered(QObject* editor, QInputMethodEvent* e);
 
     bool multiLine_;

@@ -8,6 +8,21 @@
 
 namespace kalvori1 {
 
+namespace {
+
+constexpr QStringView Cifras = u"0123456789";
+constexpr QStringView Signos = u"<=>";
+
+// The key when it is one of `permitidas` or Backspace; 0 otherwise.
+int Admitida(int KeyAscii, QStringView permitidas)
+{
+    const bool admitida = KeyAscii == kv::ascii::Back
+        || (KeyAscii > 0 && KeyAscii < 0x10000 && permitidas.contains(QChar(KeyAscii)));
+    return admitida ? KeyAscii : 0;
+}
+
+} // namespace
+
 Form6::Form6(kv::Program& program) : Form(program) {}
 
 void Form6::Design()
@@ -35,6 +50,9 @@ void Form6::Design()
     Text1->KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
     Text2->KeyPress = [this](int& KeyAscii) { Text2_KeyPress(KeyAscii); };
     Text3->KeyPress = [this](int& KeyAscii) { Text3_KeyPress(KeyAscii); };
+    // A paste brings in the characters each box accepts, and nothing else.
+    for (auto [caja, permitidas] : {std::pair{Text1, Cifras}, std::pair{Text2, Signos}, std::pair{Text3, Cifras}})
+        caja->PasteFilter = [permitidas](int& KeyAscii) { KeyAscii = Admitida(KeyAscii, permitidas); };
     Text1->Change = [this] { Text1_Change(); };
     Text2->Change = [this] { Text2_Change(); };
     Text3->Change = [this] { Text3_Change(); };
@@ -162,24 +180,22 @@ void Form6::Filtra(int& KeyAscii, QStringView permitidas)
         KeyAscii = 0;
         return;
     }
-    if (KeyAscii == kv::ascii::Back || (KeyAscii > 0 && KeyAscii < 0x10000 && permitidas.contains(QChar(KeyAscii))))
-        return;
-    KeyAscii = 0;
+    KeyAscii = Admitida(KeyAscii, permitidas);
 }
 
 void Form6::Text1_KeyPress(int& KeyAscii)
 {
-    Filtra(KeyAscii, u"0123456789");
+    Filtra(KeyAscii, Cifras);
 }
 
 void Form6::Text2_KeyPress(int& KeyAscii)
 {
-    Filtra(KeyAscii, u"<=>");
+    Filtra(KeyAscii, Signos);
 }
 
 void Form6::Text3_KeyPress(int& KeyAscii)
 {
-    Filtra(KeyAscii, u"0123456789");
+    Filtra(KeyAscii, Cifras);
 }
 
 void Form6::Text1_Change()

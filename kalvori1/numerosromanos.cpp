@@ -66,6 +66,7 @@ void Form4::Design()
     Text2->SetHideSelection(false);
     Text2->TabIndex = 2;
     Text2->KeyPress = [this](int& KeyAscii) { Text2_KeyPress(KeyAscii); };
+    Text2->PasteFilter = [](int& KeyAscii) { KeyAscii = FiltraTeclaRomana(KeyAscii); };
 
     Label2 = New<kv::Label>(QStringLiteral("Label2"), 1500, 2700, 3000, 300);
     Label2->SetCaption(QStringLiteral("Número &decimal"));

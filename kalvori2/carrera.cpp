@@ -124,6 +124,11 @@ void Form6::DisenaOperacion()
         t->TabIndex = 1 + i;
     }
     Text2.KeyPress = [this](int i, int& k) { Text2_KeyPress(i, k); };
+    // Once the race is over the answer box takes nothing.
+    Text2.PasteFilter = [this](int, int& k) {
+        if (Estado.Terminada)
+            k = 0;
+    };
 
     // The "M" of META is wider than the designed 255 twips: the box at the
     // finish grows rightwards to 285, away from the track.

@@ -62,6 +62,7 @@ void Form6::Design()
     TbDesco->TabIndex = 2;
     TbDesco->KeyPress = [this](int& k) { TbDesco_KeyPress(k); };
     TbDesco->KeyDown = [this](int& k, int s) { TbDesco_KeyDown(k, s); };
+    TbDesco->PasteFilter = [this](int& k) { PegaTecla(k); };
     TbDesco->Validate = [this](bool& c) { TbDesco_Validate(c); };
 
     LbFactores = New<kv::Label>(QStringLiteral("LbFactores"), 933, 6600, 2125, 500);
@@ -223,14 +224,24 @@ void Form6::Aplica(const Tecleo& t)
     TbDesco->SetSelStart(t.caret);
 }
 
+void Form6::PegaTecla(int& KeyAscii)
+{
+    const QChar tecla = KeyAscii == kv::ascii::Return ? QChar(u'\r') : kv::CharOfAscii(KeyAscii);
+    KeyAscii = 0;
+    if (tecla.isNull())
+        return;
+    Tecleo t = Teclea(TbDesco->Text(), TbDesco->SelStart(), tecla);
+    t.pitido = false;
+    Aplica(t);
+}
+
 void Form6::TbDesco_KeyPress(int& KeyAscii)
 {
     if (std::exchange(rechazaRetroceso_, false)) {
         KeyAscii = 0;
         return;
     }
-    // Copy goes to the box; pasted text comes through here one character
-    // at a time, as if typed.
+    // Copy goes to the box.
     if (KeyAscii == 3)
         return;
     // Every other control character (cut, undo, redo) changes nothing.

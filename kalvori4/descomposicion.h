@@ -75,6 +75,9 @@ private:
     void EscribeContador();
     void Veredicto(const QString& texto);
     void Aplica(const Tecleo& t);
+    // A pasted character written over the ladder as typing writes it, in
+    // silence: one the template refuses is left out.
+    void PegaTecla(int& KeyAscii);
     // Ctrl+Backspace deletes a word in the box: its character is refused.
     bool rechazaRetroceso_ = false;
 };

@@ -106,6 +106,7 @@ void Form5::Design()
     Text1->TabIndex = tab++;
     Text1->KeyDown = [this](int& KeyCode, int Shift) { Text1_KeyDown(KeyCode, Shift); };
     Text1->KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
+    Text1->PasteFilter = [this](int& KeyAscii) { Teclea(KeyAscii, KeyAscii, true); };
 
     Command1 = kv::CreaBotonHecho(*this, {3750, 6700, 1500, 400, tab++});
     Command1->Click = [this] { Command1_Click(); };
@@ -424,11 +425,15 @@ void Form5::MnuOpcSal_Click()
     kv::Salir(*this);
 }
 
-void Form5::Teclea(int& tecla, int codigo)
+void Form5::Teclea(int& tecla, int codigo, bool pegada)
 {
     const int antes = Text1->SelStart();
     const Tecleo t = TecleaHora(Text1->Text(), antes, Text1->SelLength(), codigo, Text1->Locked());
-    if (t.pitido)
+    if (pegada && !t.descartada) {
+        tecla = 0;
+        return;
+    }
+    if (t.pitido && !pegada)
         kv::Beep();
     if (!t.descartada)
         return;

@@ -88,8 +88,9 @@ private:
     void MuestraNumeros(kv::ControlArray<kv::Label>& numeros, int opcion);
     void PintaManecilla(kv::Line* mano, kv::ControlArray<kv::CommandButton>& botones, int indice);
     // The typing rules for a key (`codigo` as the rules take it); drops
-    // `tecla` when they say so.
-    void Teclea(int& tecla, int codigo);
+    // `tecla` when they say so. A pasted character (`pegada`) follows the
+    // same rules in silence, and one they do not write is left out.
+    void Teclea(int& tecla, int codigo, bool pegada = false);
 };
 
 } // namespace kalvori6

@@ -1,8 +1,10 @@
 // Pasting into text boxes: every way in, into every kind of box, goes
 // through the box's paste with its cap, whatever the clipboard holds or
-// whoever owns it. Runs offscreen and on a virtual X display (x11 in the test's
-// name), where the clipboard and the selection are real: there the toolkit's
-// own paste of a multi-line box crashes when no program owns them.
+// whoever owns it; a paste is one act, which brings text in through the
+// box's paste filter and never runs its KeyPress handler. Runs offscreen
+// and on a virtual X display (x11 in the test's name), where the clipboard
+// and the selection are real: there the toolkit's own paste of a
+// multi-line box crashes when no program owns them.
 
 #include "common/program.h"
 #include "common/testing/programtest.h"
@@ -46,6 +48,17 @@ protected:
                         t->KeyPress = [this, nombre](int&) { ++pulsaciones[nombre]; };
                     cajas[nombre] = t;
                 }
+        // A box that takes digits alone, and one of four characters at most.
+        TextBox* cifras = New<TextBox>(QStringLiteral("Cifras"), 4500, 100, 4000, 300);
+        cifras->KeyPress = [this](int&) { ++pulsaciones[QStringLiteral("Cifras")]; };
+        cifras->PasteFilter = [](int& k) {
+            if (k < '0' || k > '9')
+                k = 0;
+        };
+        cajas[QStringLiteral("Cifras")] = cifras;
+        TextBox* corta = New<TextBox>(QStringLiteral("Corta"), 4500, 500, 4000, 300);
+        corta->SetMaxLength(4);
+        cajas[QStringLiteral("Corta")] = corta;
     }
 };
 
@@ -63,8 +76,8 @@ private slots:
     // Every way in, into every kind of box. With the clipboard and the
     // selection empty and owned by no program, nothing comes in and nothing
     // breaks. With a megabyte of text without blanks, exactly the first
-    // kMaxPasted characters come in, each through the KeyPress handler where
-    // there is one; a locked box takes nothing, and a drop is refused.
+    // kMaxPasted characters come in, and no KeyPress handler runs; a locked
+    // box takes nothing, and a drop is refused.
     void everyWayIntoEveryBoxTakesTheCappedPaste_data()
     {
         QTest::addColumn<int>("way");
@@ -95,8 +108,47 @@ private slots:
         const qsizetype esperado = entra ? TextBox::kMaxPasted : 0;
         QCOMPARE(box->Text().size(), esperado);
         QCOMPARE(box->Text(), QString(esperado, u'a'));
-        if (box->KeyPress)
-            QCOMPARE(f.pulsaciones[caja], int(esperado));
+        QCOMPARE(f.pulsaciones[caja], 0);
+    }
+
+    // A paste of several lines holding digits, a comma and letters comes in
+    // at the caret, in the order pasted, through the box's paste filter and
+    // its maximum length. A line break is a blank, but in a multi-line box
+    // whose keys have no handler (there Enter types a new line): where the
+    // keys have one, Enter may press "Hecho". No KeyPress handler runs.
+    void aPasteBringsTextInAsOneAct_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("esperado");
+        const std::pair<const char*, const char*> cajas[] = {
+            {"Linea", "X12 3,4ab Z9Y"},
+            {"LineaConManejador", "X12 3,4ab Z9Y"},
+            {"MultiConManejador", "X12 3,4ab Z9Y"},
+            {"Multi", "X12\r\n3,4ab\r\nZ9Y"},
+            {"Cifras", "X12349Y"},
+            {"Corta", "X12Y"},
+        };
+        for (const auto& [name, way] : testing::PasteWays())
+            if (way != testing::PasteWay::Drop)
+                for (const auto& [caja, esperado] : cajas)
+                    QTest::addRow("%s, %s", name, caja)
+                        << int(way) << QString::fromLatin1(caja) << QString::fromLatin1(esperado);
+    }
+    void aPasteBringsTextInAsOneAct()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, caja);
+        QFETCH(QString, esperado);
+        Cajas& f = program->Get<Cajas>();
+        QVERIFY(testing::ShowAndActivate(f));
+        TextBox* box = f.cajas.at(caja);
+        box->SetText(QStringLiteral("XY"));
+        box->SetFocus();
+        box->SetSelStart(1);
+        testing::PasteBy(box, testing::PasteWay(way), QStringLiteral("12\r\n3,4ab\nZ9"));
+        QCOMPARE(box->Text(), esperado);
+        QCOMPARE(f.pulsaciones[caja], 0);
     }
 
     // The editors inside the boxes show no menu of their own (its "Paste"

@@ -75,6 +75,13 @@ public:
             if (commaToPeriod && k == ',')
                 k = '.';
         };
+        Text1->PasteFilter = [this](int& k) {
+            log << QStringLiteral("pasted %1").arg(k);
+            if (dropDigits && k >= '0' && k <= '9')
+                k = 0;
+            if (commaToPeriod && k == ',')
+                k = '.';
+        };
         Text1->KeyUp = [this](int& k, int s) { log << QStringLiteral("up %1 %2").arg(k).arg(s); };
         Text1->Change = [this] { log << QStringLiteral("change"); };
         Command1->Click = [this] { Command1_Click(); };
@@ -826,20 +833,20 @@ private slots:
         QVERIFY(p.log.contains(QStringLiteral("press 55")));
     }
 
-    // However text comes into a box with a KeyPress handler, each character
-    // goes through the handler as its KeyAscii (here digits are dropped and
-    // a comma becomes a point) and only what it lets through goes in, where
-    // a typed character would: over the selection, within MaxLength. The
-    // paste key itself never reaches the handler. A box without a handler
-    // takes the text as it is, by every way in too. Boxes take no drops at
-    // all.
-    void pastedTextGoesThroughTheKeyHandlers_data()
+    // However text comes into a box, each character goes through the box's
+    // paste filter (here digits are dropped and a comma becomes a point),
+    // never its KeyPress handler, and what the filter lets through goes in
+    // where a typed character would: over the selection, within MaxLength,
+    // in one change of the text. The paste key itself reaches no handler but
+    // KeyDown and KeyUp. A box without a filter takes the text as it is, by
+    // every way in too. Boxes take no drops at all.
+    void pastedTextGoesThroughThePasteFilter_data()
     {
         QTest::addColumn<int>("way");
         for (const auto& [name, way] : testing::PasteWays())
             QTest::newRow(name) << int(way);
     }
-    void pastedTextGoesThroughTheKeyHandlers()
+    void pastedTextGoesThroughThePasteFilter()
     {
         QFETCH(int, way);
         const auto how = testing::PasteWay(way);
@@ -857,11 +864,12 @@ private slots:
         };
         paste(QStringLiteral("a1,b2"));
         QCOMPARE(p.Text1->Text(), drop ? QStringLiteral("xyz") : QStringLiteral("xa.bz"));
-        QStringList presses;
+        QStringList filtered;
         for (const QString& entry : std::as_const(p.log))
-            if (entry.startsWith(QStringLiteral("press ")))
-                presses << entry;
-        QCOMPARE(presses, drop ? QStringList() : (QStringList{"press 97", "press 49", "press 44", "press 98", "press 50"}));
+            if (!entry.startsWith(QStringLiteral("down ")) && !entry.startsWith(QStringLiteral("up ")))
+                filtered << entry;
+        QCOMPARE(filtered, drop ? QStringList()
+                                : (QStringList{"pasted 97", "pasted 49", "pasted 44", "pasted 98", "pasted 50", "change"}));
 
         p.Text1->SetMaxLength(4);
         paste(QStringLiteral("a1,b2c"));

@@ -162,9 +162,9 @@ private slots:
         QCOMPARE(f.Text2->Text(), QStringLiteral("<=>"));
     }
 
-    // Pasted text goes through the box's key filter whichever way it comes:
-    // only digits reach a number box, only "<", "=" and ">" the sign box.
-    // The boxes take no drops.
+    // Pasted text goes through the box's rule of accepted characters
+    // whichever way it comes: only digits reach a number box, only "<", "="
+    // and ">" the sign box. The boxes take no drops.
     void pegado_data()
     {
         QTest::addColumn<int>("casilla");

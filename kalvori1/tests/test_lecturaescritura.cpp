@@ -80,6 +80,41 @@ private slots:
         QVERIFY(f.Text5->Locked());
     }
 
+    // A paste is one act in the answer box of either mode, by every way in:
+    // 250 lines of «uno» (their line breaks as blanks) or of digits come in
+    // as text, up to a paste's first characters; Enter's "Hecho" is not
+    // pressed, the counters, the verdict and the focus stay.
+    void pegarVariasLineas_data()
+    {
+        QTest::addColumn<bool>("lectura");
+        QTest::addColumn<int>("way");
+        for (const auto& [name, way] : kv::testing::PasteWays())
+            if (way != kv::testing::PasteWay::Drop) {
+                QTest::addRow("lectura, %s", name) << true << int(way);
+                QTest::addRow("escritura, %s", name) << false << int(way);
+            }
+    }
+    void pegarVariasLineas()
+    {
+        QFETCH(bool, lectura);
+        QFETCH(int, way);
+        seams->random.Push(RndParaCifras(2345, 4));
+        auto& f = App().Get<Form2>();
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        Muestra(f, 4, 2345, lectura);
+        kv::TextBox* respuesta = lectura ? f.Text3 : f.Text2;
+        const QString linea = lectura ? QStringLiteral("2.345") : QStringLiteral("uno");
+        const QString contadores = f.Text5->Text();
+        const QString veredicto = f.Text4->Text();
+        respuesta->SetFocus();
+        kv::testing::PasteBy(respuesta, kv::testing::PasteWay(way), QString(linea + u'\n').repeated(250));
+        QCOMPARE(respuesta->Text(), QString(linea + u' ').repeated(250).left(kv::Control::kMaxPasted));
+        QCOMPARE(f.Text5->Text(), contadores);
+        QCOMPARE(f.Text4->Text(), veredicto);
+        QVERIFY(seams->dialogs.messages.isEmpty());
+        QVERIFY(respuesta->HasFocus());
+    }
+
     void arranque()
     {
         seams->random.Push(RndParaCifras(2345, 4));

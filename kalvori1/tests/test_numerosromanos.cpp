@@ -144,9 +144,9 @@ private slots:
         QCOMPARE(f.Text2->Text(), QStringLiteral("IV"));
     }
 
-    // Pasted text goes through the numeral box's key filter whichever way
-    // it comes: letters turn upper case, the blank and the digit are
-    // dropped. The box takes no drops.
+    // Pasted text goes through the numeral box's rule of accepted
+    // characters whichever way it comes: letters turn upper case, the blank
+    // and the digit are dropped. The box takes no drops.
     void pastingANumeral_data()
     {
         QTest::addColumn<int>("way");

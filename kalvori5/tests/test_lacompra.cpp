@@ -118,6 +118,33 @@ private slots:
         QCOMPARE(cesta(), QStringList());
     }
 
+    // An amount pasted at the checkout comes in as it was pasted, not units
+    // first as typed keys go: "1,25" pays for the basket's one loaf.
+    void importePegado_data()
+    {
+        QTest::addColumn<int>("way");
+        for (const auto& [name, way] : kv::testing::PasteWays())
+            if (way != kv::testing::PasteWay::Drop)
+                QTest::newRow(name) << int(way);
+    }
+    void importePegado()
+    {
+        QFETCH(int, way);
+        QVERIFY(kalvori5::GuardaProductos(Ruta(), {Hace("Pan", 1.25f, "Panadería")}).Guardado);
+        auto& f = App().Get<Form7>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        kv::testing::MouseClick(f.CBTienda[5]);
+        kv::testing::DoubleClickItem(f.LIDisponibles, 0);
+        kv::testing::MouseClick(f.CbContinuar);
+        QVERIFY(f.TbResultado->Visible());
+        f.TbResultado->SetFocus();
+        kv::testing::PasteBy(f.TbResultado, kv::testing::PasteWay(way), QStringLiteral("1,25"));
+        QCOMPARE(f.TbResultado->Text(), QStringLiteral("1,25"));
+        kv::testing::MouseClick(f.CbContinuar);
+        QVERIFY2(f.TbInstrucciones->Text().startsWith(QStringLiteral("Has entregado")),
+                 qPrintable(f.TbInstrucciones->Text()));
+    }
+
     void teclasDeAcceso()
     {
         // A label's access key moves the focus to the control after it.

@@ -1,12 +1,14 @@
 // Every program of the build: its menu table is consistent, every window it
 // declares loads, shows, renders and unloads, and its menu's last button
 // ends it once; in every window the pupil can type only into the boxes meant
-// for answers and data, and each label's access key takes the focus into the
-// box it labels. A window added to a table is covered here with no edit.
+// for answers and data, each label's access key takes the focus into the
+// box it labels, and a paste into any box is one act. A window added to a
+// table is covered here with no edit.
 
 #include "common/controls.h"
 #include "common/keys.h"
 #include "common/testing/testkit.h"
+#include "components/division/windows/rejillatexto.h"
 #include "tools/programs.h"
 
 #include <QDir>
@@ -194,6 +196,61 @@ const std::map<QString, QStringList>& CajasDeEscritura()
     return cajas;
 }
 
+// What the pupil sees of a window but one control: every other control,
+// shown or hidden, with its text or caption.
+QStringList Vista(kv::Form& f, const kv::Control* salvo)
+{
+    QStringList vista;
+    for (kv::Control* c : f.Controls()) {
+        if (c == salvo)
+            continue;
+        QString texto;
+        if (auto* t = dynamic_cast<kv::TextBox*>(c))
+            texto = t->Text();
+        else if (auto* l = dynamic_cast<kv::Label*>(c))
+            texto = l->Caption();
+        else if (auto* b = dynamic_cast<kv::CommandButton*>(c))
+            texto = b->Caption();
+        else if (auto* r = dynamic_cast<kv::division::RejillaTexto*>(c))
+            texto = r->Text();
+        vista << QStringLiteral("%1 %2 «%3»")
+                     .arg(NombreDe(*c), c->widget()->isVisibleTo(f.window()) ? QStringLiteral("shown")
+                                                                             : QStringLiteral("hidden"),
+                          texto);
+    }
+    return vista;
+}
+
+// The text pasted into every box: several lines holding digits, a comma, a
+// full stop, letters and the bar that parts a bank line's fields.
+const QString Pegado = QStringLiteral("12\r\n3,4ab\n.Z|9");
+
+// What a box that takes every character holds after the paste at its
+// start: the pasted text with each line break as a blank (or as a line
+// break, in a multi-line box whose keys have no handler), within its
+// maximum length, before what it held.
+QString PegadoEntero(kv::TextBox& t, const QString& antes)
+{
+    const QString salto = t.MultiLine() && !t.HasKeyPressHandler() ? QStringLiteral("\r\n") : QStringLiteral(" ");
+    QString entra = QString(Pegado).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', salto);
+    if (t.MaxLength() > 0)
+        entra.truncate(std::max<qsizetype>(0, t.MaxLength() - antes.size()));
+    return entra + antes;
+}
+
+// The boxes, as "program.window.box", that take only some characters or
+// write them by a rule of their own, and what each holds after the paste
+// at its start (the grid: at the start of its second row).
+const std::map<QString, QString>& PegadosFiltrados()
+{
+    static const std::map<QString, QString> cajas{
+        // Numbers and signs of a comparison.
+        {QStringLiteral("kalvori1.Form6.Text1"), QStringLiteral("123")},
+        {QStringLiteral("kalvori1.Form6.Text3"), QStringLiteral("123")},
+    };
+    return cajas;
+}
+
 // Presses a key as the pupil does: on the control that has the focus, or on
 // the window when none has it.
 void Pulsa(kv::Form& f, Qt::Key tecla, Qt::KeyboardModifiers mods)
@@ -323,6 +380,79 @@ private slots:
         });
         QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
         QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
+    }
+
+    // A paste is one act, in every box the pupil or the teacher can write in
+    // as the window opens: by each way in, a text of several lines holding
+    // digits, a comma and letters comes in at the caret, in the order
+    // pasted, through the box's rule of accepted characters and its length;
+    // no button is pressed, no counter moves, no message, box or verdict
+    // appears, and the focus stays in the box.
+    void aPasteIsOneAct_data() { programs_data(); }
+    void aPasteIsOneAct()
+    {
+        QFETCH(int, index);
+        const ProgramEntry& entry = Programs()[std::size_t(index)];
+        ProgramaDePrueba programa(entry);
+        QVERIFY(programa.Listo());
+        kv::testing::RecordingDialogs& cajas = programa.Seams().dialogs;
+        QStringList errores;
+        int probadas = 0;
+        const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
+            const QString ventana = entry.name + u'.' + nombre;
+            for (kv::Control* c : f.Controls()) {
+                auto* caja = dynamic_cast<kv::TextBox*>(c);
+                auto* rejilla = dynamic_cast<kv::division::RejillaTexto*>(c);
+                if (!((caja && !caja->Locked()) || rejilla) || !c->CanTakeFocus())
+                    continue;
+                const QString rotulo = ventana + u'.' + NombreDe(*c);
+                const QString antes = caja ? caja->Text() : rejilla->Text();
+                const auto filtrado = PegadosFiltrados().find(rotulo);
+                const QString esperado = filtrado != PegadosFiltrados().end() ? filtrado->second
+                    : caja                                               ? PegadoEntero(*caja, antes)
+                                                                         : QString();
+                for (const auto& [via, way] : kv::testing::PasteWays()) {
+                    if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call || !f.IsLoaded())
+                        continue;
+                    if (caja) {
+                        caja->SetText(antes);
+                        caja->SetFocus();
+                        caja->SetSelStart(0);
+                    } else {
+                        rejilla->SetText(antes);
+                        rejilla->SetFocus();
+                        rejilla->SetSelStart(rejilla->Ancho());
+                    }
+                    const QStringList vista = Vista(f, c);
+                    const auto mensajes = cajas.messages.size();
+                    const auto entradas = cajas.inputs.size();
+                    const auto modales = programa.Seams().modalShown.size();
+                    const QList<kv::Form*> abiertas = entry.app().LoadedForms();
+                    kv::testing::PasteBy(c, way, Pegado);
+                    ++probadas;
+                    const QString donde = QStringLiteral("%1 (%2)").arg(rotulo, QString::fromUtf8(via));
+                    if (!f.IsLoaded() || entry.app().LoadedForms() != abiertas) {
+                        errores << donde + QStringLiteral(": a window opened or closed");
+                        break;
+                    }
+                    const QString queda = caja ? caja->Text() : rejilla->Text();
+                    if (queda != esperado)
+                        errores << QStringLiteral("%1 holds «%2», not «%3»").arg(donde, queda, esperado);
+                    if (cajas.messages.size() != mensajes || cajas.inputs.size() != entradas
+                        || programa.Seams().modalShown.size() != modales)
+                        errores << donde + QStringLiteral(": a box was shown");
+                    if (!c->HasFocus())
+                        errores << donde + QStringLiteral(": the focus left the box");
+                    const QStringList despues = Vista(f, c);
+                    for (qsizetype i = 0; i < std::min(vista.size(), despues.size()); ++i)
+                        if (vista[i] != despues[i])
+                            errores << QStringLiteral("%1: %2 became %3").arg(donde, vista[i], despues[i]);
+                }
+            }
+        });
+        QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
+        QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
+        QVERIFY(probadas > 0);
     }
 
     // Each label's access key takes the focus into the box that the label

@@ -73,6 +73,7 @@ void VentanaColocaSuma::Design()
     fila->TabIndex = 2;
     TbSumando.KeyPress = [this](int Index, int& KeyAscii) { TbSumando_KeyPress(Index, KeyAscii); };
     TbSumando.KeyDown = [this](int Index, int& KeyCode, int Shift) { TbSumando_KeyDown(Index, KeyCode, Shift); };
+    TbSumando.PasteFilter = [this](int Index, int& KeyAscii) { Pega(TbSumando[Index], KeyAscii); };
 
     Label* signo = LBSigno.Add(0, New<Label>(QStringLiteral("LBSigno"), kIzquierdaSigno, 3000, 600, kAltoFila));
     signo->SetCaption(QStringLiteral("+"));
@@ -89,6 +90,7 @@ void VentanaColocaSuma::Design()
     TbResultado->TabIndex = 3;
     TbResultado->KeyPress = [this](int& KeyAscii) { TbResultado_KeyPress(KeyAscii); };
     TbResultado->KeyDown = [this](int& KeyCode, int Shift) { TbResultado_KeyDown(KeyCode, Shift); };
+    TbResultado->PasteFilter = [this](int& KeyAscii) { Pega(TbResultado, KeyAscii); };
 
     Frame1 = New<Frame>(QStringLiteral("Frame1"), 8500, 3840, 3000, 3100);
     Frame1->SetFont(Arial(9.75));
@@ -272,7 +274,15 @@ void VentanaColocaSuma::TbResultado_KeyDown(int& KeyCode, int)
     BorraConSupr(TbResultado, KeyCode);
 }
 
-void VentanaColocaSuma::Teclea(TextBox* fila, int& KeyAscii)
+void VentanaColocaSuma::Pega(TextBox* fila, int& KeyAscii)
+{
+    // A pasted line break is a blank.
+    if (KeyAscii == ascii::Return)
+        KeyAscii = ' ';
+    Teclea(fila, KeyAscii, false);
+}
+
+void VentanaColocaSuma::Teclea(TextBox* fila, int& KeyAscii, bool conPitido)
 {
     if (!fila || KeyAscii == 0)
         return;
@@ -283,7 +293,7 @@ void VentanaColocaSuma::Teclea(TextBox* fila, int& KeyAscii)
         return;
     // The row is written here, so that it keeps its columns.
     KeyAscii = 0;
-    if (p.Pitido)
+    if (p.Pitido && conPitido)
         Beep();
     fila->SetText(p.Resultado.Texto);
     fila->SetSelStart(p.Resultado.SelStart);

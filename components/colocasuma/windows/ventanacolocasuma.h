@@ -70,7 +70,10 @@ protected:
 
 private:
     // Overwrite typing and the Delete key in one row.
-    void Teclea(TextBox* fila, int& KeyAscii);
+    // A key typed into a row by the overwrite rule; a pasted character
+    // follows the same rule without the beep.
+    void Teclea(TextBox* fila, int& KeyAscii, bool conPitido = true);
+    void Pega(TextBox* fila, int& KeyAscii);
     void BorraConSupr(TextBox* fila, int& KeyCode);
 
     Clase clase_;

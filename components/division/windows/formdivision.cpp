@@ -80,6 +80,9 @@ void FormDivision::Design()
     Text1->GotFocus = [this] { Text1_GotFocus(); };
     Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
     Text1->KeyPress = [this](int& k) { Text1_KeyPress(k); };
+    // The grid's keys only say which cell a character may fill and what it
+    // writes there: pasted characters follow the same rule, cell by cell.
+    Text1->PasteFilter = [this](int& k) { Text1_KeyPress(k); };
 
     Text2 = New<TextBox>(QStringLiteral("Text2"), kDivisorLeft, kDivisorTop, kCajaWidth, kCajaHeight, true);
     Text2->SetLocked(true);

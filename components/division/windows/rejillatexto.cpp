@@ -139,19 +139,11 @@ bool RejillaTexto::HandleKeyAscii(int keyAscii, bool)
 
 void RejillaTexto::PasteText(const QString& text)
 {
-    QPointer<RejillaTexto> self(this);
-    // As in a text box, a huge clipboard brings in its first characters
-    // only; the grid holds far fewer.
-    for (QChar ch : QStringView(text).first(std::min(text.size(), TextBox::kMaxPasted))) {
-        if (!self || !AcceptsEvents())
-            return;
-        if (ch == u'\r' || ch.isLowSurrogate())
-            continue;
-        const int k = FilterKeyAscii(ch == u'\n' ? keys::Return : AsciiOfChar(ch));
-        if (self && k >= 32)
-            if (const QChar c = CharOfAscii(k); !c.isNull())
-                Escribe(c);
-    }
+    // A pasted line break blanks its cell, as Enter does.
+    BringInPasted(text, ' ', [this](int k) {
+        if (const QChar c = CharOfAscii(k); !c.isNull())
+            Escribe(c);
+    });
 }
 
 bool RejillaTexto::PasteFrom(PasteSource source)

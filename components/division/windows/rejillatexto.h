@@ -6,9 +6,9 @@
 // but the pupil can never change the length of its text: a typed character
 // overwrites the one cell at the caret, whatever is selected, and moves the
 // caret one cell right; pasted text (Ctrl+V, Shift+Insert,
-// Ctrl+Shift+Insert, the mouse's middle button) is typed one character at a
-// time through the key handlers, as a text box's is; cut, drag and drop and
-// undo do nothing. Clicks
+// Ctrl+Shift+Insert, the mouse's middle button) is brought in as a text
+// box's is, through the grid's PasteFilter, one cell after another; cut,
+// drag and drop and undo do nothing. Clicks
 // put the caret in a cell and the arrow keys move it by a cell or a row; the
 // rows scroll so that the caret's row stays in view.
 
@@ -48,8 +48,8 @@ public:
     // Overwrites the cell at the caret with a character that the KeyPress
     // handlers let through; Ctrl+C copies the selection, Ctrl+V pastes.
     bool HandleKeyAscii(int keyAscii, bool changed) override;
-    // Types each of the first TextBox::kMaxPasted characters of `text` as if
-    // it had been pressed.
+    // Writes the first kMaxPasted characters of `text` from the caret on,
+    // each through PasteFilter.
     void PasteText(const QString& text);
     bool PasteFrom(PasteSource source) override;
     Control* CloneInto(QWidget* parent) const override;

@@ -74,8 +74,15 @@ void DLGProblemas::Design()
     Text3->TabIndex = 9;
     CBProbar = boton(QStringLiteral("CBProbar"), 3200, 3850, 900, 495, QStringLiteral("&Probar "), 14);
 
-    for (TextBox* t : {Text1.data(), Text2.data(), Text3.data()})
+    for (TextBox* t : {Text1.data(), Text2.data(), Text3.data()}) {
         t->KeyPress = [this](int& k) { Campo_KeyPress(k); };
+        // "|" parts the fields of a line of the bank: a pasted one is left
+        // out (a pasted line break comes in as a blank).
+        t->PasteFilter = [](int& k) {
+            if (k == '|')
+                k = 0;
+        };
+    }
     Text1->Validate = [this](bool& c) { Text1_Validate(c); };
     Text2->Validate = [this](bool& c) { Text2_Validate(c); };
 

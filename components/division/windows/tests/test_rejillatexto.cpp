@@ -1,7 +1,8 @@
 // The division's character grid takes pasted text as a text box does: every
-// paste key and the middle button type the clipboard (or the selection)
-// through the key handlers, its first characters only. Runs offscreen and
-// on a virtual X display (x11 in the test's name).
+// paste key and the middle button bring the clipboard (or the selection) in
+// through the grid's paste filter, never its KeyPress handler, its first
+// characters only. Runs offscreen and on a virtual X display (x11 in the
+// test's name).
 
 #include "common/program.h"
 #include "common/testing/programtest.h"
@@ -21,6 +22,7 @@ public:
     using Form::Form;
     QPointer<RejillaTexto> Text1;
     int pulsaciones = 0;
+    int filtrados = 0;
 
 protected:
     void Design() override
@@ -28,9 +30,10 @@ protected:
         SetClientSize(4000, 3000);
         Text1 = New<RejillaTexto>(QStringLiteral("Text1"), 100, 100, 4 * RejillaTexto::kAnchoCeldaTwips, 1500);
         Text1->SetAncho(4);
-        Text1->KeyPress = [this](int& k) {
-            ++pulsaciones;
-            if (k == 'x') // the handler may drop a character
+        Text1->KeyPress = [this](int&) { ++pulsaciones; };
+        Text1->PasteFilter = [this](int& k) {
+            ++filtrados;
+            if (k == 'x') // the filter may drop a character
                 k = 0;
         };
     }
@@ -47,10 +50,11 @@ private slots:
         testing::ClearClipboard();
     }
 
-    // Each way in: an empty clipboard types nothing; "1x2" types 1 and 2 at
-    // the caret over two cells (the handler drops the x); a megabyte goes
-    // through the handler for its first TextBox::kMaxPasted characters only,
-    // and the grid keeps its length. A drop and an input method bring
+    // Each way in: an empty clipboard writes nothing; "1x\r\n2" writes 1, a
+    // blank for the line break and 2 from the caret over three cells (the
+    // filter drops the x); a megabyte goes through the filter for its first
+    // kMaxPasted characters only, and the grid keeps its length. The
+    // KeyPress handler sees none of it. A drop and an input method bring
     // nothing.
     void pasteKeysAndTheMiddleButtonTypeIntoTheGrid_data()
     {
@@ -78,16 +82,17 @@ private slots:
 
         // The middle button pastes where it clicks: the caret goes there.
         f.Text1->SetSelStart(5);
-        testing::PasteBy(f.Text1, how, QStringLiteral("1x2"));
+        testing::PasteBy(f.Text1, how, QStringLiteral("1x\r\n2"));
         const int donde = how == testing::PasteWay::MiddleButton ? f.Text1->Text().indexOf(u'1') : 5;
-        QCOMPARE(f.Text1->Text(), entra ? QString(vacia).replace(donde, 2, QStringLiteral("12")) : vacia);
-        QCOMPARE(f.pulsaciones, entra ? 3 : 0);
+        QCOMPARE(f.Text1->Text(), entra ? QString(vacia).replace(donde, 3, QStringLiteral("1 2")) : vacia);
+        QCOMPARE(f.filtrados, entra ? 4 : 0);
 
-        f.pulsaciones = 0;
+        f.filtrados = 0;
         f.Text1->SetText(vacia);
         testing::PasteBy(f.Text1, how, QString(1 << 20, u'7'));
-        QCOMPARE(f.pulsaciones, entra ? int(TextBox::kMaxPasted) : 0);
+        QCOMPARE(f.filtrados, entra ? int(Control::kMaxPasted) : 0);
         QCOMPARE(f.Text1->Text().size(), vacia.size());
+        QCOMPARE(f.pulsaciones, 0);
     }
 };
 
