@@ -92,7 +92,10 @@ void Form2::Design()
                               {2, {4900, 6600 + MasAltoPalabras, 1600, 600, 9}}});
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 
-    Text5 = New<kv::TextBox>(QStringLiteral("Text5"), 2500, 7500 + MasAltoPalabras, 3000, 400);
+    // The counters at three digits («Ejercicios:  250; errores:  250») need
+    // more than the designed 3000 twips: the box grows by 150 on each side,
+    // centred under the buttons as designed.
+    Text5 = New<kv::TextBox>(QStringLiteral("Text5"), 2350, 7500 + MasAltoPalabras, 3300, 400);
     Text5->SetFont(kv::Arial(12));
     Text5->SetText(kv::ContadorDosBlancos(0, 0));
     Text5->SetLocked(true);

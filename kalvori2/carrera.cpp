@@ -112,8 +112,12 @@ void Form6::DisenaOperacion()
     const QFont fuente = kv::DesignFont(QStringLiteral("Arial"), 14.25);
     const QString textos[5] = {QStringLiteral("888"), QStringLiteral("+"), QStringLiteral("888"), QStringLiteral("="),
                                QStringLiteral("888")};
+    // The answer box, with its border, is a few pixels short of the series'
+    // three-digit answers (up to 135): it grows rightwards to 660, away from
+    // the "=" before it.
     for (int i = 0; i < 5; ++i) {
-        kv::TextBox* t = Text2.Add(i, New<kv::TextBox>(QStringLiteral("Text2"), 4500 + 600 * i, 1200, 600, 495));
+        kv::TextBox* t =
+            Text2.Add(i, New<kv::TextBox>(QStringLiteral("Text2"), 4500 + 600 * i, 1200, i == 4 ? 660 : 600, 495));
         t->SetAlignment(kv::AlignCenter);
         t->SetHideSelection(false);
         t->SetFont(fuente);

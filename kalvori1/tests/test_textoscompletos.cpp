@@ -2,8 +2,10 @@
 // can get shows whole in it: the longest each box is given, measured in the
 // box's font against the room the box has; and every text of every activity
 // window shows whole at the options' largest choices, after the draw and
-// after "&Ver solución".
+// after "&Ver solución", with the largest right answer typed, the largest
+// value each box takes and the counters at three digits.
 
+#include "common/core/contadores.h"
 #include "common/core/letras.h"
 #include "common/core/numbers.h"
 #include "common/testing/programtest.h"
@@ -22,6 +24,7 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 using kalvori1::App;
 using kv::testing::RndPara;
@@ -61,6 +64,15 @@ std::vector<std::uint64_t> PalabrasMasAnchas(kv::TextBox* box, std::uint64_t pri
 }
 
 using Cortes = kv::testing::TextosCortados;
+
+// Types `texto` into the empty `caja` as the pupil does, the box having the
+// focus.
+void Teclea(kv::TextBox* caja, const QString& texto)
+{
+    caja->SetFocus();
+    caja->SetText(QString());
+    kv::testing::TypeText(caja, texto);
+}
 
 } // namespace
 
@@ -358,6 +370,144 @@ private slots:
         QCOMPARE(f.Text2->Text(), palabras);
         cortes.Mira(f, QStringLiteral("disparo"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+    // The largest right answer of every answer box typed as the pupil types
+    // it, and the largest value of each box with a limit, measured while it
+    // is there, before "&HECHO".
+    void respuestasTecleadas()
+    {
+        Cortes cortes;
+        auto mira = [&](kv::Form& f, kv::TextBox* caja, const QString& texto) {
+            Teclea(caja, texto);
+            QCOMPARE(caja->Text(), texto);
+            cortes.Mira(f, QStringLiteral("tecleado «%1»").arg(texto));
+        };
+
+        // Reading and writing at 19 digits: the digits with and without group
+        // marks, and the widest words.
+        auto& lectura = App().Get<kalvori1::Form2>();
+        lectura.Show();
+        const std::uint64_t palabras = PalabrasMasAnchas(lectura.Text2, 9, 6, 1).front();
+        Cifras19(seams->random, 9999999999999999999ULL);
+        lectura.MnuOpcCifLis[18]->Press();
+        for (QString numero : {"9.999.999.999.999.999.999", "9999999999999999999"})
+            mira(lectura, lectura.Text3, numero);
+        Cifras19(seams->random, palabras);
+        lectura.MnuOpcPas->Press();
+        mira(lectura, lectura.Text2, kv::ConvierteEnLetras(palabras));
+        kv::testing::PressKey(lectura.Text2, Qt::Key_Return);
+        QCOMPARE(lectura.Text4->Text(), QStringLiteral("Valor correcto "));
+
+        // The terms of nine digits, one in each row.
+        auto& descomposicion = App().Get<kalvori1::Form3>();
+        descomposicion.Show();
+        seams->random.Push(kv::testing::RndParaCifras(999999999, 9));
+        descomposicion.MnuOpcCifLis[8]->Press();
+        for (int i = 0; i < 9; ++i)
+            mira(descomposicion, descomposicion.Text3[i], u'9' + QString(i, u'0'));
+        kv::testing::MouseClick(descomposicion.Command1);
+        QCOMPARE(descomposicion.Text4->Text(), QStringLiteral("Respuesta correcta"));
+
+        // Roman numerals up to 3999 both ways: the widest and the longest
+        // numeral, and the decimal with and without its group mark.
+        auto& romanos = App().Get<kalvori1::Form4>();
+        romanos.Show();
+        const QFontMetrics fm(romanos.Text2->focusWidget()->font());
+        QString romano;
+        for (int v = 1; v < 4000; ++v)
+            if (fm.horizontalAdvance(kalvori1::ConvierteARomano(v)) > fm.horizontalAdvance(romano))
+                romano = kalvori1::ConvierteARomano(v);
+        seams->random.Push(RndPara(3888, 4000, 1));
+        romanos.MnuOpcValLis[3]->Press();
+        for (QString numero : {"3.888", "3888"})
+            mira(romanos, romanos.Text3, numero);
+        romanos.MnuOpcPas->Press();
+        for (const QString& numeral : {romano, QStringLiteral("MMMDCCCLXXXVIII")})
+            mira(romanos, romanos.Text2, numeral);
+
+        // Rounding 999.994 to the tens of thousands.
+        auto& aproximaciones = App().Get<kalvori1::Form5>();
+        aproximaciones.Show();
+        seams->random.Push(RndPara(999994, 1000000, 1));
+        aproximaciones.MnuOpcAprLis[3]->Press();
+        for (QString numero : {"1.000.000", "1000000"})
+            mira(aproximaciones, aproximaciones.Text3, numero);
+
+        // Comparisons: each box left empty, the right answer and the three
+        // characters each box takes.
+        auto& comparaciones = App().Get<kalvori1::Form6>();
+        comparaciones.Show();
+        for (int vacia : {1, 3, 5}) {
+            seams->random.Push({RndPara(vacia, 5, 1), RndPara(2, 3, 0), RndPara(30, 30, 1), RndPara(30, 30, 1)});
+            kv::testing::MouseClick(comparaciones.Command2[0]);
+            kv::TextBox* caja = comparaciones.CajaVacia();
+            const QStringList textos = vacia == 3 ? QStringList{"=", "<<<", "===", ">>>"}
+                                                  : QStringList{"30", "999", "888", "000"};
+            for (const QString& texto : textos)
+                mira(comparaciones, caja, texto);
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The counters at three digits: each window's counts brought to 249,
+    // and one wrong answer given as the pupil gives it shows 250 of each
+    // (the target game: a hit and a miss).
+    void contadoresDeTresCifras()
+    {
+        Cortes cortes;
+        const QString tres = QStringLiteral("250");
+        auto fallo = [&](kv::Form& f, kv::TextBox* contadores, kv::ContadorEjercicios& contador,
+                         const std::function<void()>& responde) {
+            contador.Fija(249, 249);
+            responde();
+            QCOMPARE(contador.NumEjercicios(), 250);
+            QCOMPARE(contador.NumErrores(), 250);
+            QVERIFY(contadores->Text().count(tres) == 2);
+            cortes.Mira(f, contadores->Text());
+        };
+
+        auto& lectura = App().Get<kalvori1::Form2>();
+        lectura.Show();
+        fallo(lectura, lectura.Text5, lectura.Contador, [&] { Teclea(lectura.Text3, QStringLiteral("1\r")); });
+        auto& descomposicion = App().Get<kalvori1::Form3>();
+        descomposicion.Show();
+        fallo(descomposicion, descomposicion.Text5, descomposicion.Contador,
+              [&] { kv::testing::MouseClick(descomposicion.Command1); });
+        auto& romanos = App().Get<kalvori1::Form4>();
+        romanos.Show();
+        fallo(romanos, romanos.Text5, romanos.Contador, [&] { Teclea(romanos.Text3, QStringLiteral("0\r")); });
+        auto& aproximaciones = App().Get<kalvori1::Form5>();
+        aproximaciones.Show();
+        fallo(aproximaciones, aproximaciones.Text5, aproximaciones.Contador,
+              [&] { Teclea(aproximaciones.Text3, QStringLiteral("1\r")); });
+        auto& comparaciones = App().Get<kalvori1::Form6>();
+        comparaciones.Show();
+        fallo(comparaciones, comparaciones.Text5, comparaciones.Contador,
+              [&] { kv::testing::MouseClick(comparaciones.Command1); });
+        auto& ordenar = App().Get<kalvori1::Form8>();
+        ordenar.Show();
+        fallo(ordenar, ordenar.Text2, ordenar.Contador, [&] {
+            for (int v : {8888, 9999, 4444, 7777, 1000})
+                seams->random.Push(RndPara(v, 10000, 0));
+            ordenar.MnuOpcCifLis[3]->Press();
+            kv::testing::MouseClick(ordenar.Command3);
+        });
+
+        auto& tiro = App().Get<kalvori1::Form7>();
+        tiro.Show();
+        tiro.Aciertos = 249;
+        tiro.Fallos = 249;
+        for (bool acierto : {true, false}) {
+            int diana = tiro.DianaCorrecta;
+            if (!acierto)
+                while (tiro.tbDiana[diana]->Text() == tiro.tbDiana[tiro.DianaCorrecta]->Text())
+                    diana = (diana + 1) % 4;
+            tiro.tbDiana[diana]->SetFocus();
+            kv::testing::PressKey(tiro.tbDiana[diana], Qt::Key_Return);
+        }
+        QCOMPARE(tiro.Text4->Text(), kv::ContadorFallos(250, 250));
+        cortes.Mira(tiro, tiro.Text4->Text());
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 };
 

@@ -1,7 +1,9 @@
 // Every number, word and caption of every activity window shows whole, at
 // the options' largest choices: the widest cases are drawn with scripted
-// numbers, the solution is shown where there is one, and every visible
-// control is measured in its own font against the room it has.
+// numbers, the solution is shown where there is one, the largest right
+// answers and the largest values the boxes take are typed, the counters
+// reach three digits, and every visible control is measured in its own font
+// against the room it has.
 
 #include "common/controls.h"
 #include "common/core/numbers.h"
@@ -24,6 +26,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 using kalvori2::App;
 using kv::testing::RndPara;
@@ -58,6 +62,50 @@ private:
         caja->SetText(QString());
         kv::testing::TypeText(caja, texto);
         kv::testing::PressKey(caja, Qt::Key_Tab);
+    }
+
+    // Types `texto` into `caja` as the pupil does, the box emptied first and
+    // keeping the focus.
+    static void Escribe(kv::TextBox* caja, const QString& texto)
+    {
+        caja->SetFocus();
+        caja->SetText(QString());
+        kv::testing::TypeText(caja, texto);
+    }
+
+    // The widest result typed as the pupil types it, from the units
+    // leftwards (the caret steps back after each digit and group mark),
+    // with and without group marks, after the operands typed on F2 and F3;
+    // then the largest value F2 takes with F3 at 0.
+    void CuentaTecleada(kv::sumas::VentanaCuentaEntera& f, const QString& uno, const QString& dos,
+                        const QString& solucion)
+    {
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        for (auto [tecla, valor] : {std::pair{Qt::Key_F2, uno}, std::pair{Qt::Key_F3, dos}}) {
+            seams->dialogs.inputAnswers = {valor};
+            seams->dialogs.msgAnswers = {kv::mb::Yes};
+            kv::testing::PressKey(f.Text3, tecla);
+        }
+        for (const QString& respuesta : {solucion, QString(solucion).remove(u'.')}) {
+            QString alReves;
+            for (QChar c : respuesta)
+                alReves.prepend(c);
+            Escribe(f.Text3, alReves);
+            QCOMPARE(f.Text3->Text(), respuesta);
+            Mide(f, QStringLiteral("tecleado %1").arg(respuesta));
+        }
+        kv::testing::PressKey(f.Text3, Qt::Key_Return);
+        QCOMPARE(f.Contador.NumErrores(), 0);
+        QCOMPARE(f.Contador.NumEjercicios(), 1);
+        for (auto [tecla, valor] : {std::pair{Qt::Key_F3, QStringLiteral("0")},
+                                    std::pair{Qt::Key_F2, QStringLiteral("2147483647")}}) {
+            seams->dialogs.inputAnswers = {valor};
+            seams->dialogs.msgAnswers = {kv::mb::Yes};
+            kv::testing::PressKey(f.Text3, tecla);
+        }
+        QCOMPARE(f.Text2[0]->Text(), QStringLiteral("2.147.483.647"));
+        Mide(f, QStringLiteral("F2 2147483647, F3 0"));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
     // A sum or a subtraction at its widest: the top value of seven digits
@@ -400,6 +448,183 @@ private slots:
         }
         QVERIFY(f.PBTeclado->Visible());
         QCOMPARE(seams->dialogs.messages.size(), 5);
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+    void sumasTecleadas()
+    {
+        CuentaTecleada(App().Get<kalvori2::Form2>(), QStringLiteral("1073741823"), QStringLiteral("1073741824"),
+                       QStringLiteral("2.147.483.647"));
+    }
+
+    void restasTecleadas()
+    {
+        CuentaTecleada(App().Get<kalvori2::Form3>(), QStringLiteral("0"), QStringLiteral("2147483647"),
+                       QStringLiteral("-2.147.483.647"));
+    }
+
+    // The largest right answers typed as the pupil types them, measured
+    // before they are checked: each term of the series from the largest
+    // start value; the missing operand of 100, and the three digits each gap
+    // takes; the value of four tens; every answer of a race's series of
+    // step 9, up and down; the solution of every problem of the bank with
+    // its data at their largest; the sum of six addends of five digits.
+    void respuestasTecleadas()
+    {
+        auto& series = App().Get<kalvori2::Form4>();
+        QVERIFY(kv::testing::ShowAndActivate(series, kv::Modal));
+        seams->random.Push(RndPara(0, 1, 0));
+        series.MnuOpcIncrLis[0]->Press();
+        Teclea(series.Text2, QStringLiteral("32752"));
+        while (!series.Terminada()) {
+            const QString siguiente = QString::number(series.Siguiente());
+            Escribe(series.Text5, siguiente);
+            Mide(series, QStringLiteral("tecleado %1").arg(siguiente));
+            kv::testing::PressKey(series.Text5, Qt::Key_Return);
+        }
+        QCOMPARE(series.ValorActual, 32766);
+        QCOMPARE(series.Contador.NumErrores(), 0);
+        series.Unload();
+
+        auto& hueco = App().Get<kalvori2::Form8>();
+        for (int falta : {1, 2}) {
+            for (double r : {RndPara(2, 2, 1), RndPara(100, 100, 1), RndPara(1, 100, 1), RndPara(falta, 2, 1)})
+                seams->random.Push(r);
+            if (falta == 1)
+                QVERIFY(kv::testing::ShowAndActivate(hueco, kv::Modal));
+            else
+                kv::testing::MouseClick(hueco.Command2[0]);
+            kv::TextBox* caja = hueco.TBDatos[falta == 1 ? 0 : 2];
+            for (const QString& texto : {QStringLiteral("999"), QStringLiteral("888"), QStringLiteral("000"),
+                                         QString::number(hueco.Falta())}) {
+                Escribe(caja, texto);
+                QCOMPARE(caja->Text(), texto);
+                Mide(hueco, QStringLiteral("hueco %1, tecleado %2").arg(falta).arg(texto));
+            }
+            kv::testing::PressKey(caja, Qt::Key_Return);
+            QCOMPARE(hueco.Text1->Text(), QStringLiteral("Resultado correcto"));
+        }
+        hueco.Unload();
+
+        auto& parentesis = App().Get<kalvori2::Form9>();
+        QVERIFY(kv::testing::ShowAndActivate(parentesis, kv::Modal));
+        for (int v : {10, 10, 10, 10})
+            seams->random.Push(RndPara(v, 10, 1));
+        seams->random.Push(RndPara(1, 8, 1));
+        parentesis.MnuOpcNumLis[1]->Press();
+        Escribe(parentesis.TBResult, QStringLiteral("40"));
+        Mide(parentesis, QStringLiteral("tecleado 40"));
+        kv::testing::PressKey(parentesis.TBResult, Qt::Key_Return);
+        QCOMPARE(parentesis.Text1->Text(), QStringLiteral("Respuesta correcta"));
+        parentesis.Unload();
+
+        auto& coloca = App().Get<kalvori2::FormColoSuma>();
+        QVERIFY(kv::testing::ShowAndActivate(coloca, kv::Modal));
+        coloca.MnuOpcCifLis[3]->Press();
+        for (int i = 0; i < 6; ++i)
+            seams->random.Push({RndPara(5, 5, 1), RndPara(100000, 100000, 1)});
+        seams->random.Push(RndPara(10000, 10000, 1));
+        coloca.MnuOpcSumLis[4]->Press();
+        const QString total = QString::number(qint64(coloca.Total));
+        coloca.TbResultado->SetFocus();
+        coloca.TbResultado->SetSelStart(int(coloca.TbResultado->Text().size() - total.size()));
+        kv::testing::TypeText(coloca.TbResultado, total);
+        QVERIFY2(coloca.TbResultado->Text().endsWith(total), qPrintable(coloca.TbResultado->Text()));
+        Mide(coloca, QStringLiteral("tecleado %1").arg(total));
+        coloca.Unload();
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The race's answer box as the pupil types into it: every answer of a
+    // series of step 9, ascending to 135 and descending from it.
+    void carreraTecleada()
+    {
+        seams.reset();
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), Recursos());
+        int tipo = 0;
+        seams->onModal["Dialog"] = [&](kv::Form& d) {
+            auto& dialogo = static_cast<kalvori2::Dialog&>(d);
+            dialogo.List1->SetListIndex(0);
+            dialogo.List2->SetListIndex(0);
+            dialogo.List3->SetListIndex(tipo);
+            dialogo.OKButton->Press();
+        };
+        seams->random.Push(RndPara(9, 8, 2));
+        auto& f = App().Get<kalvori2::Form6>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        for (tipo = 0; tipo <= 1; ++tipo) {
+            if (tipo == 1) {
+                seams->random.Push(RndPara(9, 8, 2));
+                f.Command1[0]->Press();
+            }
+            QCOMPARE(f.Tipo, tipo);
+            for (int i = 0; i < 15; ++i) {
+                const QString respuesta = QString::number(f.Resultado);
+                f.Text2[4]->SetFocus();
+                kv::testing::TypeText(f.Text2[4], respuesta);
+                QCOMPARE(f.Text2[4]->Text(), respuesta);
+                Mide(f, QStringLiteral("carrera %1, %2 %3 %4 = %5")
+                            .arg(tipo)
+                            .arg(f.Text2[0]->Text(), f.Text2[1]->Text(), f.Text2[2]->Text(), respuesta));
+                kv::testing::PressKey(f.Text2[4], Qt::Key_Return);
+            }
+        }
+        QCOMPARE(seams->dialogs.messages.size(), 2);
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The solution of every problem of the bank, its data at their largest,
+    // typed into the answer box.
+    void problemasTecleados()
+    {
+        seams.reset();
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), Recursos());
+        auto& f = App().Get<kalvori2::Form7>();
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        const QStringList lineas = f.LineasProblema();
+        for (int k = 0; k < lineas.size(); ++k) {
+            seams->random.Push(RndPara(k, int(lineas.size()), 0));
+            for (int d = 0; d < lineas[k].count(u'['); ++d)
+                seams->random.Push(0.99999);
+            f.Command2[0]->Press();
+            const QString solucion = QString::number(f.ResultadoProblema);
+            Escribe(f.TBRespuesta, solucion);
+            Mide(f, QStringLiteral("problema %1, tecleado %2").arg(k).arg(solucion));
+            kv::testing::PressKey(f.TBRespuesta, Qt::Key_Return);
+            QCOMPARE(f.TBCorrecto->Text(), QStringLiteral("Respuesta correcta"));
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The counters at three digits: each window's counts brought to 249,
+    // and one wrong answer given as the pupil gives it shows 250 of each.
+    void contadoresDeTresCifras()
+    {
+        seams.reset();
+        seams = std::make_unique<kv::testing::ProgramSeams>(App(), Recursos());
+        auto fallo = [&](kv::Form& f, kv::ContadorEjercicios& contador, const std::function<void()>& responde) {
+            QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+            contador.Fija(249, 249);
+            responde();
+            QCOMPARE(contador.NumEjercicios(), 250);
+            QCOMPARE(contador.NumErrores(), 250);
+            Mide(f, QStringLiteral("250 ejercicios y 250 errores"));
+            f.Unload();
+        };
+        auto& sumas = App().Get<kalvori2::Form2>();
+        fallo(sumas, sumas.Contador, [&] { Escribe(sumas.Text3, QStringLiteral("1\r")); });
+        auto& restas = App().Get<kalvori2::Form3>();
+        fallo(restas, restas.Contador, [&] { Escribe(restas.Text3, QStringLiteral("-1\r")); });
+        auto& series = App().Get<kalvori2::Form4>();
+        fallo(series, series.Contador, [&] { Escribe(series.Text5, QStringLiteral("-1\r")); });
+        auto& masOMenos = App().Get<kalvori2::Form5>();
+        fallo(masOMenos, masOMenos.Contador,
+              [&] { kv::testing::MouseClick(masOMenos.Command1[masOMenos.TipoProblema == 0 ? 1 : 0]); });
+        auto& problemas = App().Get<kalvori2::Form7>();
+        fallo(problemas, problemas.Contador, [&] { Escribe(problemas.TBRespuesta, QStringLiteral("-1\r")); });
+        auto& hueco = App().Get<kalvori2::Form8>();
+        fallo(hueco, hueco.Contador, [&] { Escribe(hueco.TBDatos[hueco.Hueco == 1 ? 0 : 2], QStringLiteral("999\r")); });
+        auto& parentesis = App().Get<kalvori2::Form9>();
+        fallo(parentesis, parentesis.Contador, [&] { Escribe(parentesis.TBResult, QStringLiteral("999\r")); });
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 };
