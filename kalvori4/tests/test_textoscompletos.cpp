@@ -182,13 +182,22 @@ private slots:
             for (int i : {4, 5})
                 cortes.Mide(f.Text1[i], respuesta);
         // The widest right answer typed key by key, and the widest equal
-        // fraction with a sign, each looked at before "&Hecho".
+        // fraction with a sign, each looked at before "&Hecho" and read in
+        // words (F2: the fraction typed, F3: the whole operation).
+        auto leido = [&](const QString& cuando) {
+            for (Qt::Key tecla : {Qt::Key_F2, Qt::Key_F3}) {
+                kv::testing::PressKey(f.Text1[5], tecla);
+                cortes.Mira(f, cuando + QStringLiteral(", read"));
+            }
+        };
         Continua(f, {ancho[0], ancho[1], ancho[2], ancho[3]});
         TecleaSolucion(cortes, f, {f.Text1[4], f.Text1[5]}, QStringLiteral("widest answer typed"));
         QCOMPARE(f.Text1[4]->Text() + u'/' + f.Text1[5]->Text(), solucion);
+        leido(QStringLiteral("widest answer typed"));
         Teclea(f.Text1[4], QStringLiteral("-99999"));
         Teclea(f.Text1[5], QStringLiteral("-99999"));
         cortes.Mira(f, QStringLiteral("-99999 typed"));
+        leido(QStringLiteral("-99999 typed"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
