@@ -39,7 +39,8 @@ void Form6::Design()
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("&Salir (Alt F4)"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
 
-    SetClientSize(7815, 7890);
+    // Tall enough for the product line's third line (below).
+    SetClientSize(7815, 8105);
     // The window's font, which the controls without one of their own take.
     const QFont courier = kv::DesignFont(QStringLiteral("Courier New"), 12);
     SetFont(courier);
@@ -70,11 +71,12 @@ void Form6::Design()
     LbFactores->SetCaption(QStringLiteral("Factores primos"));
     LbFactores->TabIndex = 3;
 
-    // The product line holds the longest product of the numbers up to 1000,
-    // nine factors («2 * 2 * 2 * 2 * 2 * 2 * 2 * 2 * 2» for 512): it grows
+    // The product line holds the longest product of the numbers the number
+    // box takes, fourteen factors (16384 = 2^14, 24576 = 3 · 2^13): it grows
     // rightwards as far as the counters beside it let it, and downwards, so
-    // that a product of more than five factors goes on on a second line.
-    TbFactores = New<kv::TextBox>(QStringLiteral("TbFactores"), 933, 7100, 2925, 700, true);
+    // that a product goes on on a second line after five factors and on a
+    // third after ten; the window grows below it.
+    TbFactores = New<kv::TextBox>(QStringLiteral("TbFactores"), 933, 7100, 2925, 915, true);
     TbFactores->SetLocked(true);
     TbFactores->SetFont(courier);
     TbFactores->TabIndex = 4;

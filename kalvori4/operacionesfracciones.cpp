@@ -101,7 +101,10 @@ void VentanaOperacion::Design()
                               {2, {3225, 3300, 1500, 500, 12}}});
     Command2.Click = [this](int Index) { Command2_Click(Index); };
 
-    TBMensajes = NewIn<kv::TextBox>(nullptr, QStringLiteral("TBMensajes"), 0, 3900, 4800, 495, true);
+    // Three lines: the operation read with a typed result of five figures
+    // and a sign over five figures and a sign takes them in the
+    // difference's words.
+    TBMensajes = NewIn<kv::TextBox>(nullptr, QStringLiteral("TBMensajes"), 0, 3900, 4800, 570, true);
     TBMensajes->SetLocked(true);
     TBMensajes->SetBackColor(kv::colors::Highlight);
     TBMensajes->SetForeColor(kv::colors::HighlightText);

@@ -1,8 +1,10 @@
 // Every number, word and caption that an activity window of the program
 // shows, shows whole: each window is worked at the options that give its
 // widest texts, with the widest exercises drawn and with seeded draws, the
-// values typed on F2 and F3 at the largest the input boxes take, and after
-// "&Ver solución"; the check looks at every visible control.
+// values typed on F2 and F3 at the largest the input boxes take, after
+// "&Ver solución", with the right answer typed key by key, with the largest
+// value a box takes and with the counters at three digits; the check looks
+// at every visible control.
 
 #include "common/controls.h"
 #include "common/testing/programtest.h"
@@ -25,6 +27,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <vector>
+
 using namespace kalvori4;
 using kv::testing::RndPara;
 using kv::testing::Siembra;
@@ -35,6 +39,37 @@ Q_DECLARE_METATYPE(kalvori4::Operacion)
 namespace {
 
 using Cortes = kv::testing::TextosCortados;
+
+void Clic(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// What a one-line box holds replaced by `texto`, typed as the pupil types
+// it: the old text selected from its end with Shift+Home, then the keys.
+void Teclea(kv::TextBox* caja, const QString& texto)
+{
+    kv::testing::PressKey(caja, Qt::Key_End);
+    kv::testing::PressKey(caja, Qt::Key_Home, Qt::ShiftModifier);
+    kv::testing::TypeText(caja, texto);
+}
+
+// The right answer typed: "&Ver solución" shows it, "&Borrar" empties the
+// answer boxes and the pupil types each box's text again; the window is
+// looked at with the answer typed, before "&Hecho".
+template <class F>
+void TecleaSolucion(Cortes& cortes, F& f, std::initializer_list<kv::TextBox*> cajas, const QString& cuando)
+{
+    Clic(f.Command2[2]);
+    QStringList textos;
+    for (kv::TextBox* c : cajas)
+        textos << c->Text();
+    Clic(f.Command2[1]);
+    int i = 0;
+    for (kv::TextBox* c : cajas)
+        Teclea(c, textos[i++]);
+    cortes.Mira(f, cuando);
+}
 
 } // namespace
 
@@ -53,6 +88,21 @@ private:
         case Operacion::Cociente: break;
         }
         return App().Get<Form5>();
+    }
+
+    // The factorisation window as it stands. The ladder box shows eleven
+    // rows and scrolls, as the caret goes down, to the rest of its fifteen
+    // (the empty template, the ladders of more than ten factors): every row
+    // is measured across on its own.
+    static void MiraEscalera(Cortes& cortes, Form6& f, const QString& cuando)
+    {
+        constexpr int filasALaVista = 11;
+        const QStringList filas = f.TbDesco->Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (const QString& linea : kv::testing::TextsCut(f))
+            if (!(linea.startsWith(QStringLiteral("kalvori4::Form6.TbDesco ")) && filas.size() > filasALaVista))
+                cortes.Anota(linea, cuando);
+        for (const QString& fila : filas)
+            cortes.Mide(f.TbDesco, fila);
     }
 
     // The next exercise drawn from these four numbers (2 to 100 at "Hasta
@@ -131,6 +181,23 @@ private slots:
         for (QString respuesta : {"-99999", "99999", "19900", "-9601"})
             for (int i : {4, 5})
                 cortes.Mide(f.Text1[i], respuesta);
+        // The widest right answer typed key by key, and the widest equal
+        // fraction with a sign, each looked at before "&Hecho" and read in
+        // words (F2: the fraction typed, F3: the whole operation).
+        auto leido = [&](const QString& cuando) {
+            for (Qt::Key tecla : {Qt::Key_F2, Qt::Key_F3}) {
+                kv::testing::PressKey(f.Text1[5], tecla);
+                cortes.Mira(f, cuando + QStringLiteral(", read"));
+            }
+        };
+        Continua(f, {ancho[0], ancho[1], ancho[2], ancho[3]});
+        TecleaSolucion(cortes, f, {f.Text1[4], f.Text1[5]}, QStringLiteral("widest answer typed"));
+        QCOMPARE(f.Text1[4]->Text() + u'/' + f.Text1[5]->Text(), solucion);
+        leido(QStringLiteral("widest answer typed"));
+        Teclea(f.Text1[4], QStringLiteral("-99999"));
+        Teclea(f.Text1[5], QStringLiteral("-99999"));
+        cortes.Mira(f, QStringLiteral("-99999 typed"));
+        leido(QStringLiteral("-99999 typed"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
     }
 
@@ -262,6 +329,195 @@ private slots:
             resuelve();
         }
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+    }
+
+    // Every value the number box takes, typed there as the pupil types it:
+    // the products of the most prime factors (fourteen for 16384 and 24576),
+    // the largest numbers with their largest primes (up to 32749, whose
+    // ladder row has five figures either side of the bar), the widest
+    // negative number, each solved with "&Ver solución"; the product line
+    // of every value measured in its box; and the ladder of 16384 typed row
+    // by row over the template and checked with "&Hecho".
+    void descomposicionHasta32767()
+    {
+        auto& f = App().Get<Form6>();
+        f.Show();
+        Cortes cortes;
+        auto mira = [&](const QString& cuando) { MiraEscalera(cortes, f, cuando); };
+        for (int v = 2; v <= 32767; ++v) {
+            const std::vector<int> primos = FactoresPrimos(v);
+            cortes.Mide(f.TbFactores, LineaFactores({primos.begin(), primos.end()}));
+        }
+        for (QString valor : {"16384", "24576", "2048", "3072", "4096", "6144", "8192", "32767", "32749", "31622",
+                              "-32768"}) {
+            Teclea(f.TbValor, valor);
+            QCOMPARE(f.TbValor->Text(), valor);
+            mira(valor + QStringLiteral(" typed"));
+            Clic(f.Command2[2]);
+            mira(valor + QStringLiteral(" solved"));
+        }
+
+        // 16384 = 2^14 typed on the ladder: the number left of each bar,
+        // the prime right of it, and the last row's 1.
+        Teclea(f.TbValor, QStringLiteral("16384"));
+        Clic(f.Command2[1]);
+        for (int r = 16384; r >= 1; r /= 2) {
+            kv::testing::TypeText(f.TbDesco, QStringLiteral("%1").arg(r, 5));
+            if (r == 1)
+                break;
+            kv::testing::PressKey(f.TbDesco, Qt::Key_Right);
+            kv::testing::TypeText(f.TbDesco, QStringLiteral("2"));
+            kv::testing::PressKey(f.TbDesco, Qt::Key_Down);
+            kv::testing::PressKey(f.TbDesco, Qt::Key_Home);
+        }
+        mira(QStringLiteral("16384 typed on the ladder"));
+        Clic(f.Command1);
+        QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado correcto"));
+        QCOMPARE(f.TbFactores->Text(), QStringList(14, QStringLiteral("2")).join(QStringLiteral(" * ")));
+        mira(QStringLiteral("16384 typed and checked"));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The right answer typed key by key into every answer box of the windows
+    // that take typed answers, over seeded draws, each looked at before
+    // "&Hecho": the fraction of a quantity, the parts of the rectangle (and
+    // the largest number of parts the box takes), the fractions of the
+    // tokens, the common denominator with its work and the term of a series
+    // at each level.
+    void respuestasTecleadas()
+    {
+        Cortes cortes;
+        Siembra(seams->random, 61, 4000);
+
+        auto& cantidad = App().Get<Form8>();
+        cantidad.Show();
+        cantidad.MnuOpcDenLis[1]->Press();
+        for (int i = 0; i < 50; ++i) {
+            Clic(cantidad.Command2[0]);
+            TecleaSolucion(cortes, cantidad, {cantidad.Text6}, QStringLiteral("answer typed"));
+        }
+        seams->dialogs.inputAnswers = {QStringLiteral("32767"), QStringLiteral("2")};
+        seams->dialogs.msgAnswers = {kv::mb::Yes};
+        cantidad.MnuOpcFrac->Press();
+        seams->dialogs.inputAnswers = {QStringLiteral("32767")};
+        seams->dialogs.msgAnswers = {kv::mb::Yes};
+        cantidad.MnuOpcCan->Press();
+        TecleaSolucion(cortes, cantidad, {cantidad.Text6}, QStringLiteral("32767 halves of 32767 typed"));
+
+        auto& graficas = App().Get<Form7>();
+        graficas.Show();
+        for (int i = 0; i < 30; ++i) {
+            Clic(graficas.Command2[0]);
+            Teclea(graficas.Text4[0], QString::number(graficas.Denominador));
+            for (int k = 0; k < graficas.Numerador; ++k)
+                Clic(graficas.CbParte[k]);
+            QCOMPARE(graficas.Text4[1]->Text(), QString::number(graficas.Numerador));
+            cortes.Mira(graficas, QStringLiteral("answer typed"));
+        }
+        Teclea(graficas.Text4[0], QStringLiteral("10"));
+        QCOMPARE(graficas.Text4[0]->Text(), QStringLiteral("10"));
+        cortes.Mira(graficas, QStringLiteral("10 parts typed"));
+
+        auto& expresa = App().Get<FRExpresa>();
+        expresa.Show();
+        for (int i = 0; i < 50; ++i) {
+            Clic(expresa.Command2[0]);
+            TecleaSolucion(cortes, expresa,
+                           {expresa.TBFrac[0], expresa.TBFrac[1], expresa.TBFrac[2], expresa.TBFrac[3],
+                            expresa.TBFrac[4], expresa.TBFrac[5]},
+                           QStringLiteral("answer typed"));
+        }
+
+        auto& comun = App().Get<FrmComun>();
+        comun.Show();
+        for (int i = 0; i < 50; ++i) {
+            Clic(comun.Command2[0]);
+            TecleaSolucion(cortes, comun,
+                           {comun.TBMedi[0], comun.TBMedi[1], comun.TBMedi[2], comun.TBMedi[3], comun.TBFin[0],
+                            comun.TBFin[1], comun.TBFin[2], comun.TBFin[3]},
+                           QStringLiteral("answer typed"));
+        }
+
+        auto& serie = App().Get<Form9>();
+        serie.Show();
+        for (int nivel = 0; nivel < 8; ++nivel) {
+            serie.MnuOpcDifLis[nivel]->Press();
+            for (int i = 0; i < 20; ++i) {
+                Clic(serie.Command2[0]);
+                TecleaSolucion(cortes, serie, {serie.Text1[serie.PosicionHueco], serie.Text2[serie.PosicionHueco]},
+                               QStringLiteral("answer typed"));
+            }
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The counters at three digits in every window that keeps them: each
+    // brought to 998 exercises and 998 errors, then one wrong "&Hecho" (and,
+    // where a wrong answer counts only the error, a right one) shows 999
+    // of each.
+    void contadoresDeTresCifras()
+    {
+        Cortes cortes;
+        const QString cuando = QStringLiteral("999 exercises and errors");
+        auto tresNueves = [](const QString& contador) { return contador.count(QStringLiteral("999")) == 2; };
+
+        for (Operacion op : {Operacion::Suma, Operacion::Diferencia, Operacion::Producto, Operacion::Cociente}) {
+            VentanaOperacion& f = Operacion_(op);
+            f.Show();
+            f.Contador.Fija(998, 998);
+            Clic(f.Command1);
+            QVERIFY2(tresNueves(f.TBResultados->Text()), qPrintable(f.TBResultados->Text()));
+            cortes.Mira(f, cuando);
+        }
+
+        auto& descomposicion = App().Get<Form6>();
+        descomposicion.Show();
+        Teclea(descomposicion.TbValor, QStringLiteral("96"));
+        descomposicion.Contador.Fija(998, 998);
+        Clic(descomposicion.Command1);
+        QVERIFY2(tresNueves(descomposicion.TBResultados->Text()), qPrintable(descomposicion.TBResultados->Text()));
+        MiraEscalera(cortes, descomposicion, cuando);
+
+        auto& cantidad = App().Get<Form8>();
+        cantidad.Show();
+        cantidad.Contador.Fija(998, 998);
+        Clic(cantidad.Command1);
+        QVERIFY2(tresNueves(cantidad.TBResultados->Text()), qPrintable(cantidad.TBResultados->Text()));
+        cortes.Mira(cantidad, cuando);
+
+        auto& graficas = App().Get<Form7>();
+        graficas.Show();
+        graficas.Contador.Fija(998, 998);
+        Clic(graficas.Command1);
+        QVERIFY2(tresNueves(graficas.TBResultados->Text()), qPrintable(graficas.TBResultados->Text()));
+        cortes.Mira(graficas, cuando);
+
+        auto& expresa = App().Get<FRExpresa>();
+        expresa.Show();
+        expresa.NumEjercicios = expresa.NumErrores = 998;
+        Clic(expresa.Command1);
+        QVERIFY2(tresNueves(expresa.Label2->Caption()), qPrintable(expresa.Label2->Caption()));
+        cortes.Mira(expresa, cuando);
+
+        auto& comun = App().Get<FrmComun>();
+        comun.Show();
+        comun.NumEjercicios = comun.NumErrores = 998;
+        Clic(comun.Command1);
+        QVERIFY2(tresNueves(comun.TBResultados->Text()), qPrintable(comun.TBResultados->Text()));
+        cortes.Mira(comun, cuando);
+
+        // A wrong answer counts the error, a right one the exercise.
+        auto& serie = App().Get<Form9>();
+        serie.Show();
+        serie.NumEjercicios = serie.NumErrores = 998;
+        Clic(serie.Command1);
+        const int hueco = serie.PosicionHueco;
+        Teclea(serie.Text1[hueco], QString::number(serie.Numeradores[std::size_t(hueco)]));
+        Teclea(serie.Text2[hueco], QString::number(serie.Denominadores[std::size_t(hueco)]));
+        Clic(serie.Command1);
+        QVERIFY2(tresNueves(serie.TBResultados->Text()), qPrintable(serie.TBResultados->Text()));
+        cortes.Mira(serie, cuando);
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
     // The windows without range options, over seeded draws, each exercise

@@ -1,8 +1,10 @@
 // Every text of every activity window shows whole at every option: each
 // answer's verdict, every name of a polygon on its button, the word
-// problems of the bank with their largest data and their solutions,
+// problems of the bank with their largest data and their solutions, the
+// answers and measures typed key by key and the counters at three digits,
 // measured in each control's own font against the room it has.
 
+#include "common/core/contadores.h"
 #include "common/testing/programtest.h"
 #include "common/testing/rnd.h"
 #include "kalvori7/angulos.h"
@@ -36,6 +38,33 @@ void CadaRespuesta(Cortes& cortes, kv::Form& f, kv::ControlArray<kv::CommandButt
         Clic(botones[i]);
         cortes.Mira(f, QStringLiteral("answer %1").arg(i));
     }
+}
+
+// What a one-line box holds replaced by `texto`, typed as the pupil types
+// it: the old text selected from its end with Shift+Home, then the keys.
+void Teclea(kv::TextBox* caja, const QString& texto)
+{
+    kv::testing::PressKey(caja, Qt::Key_End);
+    kv::testing::PressKey(caja, Qt::Key_Home, Qt::ShiftModifier);
+    kv::testing::TypeText(caja, texto);
+}
+
+// The counters at 998 exercises and 998 errors and one wrong answer: a new
+// figure, the counts set, then the answer buttons in turn until one counts
+// an exercise and an error; the window is looked at with 999 of each.
+template <class F>
+bool TresNueves(Cortes& cortes, F& f, kv::ControlArray<kv::CommandButton>& botones, kv::TextBox* contador)
+{
+    for (int i : botones.Indexes()) {
+        Clic(f.Command2);
+        f.Contador.Fija(998, 998);
+        Clic(botones[i]);
+        if (contador->Text().count(QStringLiteral("999")) == 2) {
+            cortes.Mira(f, QStringLiteral("999 exercises and errors"));
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -154,6 +183,114 @@ private slots:
             Clic(f.Command2[2]);
             cortes.Mira(f, QStringLiteral("problem %1, solution").arg(k));
         }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The measures typed in the degrees box as the pupil types them, Enter
+    // after each: the largest it takes, the widest with its half degree, and
+    // one out of range.
+    void gradosTecleados()
+    {
+        auto& f = App().Get<kalvori7::Form2>();
+        f.Show();
+        Cortes cortes;
+        for (bool mostrar : {true, false}) {
+            if (!mostrar)
+                f.MnuOpcMos->Press();
+            for (const QString& grados :
+                 {QStringLiteral("180"), QStringLiteral("179.5"), QStringLiteral("888")}) {
+                Teclea(f.Text2, grados);
+                cortes.Mira(f, QStringLiteral("%1 typed").arg(grados));
+                kv::testing::PressKey(f.Text2, Qt::Key_Return);
+                cortes.Mira(f, QStringLiteral("%1 entered").arg(grados));
+            }
+        }
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The counters at three digits in every window that keeps them: each
+    // brought to 998 exercises and 998 errors, and one wrong answer shows
+    // 999 of each.
+    void contadoresDeTresCifras()
+    {
+        Escribe(BancoDelCurso());
+        Cortes cortes;
+        Siembra(seams->random, 61);
+        auto& angulos = App().Get<kalvori7::Form2>();
+        angulos.Show();
+        QVERIFY(TresNueves(cortes, angulos, angulos.Command1, angulos.tbEjercicios));
+        auto& triangulos = App().Get<kalvori7::Form3>();
+        triangulos.Show();
+        QVERIFY(TresNueves(cortes, triangulos, triangulos.Command1, triangulos.tbEjercicios));
+        auto& cuadrilateros = App().Get<kalvori7::Form5>();
+        cuadrilateros.Show();
+        QVERIFY(TresNueves(cortes, cuadrilateros, cuadrilateros.Command1, cuadrilateros.TbEjercicios));
+        auto& poligonos = App().Get<kalvori7::Form4>();
+        poligonos.Show();
+        poligonos.MnuOpcNumLis[2]->Press();
+        QVERIFY(TresNueves(cortes, poligonos, poligonos.Command1, poligonos.TbEjercicios));
+
+        auto& problemas = App().Get<kalvori7::FormProblemas>();
+        problemas.Show(kv::Modeless);
+        problemas.Contador.Fija(998, 998);
+        Clic(problemas.Command1);
+        QCOMPARE(problemas.LBEstado->Caption(), kv::ContadorBlanco(999, 999));
+        cortes.Mira(problemas, QStringLiteral("999 exercises and errors"));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The count of problems of the selection at four digits: a bank of the
+    // course's problems written over and over, past a thousand lines.
+    void seleccionDeMilProblemas()
+    {
+        const QByteArray curso = BancoDelCurso();
+        QByteArray bytes;
+        while (bytes.count('\n') < 1000)
+            bytes += curso;
+        Escribe(bytes);
+        Cortes cortes;
+        auto& seleccion = App().Get<kalvori7::DLGSelProb>();
+        seleccion.Show();
+        for (int i : seleccion.Check1.Indexes()) {
+            kv::CheckBox* caja = seleccion.Check1[i];
+            QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(8, caja->height() / 2));
+        }
+        QVERIFY2(seleccion.Text1->Text().section(u' ', 0, 0).size() == 4, qPrintable(seleccion.Text1->Text()));
+        cortes.Mira(seleccion, QStringLiteral("every type ticked"));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
+    }
+
+    // The right answer typed key by key into the answer box: every problem
+    // of the course's bank with its largest data, and answers at both ends
+    // of the whole numbers a problem's result can be.
+    void respuestasTecleadas()
+    {
+        QByteArray bytes = BancoDelCurso();
+        bytes += "Un problema de resultado muy grande|2147483647|cm|*\r\n"
+                 "Un problema de resultado muy negativo|-2147483648|cm|*\r\n";
+        Escribe(bytes);
+        const int lineas = int(bytes.count('\n'));
+        auto& f = App().Get<kalvori7::FormProblemas>();
+        f.Show(kv::Modeless);
+        Cortes cortes;
+        for (int k = 0; k < lineas; ++k) {
+            while (seams->random.Remaining() > 0)
+                seams->random.Rnd();
+            seams->random.Push(RndPara(k, lineas, 0));
+            for (int dato = 0; dato < 9; ++dato)
+                seams->random.Push(0.9999999);
+            Clic(f.Command2[0]);
+            Clic(f.Command2[2]);
+            const QString solucion = f.TBRespuesta->Text();
+            Clic(f.Command2[1]);
+            Teclea(f.TBRespuesta, solucion);
+            QCOMPARE(f.TBRespuesta->Text(), solucion);
+            cortes.Mira(f, QStringLiteral("problem %1, answer typed").arg(k));
+            Clic(f.Command1);
+            QCOMPARE(f.TBCorrecto->Text(), QStringLiteral("Respuesta correcta"));
+            cortes.Mira(f, QStringLiteral("problem %1, right").arg(k));
+        }
+        QCOMPARE(f.TBRespuesta->Text(), QStringLiteral("-2147483648"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 
