@@ -228,7 +228,8 @@ void Form6::Aplica(const Tecleo& t)
 
 void Form6::PegaTecla(int& KeyAscii)
 {
-    const QChar tecla = KeyAscii == kv::ascii::Return ? QChar(u'\r') : kv::CharOfAscii(KeyAscii);
+    // A pasted line break is a blank, as in every answer box.
+    const QChar tecla = KeyAscii == kv::ascii::Return ? QChar(u' ') : kv::CharOfAscii(KeyAscii);
     KeyAscii = 0;
     if (tecla.isNull())
         return;

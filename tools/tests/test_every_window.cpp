@@ -238,17 +238,60 @@ QString PegadoEntero(kv::TextBox& t, const QString& antes)
     return entra + antes;
 }
 
-// The boxes, as "program.window.box", that take only some characters or
-// write them by a rule of their own, and what each holds after the paste
-// at its start (the grid: at the start of its second row).
-const std::map<QString, QString>& PegadosFiltrados()
+// What a box that takes only some characters, or writes them by a rule of
+// its own, holds after the paste at its start.
+struct PegadoFiltrado {
+    QString texto;
+    // The box's change lays the window's figure out anew (the number of
+    // parts of a rectangle): what it shows follows the box.
+    bool redibuja = false;
+};
+
+// Those boxes, as "program.window.box".
+const std::map<QString, PegadoFiltrado>& PegadosFiltrados()
 {
-    static const std::map<QString, QString> cajas{
+    static const std::map<QString, PegadoFiltrado> cajas = [] {
+        // The word-problem editor's fields leave out the bar that parts a
+        // line of the bank.
+        const PegadoFiltrado campo{QStringLiteral("12 3,4ab .Z9")};
+        std::map<QString, PegadoFiltrado> c;
+        for (const char* programa : {"kalvori2", "kalvori3", "kalvori7"})
+            for (const char* caja : {"Text1", "Text2", "Text3"})
+                c.emplace(QStringLiteral("%1.DLGProblemas.%2").arg(QLatin1String(programa), QLatin1String(caja)), campo);
         // Numbers and signs of a comparison.
-        {QStringLiteral("kalvori1.Form6.Text1"), QStringLiteral("123")},
-        {QStringLiteral("kalvori1.Form6.Text3"), QStringLiteral("123")},
-    };
+        c.emplace(QStringLiteral("kalvori1.Form6.Text1"), PegadoFiltrado{QStringLiteral("123")});
+        c.emplace(QStringLiteral("kalvori1.Form6.Text3"), PegadoFiltrado{QStringLiteral("123")});
+        // More than ten parts are ten.
+        c.emplace(QStringLiteral("kalvori4.Form7.Text4(0)"), PegadoFiltrado{QStringLiteral("10"), true});
+        // The factor ladder is written over its template, cell by cell, up
+        // to the first bar, which takes nothing but "=".
+        c.emplace(QStringLiteral("kalvori4.Form6.TbDesco"),
+                  PegadoFiltrado{QStringLiteral("12 3,|    \r\n") + QStringLiteral("     |    \r\n").repeated(14)});
+        // The rows of a column addition are written in overwrite mode:
+        // digits, blanks (a line break among them) and, with decimals, the
+        // comma, as far as the row goes.
+        for (const QString& programa : {QStringLiteral("kalvori2"), QStringLiteral("kalvori5")}) {
+            const QString fila = programa == u"kalvori5" ? QStringLiteral("12 3,4 9") : QStringLiteral("12 34 9");
+            for (int i = 0; i < 6; ++i)
+                c.emplace(QStringLiteral("%1.FormColoSuma.TbSumando(%2)").arg(programa).arg(i), PegadoFiltrado{fila});
+            c.emplace(programa + QStringLiteral(".FormColoSuma.TbResultado"), PegadoFiltrado{fila.left(7)});
+        }
+        return c;
+    }();
     return cajas;
+}
+
+// The division's grid after the paste at the start of its second row: the
+// dividend's row as it was, the cells as many, and the pasted characters
+// from there on in their order, a full stop and each line break blank.
+QString RejillaPegada(const kv::division::RejillaTexto& r, const QString& antes)
+{
+    const QString texto = r.Text();
+    if (texto.size() != antes.size() || texto.left(r.Ancho()) != antes.left(r.Ancho()))
+        return texto;
+    QString escritos = texto.mid(r.Ancho());
+    escritos.remove(u' ');
+    return escritos;
 }
 
 // Presses a key as the pupil does: on the control that has the focus, or on
@@ -408,9 +451,10 @@ private slots:
                 const QString rotulo = ventana + u'.' + NombreDe(*c);
                 const QString antes = caja ? caja->Text() : rejilla->Text();
                 const auto filtrado = PegadosFiltrados().find(rotulo);
-                const QString esperado = filtrado != PegadosFiltrados().end() ? filtrado->second
+                const bool redibuja = filtrado != PegadosFiltrados().end() && filtrado->second.redibuja;
+                const QString esperado = filtrado != PegadosFiltrados().end() ? filtrado->second.texto
                     : caja                                               ? PegadoEntero(*caja, antes)
-                                                                         : QString();
+                                                                         : QStringLiteral("123,4abZ|9");
                 for (const auto& [via, way] : kv::testing::PasteWays()) {
                     if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call || !f.IsLoaded())
                         continue;
@@ -435,19 +479,33 @@ private slots:
                         errores << donde + QStringLiteral(": a window opened or closed");
                         break;
                     }
-                    const QString queda = caja ? caja->Text() : rejilla->Text();
-                    if (queda != esperado)
+                    // The grid takes no text from an input method.
+                    const QString queda = caja ? caja->Text() : RejillaPegada(*rejilla, antes);
+                    if (rejilla && way == kv::testing::PasteWay::InputMethod) {
+                        if (queda != QString())
+                            errores << QStringLiteral("%1 took «%2»").arg(donde, queda);
+                    } else if (queda != esperado) {
                         errores << QStringLiteral("%1 holds «%2», not «%3»").arg(donde, queda, esperado);
+                    }
                     if (cajas.messages.size() != mensajes || cajas.inputs.size() != entradas
                         || programa.Seams().modalShown.size() != modales)
                         errores << donde + QStringLiteral(": a box was shown");
                     if (!c->HasFocus())
                         errores << donde + QStringLiteral(": the focus left the box");
                     const QStringList despues = Vista(f, c);
+                    if (redibuja)
+                        continue;
+                    if (despues.size() != vista.size())
+                        errores << donde + QStringLiteral(": controls were loaded or unloaded");
                     for (qsizetype i = 0; i < std::min(vista.size(), despues.size()); ++i)
                         if (vista[i] != despues[i])
                             errores << QStringLiteral("%1: %2 became %3").arg(donde, vista[i], despues[i]);
                 }
+                // As the box was, so that leaving it validates nothing pasted.
+                if (caja && f.IsLoaded())
+                    caja->SetText(antes);
+                else if (rejilla && f.IsLoaded())
+                    rejilla->SetText(antes);
             }
         });
         QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
