@@ -29,12 +29,13 @@ void FrmUnidad::Design()
     MnuOpcSal = NewItem(MnuOpc, QStringLiteral("MnuOpcSal"), QStringLiteral("&Salir Alt + F4"));
     MnuOpcSal->Click = [this] { MnuOpcSal_Click(); };
 
-    // Wide enough for the answer box (it ends at 6300), so that the window
+    // Wide enough for the answer box (it ends at 6400), so that the window
     // restored from maximised still shows it whole.
-    SetClientSize(6330, 5490);
+    SetClientSize(6430, 5490);
 
-    // Built in tab order: the window opens with the focus in the answer.
-    TBRespuesta = New<kv::TextBox>(QStringLiteral("TBRespuesta"), 4700, 1000, 1600, 500);
+    // Built in tab order: the window opens with the focus in the answer,
+    // which holds the widest right answer, 0,00009999 (0,9999 ÷ 10 000).
+    TBRespuesta = New<kv::TextBox>(QStringLiteral("TBRespuesta"), 4700, 1000, 1700, 500);
     TBRespuesta->SetBorderStyle(0);
     TBRespuesta->SetFont(kv::Arial(14.25, true));
     TBRespuesta->TabIndex = 0;

@@ -244,9 +244,11 @@ void Form7::ColocaColumna(const QStringList& lineas)
 {
     TBCantidades->SetText(lineas.join(QStringLiteral("\r\n")));
     // A column taller than the room above the answer box keeps its top under
-    // the shop's name and shows its last lines.
+    // the shop's name and shows its last lines; its scroll bar shows the
+    // others.
     const qint64 alto = qint64(lineas.size()) * AltoLinea;
     const int altura = int(std::min<qint64>(alto, FondoColumna - TechoColumna));
+    TBCantidades->SetScrollBars(alto > altura ? 2 : 0);
     TBCantidades->SetHeight(altura);
     TBCantidades->SetTop(FondoColumna - altura);
     TBCantidades->SetSelStart(int(TBCantidades->Text().size()));
