@@ -26,20 +26,31 @@ QByteArray Nativa(const QString& path) { return QFile::encodeName(path); }
 // One written since may be another save's, still under way.
 const QDateTime InicioDelProceso = QDateTime::currentDateTimeUtc();
 
-// Six characters of the alphabet mkstemp draws from, not all lower-case
-// letters.
+// What follows "<name>." in the name of a temporary file: the marker, then
+// the six characters mkstemp fills in.
+constexpr char MarcaTemporal[] = "~kv";
+constexpr qsizetype LetrasAlAzar = 6;
+
+bool EsMinuscula(QChar c) { return c >= u'a' && c <= u'z'; }
+
+// Six characters of the alphabet mkstemp draws from.
+bool SonLetrasAlAzar(QStringView letras)
+{
+    return letras.size() == LetrasAlAzar && std::all_of(letras.begin(), letras.end(), [](QChar c) {
+               return EsMinuscula(c) || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+           });
+}
+
+// Whether what follows "<name>." names a temporary file of a save: the
+// marker and six characters, or (the name earlier versions gave) six
+// characters not all lower-case letters, which a person's name for a copy
+// such as "backup" is.
 bool EsSufijoTemporal(QStringView sufijo)
 {
-    if (sufijo.size() != 6)
-        return false;
-    bool soloMinusculas = true;
-    for (QChar c : sufijo) {
-        const bool minuscula = c >= u'a' && c <= u'z';
-        if (!minuscula && !(c >= u'A' && c <= u'Z') && !(c >= u'0' && c <= u'9'))
-            return false;
-        soloMinusculas = soloMinusculas && minuscula;
-    }
-    return !soloMinusculas;
+    const QLatin1StringView marca(MarcaTemporal);
+    if (sufijo.startsWith(marca))
+        return SonLetrasAlAzar(sufijo.sliced(marca.size()));
+    return SonLetrasAlAzar(sufijo) && !std::all_of(sufijo.begin(), sufijo.end(), EsMinuscula);
 }
 
 // Makes a rename durable: the folder entry is synced too. Failing is
@@ -188,7 +199,10 @@ bool AtomicFile::Write(QByteArrayView content)
 {
     Discard();
     error_ = FileError::None;
-    QByteArray plantilla = Nativa(path_) + ".XXXXXX";
+    // On a nearly full disk a leftover of an earlier save may hold the room
+    // this copy needs.
+    RemoveLeftoverTemporaries(path_);
+    QByteArray plantilla = Nativa(path_) + '.' + MarcaTemporal + QByteArray(LetrasAlAzar, 'X');
     const int fd = ::mkstemp(plantilla.data());
     if (fd < 0)
         return Fail(errno);
@@ -250,8 +264,10 @@ void RemoveLeftoverTemporaries(const QString& path)
     const QFileInfo info(path);
     const QString prefijo = info.fileName() + u'.';
     const QDir carpeta = info.absoluteDir();
-    const QStringList nombres = carpeta.entryList({prefijo + QStringLiteral("??????")},
-                                                  QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QString azar(LetrasAlAzar, u'?');
+    const QStringList nombres
+        = carpeta.entryList({prefijo + azar, prefijo + QLatin1StringView(MarcaTemporal) + azar},
+                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& nombre : nombres) {
         const QString ruta = carpeta.filePath(nombre);
         if (nombre.startsWith(prefijo) && EsSufijoTemporal(QStringView(nombre).sliced(prefijo.size()))

@@ -60,11 +60,12 @@ FileContent ReadWholeFile(const QString& path, qint64 maxBytes);
 FileContent ReadWhole(const std::function<qint64(char* buffer, qint64 size)>& read, qint64 sizeHint,
                       qint64 maxBytes);
 
-// The new content of a file, written beside it as "<name>.XXXXXX" (six
-// letters and digits) and renamed over it only by Commit. Until Commit, and
-// after any failure, the file keeps its old content; an uncommitted
-// temporary file is removed when the object goes. A new file gets the
-// permissions of the file it replaces (or the usual ones for a new file).
+// The new content of a file, written beside it as "<name>.~kvXXXXXX" (six
+// letters and digits after the marker "~kv", which no one types in a name)
+// and renamed over it only by Commit. Until Commit, and after any failure,
+// the file keeps its old content; an uncommitted temporary file is removed
+// when the object goes. A new file gets the permissions of the file it
+// replaces (or the usual ones for a new file).
 class AtomicFile {
 public:
     explicit AtomicFile(QString path);
@@ -72,8 +73,9 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Creates the temporary file, writes `content`, syncs it to disk and
-    // closes it. On failure the temporary file is removed.
+    // Removes what earlier saves of the path left (so that the new copy has
+    // their room), then creates the temporary file, writes `content`, syncs
+    // it to disk and closes it. On failure the temporary file is removed.
     bool Write(QByteArrayView content);
     // Renames the written temporary file over the path, then removes
     // temporary files of this path left by saves that never ended.
@@ -98,11 +100,13 @@ private:
     FileError error_ = FileError::None;
 };
 
-// Removes the temporary files "<name>.XXXXXX" beside `path` that a save
-// killed before its rename left behind: those last written before this
-// process started (a newer one may belong to a save still running, in this
-// program or another). A suffix of six lower-case letters is a name a
-// person chose ("productos.dat.backup") and is left alone.
+// Removes the temporary files beside `path` that a save killed before its
+// rename left behind: those last written before this process started (a
+// newer one may belong to a save still running, in this program or
+// another). They are "<name>.~kvXXXXXX" and, from earlier versions of the
+// programs, "<name>.XXXXXX"; of these a suffix of six lower-case letters
+// cannot be told from a name a person chose ("productos.dat.backup") and is
+// left alone, as is every other name.
 void RemoveLeftoverTemporaries(const QString& path);
 
 } // namespace kv

@@ -1,9 +1,10 @@
 #pragma once
 // Runs part of a test in a child process under limits that make real
 // failures: a file size limit (a write past it fails as on a full disk), a
-// memory limit (a reader that allocates what a file claims fails),
-// or the rights of an ordinary user (so that permission tests mean something
-// when the tests run as root, as they do in CI).
+// small disk of its own (a file system that fills up for real), a memory
+// limit (a reader that allocates what a file claims fails), or the rights of
+// an ordinary user (so that permission tests mean something when the tests
+// run as root, as they do in CI).
 //
 // The body runs after fork() and must not use QVERIFY and friends: it
 // returns a code and may hand text back through `out`; the test checks both
@@ -20,6 +21,8 @@
 #include <functional>
 #include <grp.h>
 #include <malloc.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,16 +33,21 @@ struct ChildLimits {
     long long fileSize = -1;          // bytes a file may grow to (RLIMIT_FSIZE)
     long long extraMemory = -1;       // bytes of private memory the child may take beyond what it has (RLIMIT_DATA)
     bool unprivileged = false;        // as root: run as user and group 65534
+    QString smallDisk = {};           // a folder the child alone sees as an empty disk (a tmpfs,
+    long long smallDiskSize = 0;      // of this many bytes), gone with the child; needs root
 };
 
 struct ChildResult {
-    int code = -1;   // what the body returned (0 to 123); 124 when it threw,
-                     // 125 when the limits could not be set, -1 when it died
+    int code = -1;   // what the body returned (0 to 122); 124 when it threw,
+                     // 125 when the limits could not be set, NotPermitted when
+                     // the system does not let this user mount a small disk,
+                     // -1 when it died
     int signal = 0;  // the signal that ended the child, if one did
     QByteArray out;  // what the body put in `out`
 };
 
 inline constexpr unsigned UnprivilegedId = 65534;
+inline constexpr int NotPermitted = 123;
 
 // Gives a folder and everything in it to the user that an unprivileged child
 // runs as (nothing to do when the tests do not run as root).
@@ -84,6 +92,24 @@ inline bool Limita(int recurso, long long valor)
     return ::setrlimit(recurso, &limite) == 0;
 }
 
+// Mounts a tmpfs of `bytes` bytes over `folder` in a mount namespace of the
+// calling process's own, so that no other process sees it and it goes when
+// the process ends. Returns 0, NotPermitted, or 125 on another failure.
+inline int MontaDisco(const QString& folder, long long bytes)
+{
+    if (::unshare(CLONE_NEWNS) != 0)
+        return errno == EPERM ? NotPermitted : 125;
+    // Mounts made here must not reach the namespace the child came from.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return 125;
+    const QByteArray opciones = "size=" + QByteArray::number(bytes);
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                opciones.constData())
+        != 0)
+        return errno == EPERM ? NotPermitted : 125;
+    return 0;
+}
+
 } // namespace detail
 
 inline ChildResult RunInChild(const ChildLimits& limits, const std::function<int(QByteArray& out)>& body)
@@ -104,8 +130,10 @@ inline ChildResult RunInChild(const ChildLimits& limits, const std::function<int
         // A write past the size limit then fails with EFBIG instead of
         // killing the process.
         std::signal(SIGXFSZ, SIG_IGN);
-        bool ok = true;
-        if (limits.unprivileged && ::geteuid() == 0)
+        const int fallo
+            = limits.smallDisk.isEmpty() ? 0 : detail::MontaDisco(limits.smallDisk, limits.smallDiskSize);
+        bool ok = fallo == 0;
+        if (ok && limits.unprivileged && ::geteuid() == 0)
             ok = ::setgroups(0, nullptr) == 0 && ::setgid(UnprivilegedId) == 0 && ::setuid(UnprivilegedId) == 0;
         if (ok && limits.fileSize >= 0)
             ok = detail::Limita(RLIMIT_FSIZE, limits.fileSize);
@@ -120,7 +148,7 @@ inline ChildResult RunInChild(const ChildLimits& limits, const std::function<int
         // Nothing may leave the child but its exit: an exception would
         // carry on with the rest of the tests in this process.
         QByteArray out;
-        int code = 125;
+        int code = fallo ? fallo : 125;
         if (ok) {
             try {
                 code = body(out);

@@ -93,10 +93,11 @@ LecturaProductos InterpretaProductos(const kv::FileContent& contenido, const QSt
 
 // Writes every element as one record, empty records and prices of 0 or below
 // included. The new file is written and synced under a temporary name
-// ("productos.dat.XXXXXX") and replaces the old one only once it is
+// ("productos.dat.~kvXXXXXX") and replaces the old one only once it is
 // complete; temporary files left by an earlier save that was killed are
-// removed. A file that exists but cannot be read whole is never replaced,
-// nor is a catalogue above MaximoProductos records written.
+// removed first, so that they do not hold the room the new file needs. A
+// file that exists but cannot be read whole is never replaced, nor is a
+// catalogue above MaximoProductos records written.
 GuardadoProductos GuardaProductos(const QString& ruta, const Catalogo& catalogo);
 
 // The editor's list line: the first 18 characters of the shop, the first 30

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,8 @@ private slots:
     void noPermissionAlsoAsRoot();
     void commitOverAFolder();
     void leftoverTemporariesRemoved();
+    void leftoverMakesRoomOnAFullDisk_data();
+    void leftoverMakesRoomOnAFullDisk();
     void reasonsInSpanish();
 
 private:
@@ -140,6 +144,9 @@ void TestDataFile::writeAndCommit()
         AtomicFile f(ruta);
         QVERIFY(f.Write("nuevo contenido"));
         QVERIFY(QFile::exists(f.temporaryPath()));
+        QVERIFY(QRegularExpression(QStringLiteral("^banco\\.dat\\.~kv[A-Za-z0-9]{6}$"))
+                    .match(QFileInfo(f.temporaryPath()).fileName())
+                    .hasMatch());
         QCOMPARE(Lee(ruta), QByteArray("viejo"));
         QVERIFY(f.Commit());
     }
@@ -237,9 +244,12 @@ void TestDataFile::commitOverAFolder()
 // person chose stay.
 void TestDataFile::leftoverTemporariesRemoved()
 {
-    const QStringList restos = {"productos.dat.aB3xYz", "productos.dat.Q9W8E7"};
-    const QStringList ajenos = {"productos.dat.backup", "productos.dat.aB3xY", "productos.dat.aB3xYz7",
-                                "productos.dat.aB-xYz", "otros.dat.aB3xYz", "productos.dat"};
+    const QStringList restos = {"productos.dat.aB3xYz", "productos.dat.Q9W8E7", "productos.dat.~kvab3xyz",
+                                "productos.dat.~kvQ9W8E7"};
+    const QStringList ajenos = {"productos.dat.backup",   "productos.dat.aB3xY",      "productos.dat.aB3xYz7",
+                                "productos.dat.aB-xYz",   "otros.dat.aB3xYz",         "productos.dat",
+                                "productos.dat.~kvab3xy", "productos.dat.~kvab3xyz7", "productos.dat.~kvab-xyz",
+                                "productos.dat.~kv",      "otros.dat.~kvab3xyz",      "productos.dat~kvab3xyz"};
     for (const QString& nombre : restos + ajenos) {
         QVERIFY(Escribe(Ruta(nombre), "x"));
         QVERIFY(kv::testing::FromAnEarlierRun(Ruta(nombre)));
@@ -255,6 +265,50 @@ void TestDataFile::leftoverTemporariesRemoved()
     QStringList hay = Contenido(dir_->path());
     hay.sort();
     QCOMPARE(hay, quedan);
+}
+
+// On a disk that an earlier save, killed half-way, left too full for a new
+// copy, the save removes that leftover first and succeeds; a file a person
+// made is never removed, even when the save then finds no room.
+void TestDataFile::leftoverMakesRoomOnAFullDisk_data()
+{
+    QTest::addColumn<QString>("ocupa");
+    QTest::addColumn<bool>("guardado");
+    QTest::newRow("resto con la marca") << "productos.dat.~kvQ3x9aZ" << true;
+    QTest::newRow("resto con la marca en minúsculas") << "productos.dat.~kvq3x9az" << true;
+    QTest::newRow("resto con el nombre de antes") << "productos.dat.aX3k9Q" << true;
+    // Six lower-case letters, as a name such as "backup" has.
+    QTest::newRow("resto de antes en minúsculas") << "productos.dat.qhzvxw" << false;
+    QTest::newRow("archivo de una persona") << "productos.dat.viejo" << false;
+}
+
+void TestDataFile::leftoverMakesRoomOnAFullDisk()
+{
+    QFETCH(QString, ocupa);
+    QFETCH(bool, guardado);
+    const QString ruta = Ruta("productos.dat");
+    const QByteArray viejo(64 * 1024, 'v');
+    const QByteArray nuevo(128 * 1024, 'n');
+    // 64 + 8 + 96 + 128 KiB do not fit; without the 96 they do.
+    const kv::testing::ChildResult r
+        = RunInChild(ChildLimits{.smallDisk = dir_->path(), .smallDiskSize = 256 * 1024}, [&](QByteArray& out) {
+              if (!Escribe(ruta, viejo) || !Escribe(Ruta("productos.dat.backup"), QByteArray(8 * 1024, 'c'))
+                  || !Escribe(Ruta(ocupa), QByteArray(96 * 1024, 'r')) || !kv::testing::FromAnEarlierRun(Ruta(ocupa)))
+                  return 3;
+              AtomicFile f(ruta);
+              const bool escrito = f.Write(nuevo) && f.Commit();
+              out = QByteArray::number(int(f.error())) + ' ' + Contenido(dir_->path()).join(u'|').toUtf8();
+              return Lee(ruta) != (escrito ? nuevo : viejo) ? 2 : escrito ? 0 : 1;
+          });
+    if (r.code == kv::testing::NotPermitted)
+        QSKIP("This user may not mount a small disk");
+    QCOMPARE(r.code, guardado ? 0 : 1);
+    QStringList quedan = {"productos.dat", "productos.dat.backup"};
+    if (!guardado)
+        quedan << ocupa;
+    quedan.sort();
+    QCOMPARE(r.out, QByteArray::number(int(guardado ? FileError::None : FileError::DiskFull)) + ' '
+                        + quedan.join(u'|').toUtf8());
 }
 
 void TestDataFile::reasonsInSpanish()

@@ -152,6 +152,10 @@ ResultadoGuardado GuardaBanco(const QString& carpeta, const QString& archivo, co
     };
 
     // Both new files are complete and on disk before either is put in place.
+    // Each write first removes what earlier saves of its own file left; the
+    // bank's leftovers go before the backup is written too, whose room they
+    // may hold on a nearly full disk.
+    RemoveLeftoverTemporaries(ruta);
     AtomicFile respaldo(rutaCopia);
     if (anterior.exists && !respaldo.Write(anterior.bytes))
         return falloAl(respaldo);

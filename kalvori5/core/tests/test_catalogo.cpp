@@ -106,6 +106,7 @@ private slots:
     void lecturaSinReservarDeMas();
     void guardadoDemasiadoGrande();
     void restosDeGuardadosInterrumpidos();
+    void restoQueLlenaElDisco();
     void asignaTexto_data();
     void asignaTexto();
     void lineaLista_data();
@@ -418,6 +419,33 @@ void TestCatalogo::restosDeGuardadosInterrumpidos()
     QVERIFY(kalvori5::GuardaProductos(ruta, Catalogo{Producto{}}).Guardado);
     QCOMPARE(Contenido(base.path()), QStringList{QStringLiteral("productos.dat")});
     QCOMPARE(Lee(ruta), Vacio);
+}
+
+// On a disk that a killed save's copy left too full for the new catalogue,
+// the save removes that copy first and succeeds.
+void TestCatalogo::restoQueLlenaElDisco()
+{
+    QTemporaryDir base;
+    const QString ruta = QDir(base.path()).filePath(QStringLiteral("productos.dat"));
+    const QString resto = ruta + QStringLiteral(".~kvR2d2C3");
+    const Catalogo nuevo(800, Hace("Pan de pueblo", 1.2f, "Panader\xED" "a"));
+    // 60 + 96 + 120 KiB do not fit; without the 96 they do.
+    const kv::testing::ChildResult r
+        = kv::testing::RunInChild({.smallDisk = base.path(), .smallDiskSize = 256 * 1024}, [&](QByteArray& out) {
+              if (!Escribe(ruta, Jamon.repeated(400)) || !Escribe(resto, QByteArray(96 * 1024, 'r'))
+                  || !kv::testing::FromAnEarlierRun(resto))
+                  return 3;
+              const kalvori5::GuardadoProductos guardado = kalvori5::GuardaProductos(ruta, nuevo);
+              // The outcome, the files left and whether they hold the new catalogue.
+              out = (guardado.Guardado ? QStringLiteral("guardado") : guardado.Mensaje).toUtf8() + " | "
+                  + Contenido(base.path()).join(u',').toUtf8() + " | "
+                  + (Lee(ruta) == Pan.repeated(800) ? "nuevo" : "otro");
+              return 0;
+          });
+    if (r.code == kv::testing::NotPermitted)
+        QSKIP("This user may not mount a small disk");
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QByteArray("guardado | productos.dat | nuevo"));
 }
 
 // Texts stored in the name field: `antes` and `despues` are its 100 bytes

@@ -78,6 +78,7 @@ private slots:
     void lecturaSinReservarDeMas();
     void guardadoDemasiadoGrande();
     void restosDeGuardadosInterrumpidos();
+    void restosQueLlenanElDisco();
 
 private:
     QString Ruta(const QString& nombre) const { return dir_->filePath(nombre); }
@@ -399,12 +400,52 @@ void TestArchivoBanco::guardadoDemasiadoGrande()
 void TestArchivoBanco::restosDeGuardadosInterrumpidos()
 {
     Escribe(Ruta(Archivo), Fixture);
-    Escribe(Ruta(Archivo + QStringLiteral(".x7Kq2Z")), "a medias");
+    Escribe(Ruta(Archivo + QStringLiteral(".~kvx7kq2z")), "a medias");
     Escribe(Ruta(Copia + QStringLiteral(".Ab3dE9")), "a medias");
-    for (const QString& resto : {Archivo + QStringLiteral(".x7Kq2Z"), Copia + QStringLiteral(".Ab3dE9")})
+    for (const QString& resto : {Archivo + QStringLiteral(".~kvx7kq2z"), Copia + QStringLiteral(".Ab3dE9")})
         QVERIFY(kv::testing::FromAnEarlierRun(Ruta(resto)));
     QVERIFY(kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, Lineas(3, 0)).ok);
     QCOMPARE(Contenido(dir_->path()), (QStringList{Copia, Archivo}));
+}
+
+// On a disk too full for the backup while a killed save's copy of the bank
+// is there, the save removes that copy first and succeeds.
+void TestArchivoBanco::restosQueLlenanElDisco()
+{
+    const QByteArray banco = QByteArray(64 * 1024 - 8, 'v') + "|1|u|*\r\n";
+    const QByteArray copia = QByteArray(64 * 1024 - 8, 'c') + "|1|u|*\r\n";
+    const QString restoBanco = Archivo + QStringLiteral(".~kvx7Kq2Z");
+    const QString restoCopia = Copia + QStringLiteral(".Ab3dE9");
+    const QList<LineaBanco> nuevas = Lineas(1000, 90);
+    // 64 + 64 + 200 + 16 KiB are there; the backup (64) and the new bank
+    // (about 110) fit only once both leftovers are gone.
+    const kv::testing::ChildResult r
+        = kv::testing::RunInChild({.smallDisk = dir_->path(), .smallDiskSize = 384 * 1024}, [&](QByteArray& out) {
+              const QList<std::pair<QString, QByteArray>> hay = {{Archivo, banco},
+                                                                  {Copia, copia},
+                                                                  {restoBanco, QByteArray(200 * 1024, 'r')},
+                                                                  {restoCopia, QByteArray(16 * 1024, 'r')}};
+              for (const auto& [nombre, bytes] : hay) {
+                  QFile f(Ruta(nombre));
+                  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+                      return 3;
+              }
+              if (!kv::testing::FromAnEarlierRun(Ruta(restoBanco)) || !kv::testing::FromAnEarlierRun(Ruta(restoCopia)))
+                  return 3;
+              const kv::problemas::ResultadoGuardado g
+                  = kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, nuevas);
+              // What the parent checks, in one line: the outcome, the files
+              // left, whether the backup is the previous bank, the problems.
+              out = (g.ok ? QStringLiteral("guardado") : g.motivo).toUtf8() + " | "
+                  + Contenido(dir_->path()).join(u',').toUtf8() + " | "
+                  + (Lee(Ruta(Copia)) == banco ? "copia del anterior" : "otra copia") + " | "
+                  + QByteArray::number(kv::problemas::LeeBanco(dir_->path(), Archivo).Textos().size());
+              return 0;
+          });
+    if (r.code == kv::testing::NotPermitted)
+        QSKIP("This user may not mount a small disk");
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, "guardado | " + (Copia + u',' + Archivo).toUtf8() + " | copia del anterior | 1000");
 }
 
 QTEST_GUILESS_MAIN(TestArchivoBanco)
