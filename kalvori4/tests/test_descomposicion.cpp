@@ -163,7 +163,8 @@ private slots:
     }
 
     // With a selection a key overwrites one character at its start; Enter
-    // breaks the row; a paste is typed through the same rules.
+    // breaks the row; a paste is written through the same rules, in silence,
+    // its line break as a blank.
     void seleccionEnterYPegado()
     {
         Form6& f = Abre();
@@ -184,10 +185,10 @@ private slots:
         f.TbDesco->SetSelStart(4);
         // Ctrl+V as the system sends it, with its control character.
         PressKey(f.TbDesco, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
-        // "0" over a blank, "|" over the bar is refused, then "9" and the
+        // "0" over a blank, "|" over the bar is left out, then "9" and the
         // line break meet the bar too.
         QVERIFY(f.TbDesco->Text().startsWith(QStringLiteral("    0|    \r\n")));
-        QCOMPARE(seams->dialogs.beeps, 3);
+        QCOMPARE(seams->dialogs.beeps, 0);
         // Shift+Insert pastes the same way, and so does Ctrl+V without its
         // character (as some key events come): never the editor's own paste.
         QApplication::clipboard()->setText(QStringLiteral("0"));

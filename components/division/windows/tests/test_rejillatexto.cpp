@@ -70,7 +70,7 @@ private slots:
         const bool entra = how != testing::PasteWay::Drop && how != testing::PasteWay::InputMethod;
         Rejilla& f = program->Get<Rejilla>();
         QVERIFY(testing::ShowAndActivate(f));
-        const QString vacia(12, u' ');
+        const QString vacia(20, u' ');
         f.Text1->SetText(vacia);
         f.Text1->SetFocus();
         QVERIFY(f.Text1->HasFocus());
