@@ -149,17 +149,39 @@ TitleBar TitleBarOf(xcb_connection_t* c, xcb_window_t client)
     return best;
 }
 
-// The bar of `window` once the window manager has framed it, focused it and
-// stopped changing it; an empty bar if that never happens.
+// Whether the window manager has made `w` the active window (and so draws
+// its bar in the active colours).
+bool ManagerActivated(xcb_connection_t* c, xcb_window_t w)
+{
+    static const xcb_atom_t active = [c] {
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        auto atom = Own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr));
+        return atom ? atom->atom : xcb_atom_t(XCB_NONE);
+    }();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto reply = Own(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, active, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    return reply && xcb_get_property_value_length(reply.get()) == 4
+           && *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get())) == w;
+}
+
+// The bar of `window` once the window manager has framed it, made it the
+// active window and stopped changing it (the same on three looks in a row);
+// an empty bar if that never happens.
 TitleBar SteadyBar(QWidget* window)
 {
+    xcb_connection_t* c = Connection();
     TitleBar last;
+    int same = 0;
     for (int polls = 0; polls < 500; ++polls) {
         QTest::qWait(20);
-        if (!window->isVisible() || QApplication::activeWindow() != window)
+        if (!window->isVisible() || !ManagerActivated(c, window->winId())) {
+            same = 0;
             continue;
-        const TitleBar bar = TitleBarOf(Connection(), window->winId());
-        if (bar.squares > 0 && bar == last)
+        }
+        const TitleBar bar = TitleBarOf(c, window->winId());
+        same = bar.squares > 0 && bar == last ? same + 1 : 0;
+        if (same == 2)
             return bar;
         last = bar;
     }
