@@ -48,12 +48,17 @@ function(kv_tests dir)
     endforeach()
 endfunction()
 
-# kv_x11_test(TARGET): runs a test of kv_tests a second time on a virtual X
+# kv_x11_test(TARGET [WINDOW_MANAGER]): runs a test program on a virtual X
 # display (Xvfb) with Qt's X11 platform, where the clipboard and the
-# selection are real ones.
+# selection are real ones; a test of kv_tests runs there a second time. With
+# WINDOW_MANAGER, openbox frames its windows as on a desktop.
 function(kv_x11_test target)
-    add_test(NAME ${target}_x11
-             COMMAND sh ${CMAKE_SOURCE_DIR}/common/testing/x11-session.sh $<TARGET_FILE:${target}>)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOW_MANAGER" "" "")
+    set(session sh ${CMAKE_SOURCE_DIR}/common/testing/x11-session.sh)
+    if(arg_WINDOW_MANAGER)
+        list(APPEND session --window-manager ${CMAKE_SOURCE_DIR}/common/testing/openbox-rc.xml)
+    endif()
+    add_test(NAME ${target}_x11 COMMAND ${session} $<TARGET_FILE:${target}>)
     set_tests_properties(${target}_x11 PROPERTIES
         ENVIRONMENT "SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8" TIMEOUT 300)
 endfunction()

@@ -5,11 +5,17 @@
 #include "common/sound.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace kv {
 namespace {
@@ -23,19 +29,58 @@ public:
 // deleted) while a box is open must not take the box with it. They are
 // placed over the window they were opened from, show their texts as plain
 // text whatever they hold, and are modal to the whole program.
-// The width a box needs for its whole title on the title bar: the title in
-// the bold face title bars use, and room for the window's icon, its close
-// button and the bar's margins. A narrower box shortens its title with "…".
+//
+// A window manager shortens a title that its title bar cannot hold. A box is
+// made as wide as a usual desktop's bar needs for its whole title: the title
+// in a bold face of at least 10 points (the application's face), and the
+// window's icon and three buttons, with the title centred on the bar, so
+// that either side of it may take the room of all three buttons.
 int TitleBarWidth(const QString& title)
 {
-    constexpr int IconButtonsAndMargins = 96; // pixels
     QFont bold = QApplication::font();
+    bold.setPointSizeF(std::max(bold.pointSizeF(), 10.0));
     bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(title) + IconButtonsAndMargins;
+    const QFontMetrics fm(bold);
+    // The window manager draws the face at the display's own resolution and
+    // hinting: up to a tenth wider than measured here.
+    const int text = fm.horizontalAdvance(title) * 11 / 10;
+    // Each side of the title: three buttons a line and a half wide, and a
+    // margin of half a line.
+    const int side = 3 * fm.height() * 3 / 2 + fm.height() / 2;
+    return text + 2 * side;
+}
+
+// A box sizes itself from its texts and buttons when it is shown, and a
+// message box fixes that size again whenever its layout changes, so a width
+// set from outside does not last. The room the title needs lives in the
+// box's own layout instead, as an empty item spanning it, and every sizing
+// keeps it (never wider than the screen).
+void KeepTitleWhole(QDialog& box)
+{
+    int need = TitleBarWidth(box.windowTitle());
+    if (const QScreen* screen = box.screen())
+        need = std::min(need, screen->availableGeometry().width() * 9 / 10);
+    QLayout* layout = box.layout();
+    if (!layout) {
+        box.setMinimumWidth(need);
+        return;
+    }
+    const QMargins margins = layout->contentsMargins();
+    auto* room = new QSpacerItem(std::max(0, need - margins.left() - margins.right()), 0,
+                                 QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    else if (auto* line = qobject_cast<QBoxLayout*>(layout))
+        line->addItem(room);
+    else {
+        delete room;
+        box.setMinimumWidth(need);
+    }
 }
 
 void PlaceOver(QDialog& box, QWidget* over)
 {
+    KeepTitleWhole(box);
     box.setWindowModality(Qt::ApplicationModal);
     if (!over || !over->isVisible())
         return;
@@ -43,26 +88,6 @@ void PlaceOver(QDialog& box, QWidget* over)
     const QRect area = over->frameGeometry();
     box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
 }
-
-// A box sizes itself when it is shown, from its texts and buttons alone (a
-// message box fixes that size): then it grows to its title's width, on
-// both sides, keeping its centre.
-template <class Box> class Titled final : public Box {
-protected:
-    void showEvent(QShowEvent* e) override
-    {
-        Box::showEvent(e);
-        const int need = TitleBarWidth(this->windowTitle());
-        const int width = this->width();
-        if (width >= need)
-            return;
-        if (this->minimumWidth() == this->maximumWidth())
-            this->setFixedWidth(need);
-        else
-            this->resize(need, this->height());
-        this->move(this->x() - (need - width) / 2, this->y());
-    }
-};
 
 // Line breaks as the designs write them (CR LF) become plain line feeds.
 QString PlainLines(QString text)
@@ -76,7 +101,7 @@ class QtDialogs final : public Dialogs {
 public:
     int MsgBox(QWidget* over, const QString& prompt, int buttons, const QString& title) override
     {
-        Titled<QMessageBox> box;
+        QMessageBox box;
         box.setWindowTitle(title);
         box.setTextFormat(Qt::PlainText);
         box.setText(PlainLines(prompt));
@@ -116,7 +141,7 @@ public:
     QString InputBox(QWidget* over, const QString& prompt, const QString& title,
                      const QString& defaultText) override
     {
-        Titled<QInputDialog> dlg;
+        QInputDialog dlg;
         dlg.setWindowTitle(title);
         // The prompt's label gives its "&" a meaning of its own: "&&"
         // shows each one.

@@ -8,6 +8,9 @@ PACKAGES="cmake g++ make qt6-base-dev fonts-liberation fonts-liberation2 libsdl2
 # The screen-reader test (common/testing/screenreader-session.sh): a virtual
 # display, a D-Bus session, the AT-SPI bus and a Python listener of it.
 PACKAGES="$PACKAGES xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps"
+# The desktop test of the boxes' title bars: a window manager, the face of
+# its title bars, and the X client library the test reads them with.
+PACKAGES="$PACKAGES openbox fonts-dejavu-core libxcb1-dev"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
