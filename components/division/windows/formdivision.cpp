@@ -20,6 +20,8 @@ constexpr int kDivisorTop = 500;
 constexpr int kCocienteTop = 935;
 constexpr int kCajaWidth = 2250; // a quotient of six digits and five decimals
 constexpr int kCajaHeight = 435;
+// Room left under a grid that the window grows for.
+constexpr int kMargenBajoRejilla = 130;
 
 QFont FuenteNumeros()
 {
@@ -80,6 +82,7 @@ void FormDivision::Design()
     Text1->GotFocus = [this] { Text1_GotFocus(); };
     Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
     Text1->KeyPress = [this](int& k) { Text1_KeyPress(k); };
+    DaAlturaALaRejilla();
 
     Text2 = New<TextBox>(QStringLiteral("Text2"), kDivisorLeft, kDivisorTop, kCajaWidth, kCajaHeight, true);
     Text2->SetLocked(true);
@@ -125,6 +128,17 @@ void FormDivision::Design()
     // The corner lines lie beneath the boxes they touch.
     Line1->ZOrder(1);
     Line2->ZOrder(1);
+}
+
+void FormDivision::DaAlturaALaRejilla()
+{
+    const int necesaria = Text1->AltoParaFilas(diseno_.mayor.FilasSolucion(true));
+    int cliente = std::max(diseno_.altoCliente, kDivisorTop + necesaria + kMargenBajoRejilla);
+    if (const int pantalla = ScreenWorkHeight(); pantalla > 0)
+        cliente = std::min(cliente, std::max(diseno_.altoCliente, pantalla - FrameHeightTwips - MenuBarTwips));
+    const int rejilla = std::max(diseno_.altoRejilla, std::min(necesaria, cliente - kDivisorTop - kMargenBajoRejilla));
+    SetClientSize(diseno_.anchoCliente, cliente);
+    Text1->SetHeight(rejilla);
 }
 
 // ------------------------------------------------------------- exercise
