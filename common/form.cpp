@@ -399,6 +399,14 @@ void Form::CenterOnScreen()
                   area.y() + std::max(0, (area.height() - size.height()) / 2));
 }
 
+int Form::ScreenWorkHeight() const
+{
+    if (!window_)
+        return 0;
+    QScreen* s = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    return s ? Tw(s->availableGeometry().height()) : 0;
+}
+
 int Form::WindowState() const
 {
     if (!window_)

@@ -103,6 +103,9 @@ public:
     int ScaleHeight() const;
     void SetClientSize(int widthTwips, int heightTwips);
     void CenterOnScreen();
+    // The height of the work area of the window's screen (the screen less
+    // its panels), in twips; 0 without a window or a screen.
+    int ScreenWorkHeight() const;
     int WindowState() const;
     void SetWindowState(int state);
     OleColor BackColor() const { return back_; }

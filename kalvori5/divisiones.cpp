@@ -15,6 +15,8 @@ kv::division::DisenoDivision DisenoDecimal()
     d.anchoCliente = 5640;
     d.altoCliente = 8010;
     d.altoRejilla = 7000;
+    // Nine digits and five decimals, worked to five decimal steps.
+    d.mayor = {9, 5, 0};
     d.cocienteMultilinea = true;
     // The operation of nine digits and five decimals over nine digits.
     d.anchoMensaje = 2520;

@@ -257,6 +257,54 @@ private slots:
         QCOMPARE(f.Text4->Text(), QStringLiteral("Cociente"));
     }
 
+    // Six digits over one with five quotient decimals and the subtractions,
+    // the largest division the menus offer, over seeded draws and the
+    // 782403 / 9 that filled 22 rows: after "&Ver solucióm" every row of
+    // the written division shows in the grid, the window grown taller for
+    // it; a screen too small for that window (none from 1024x768 up) gets
+    // the grid's scroll bar.
+    void solucionEnteraALaVista()
+    {
+        Form6& f = Abre();
+        QVERIFY(f.Height() > 7305 + kv::FrameHeightTwips + kv::MenuBarTwips);
+        // 23 rows (the dividend, then a product and a remainder for each of
+        // eleven steps) fit a 1024x768 screen with the title and menu bars.
+        QVERIFY(f.Text1->Top() + f.Text1->AltoParaFilas(23) + 130 + kv::FrameHeightTwips + kv::MenuBarTwips
+                <= 768 * kv::TwipsPerPixel);
+        const bool cabe = f.Height() <= f.ScreenWorkHeight();
+        if (cabe)
+            QVERIFY(f.Text1->FilasVisibles() >= 23);
+        QVERIFY(f.Text1->Top() + f.Text1->Height() <= f.ScaleHeight());
+        QVERIFY(std::abs(f.TbResultados->Top() - 6700) < kv::TwipsPerPixel);
+
+        f.MnuOpcRes->Press();
+        f.MnuOpcDecLis[5]->Press();
+        f.MnuOpcDivLis[5]->Press();
+        auto mira = [&](const QString& cual) {
+            QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
+            const int filas = int(Filas(f).size());
+            QVERIFY2(filas <= 23, qPrintable(cual));
+            if (cabe)
+                QVERIFY2(filas <= f.Text1->FilasVisibles() && !f.Text1->HayBarra(), qPrintable(cual));
+            else
+                QVERIFY2(filas <= f.Text1->FilasVisibles() || f.Text1->HayBarra(), qPrintable(cual));
+        };
+        for (int semilla = 1; semilla <= 8; ++semilla) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.MnuOpcDisLis[0]->Press();
+            mira(QStringLiteral("seed %1: %2 / %3").arg(semilla).arg(f.Dividendo).arg(f.Divisor));
+        }
+        // The seeded values left over go first.
+        while (seams->random.Remaining() > 0)
+            seams->random.Rnd();
+        Pon(f, 782403, 9, 5);
+        mira(QStringLiteral("782403 / 9"));
+        QCOMPARE(Filas(f).size(), 21);
+        Pon(f, 333334, 3, 5);
+        mira(QStringLiteral("333334 / 3"));
+        QCOMPARE(Filas(f).size(), 23);
+    }
+
     // Every value of every option that shapes the division, each from the
     // start settings (2 digits over 1 digit), over a few seeded draws: the
     // shown solution passes "&Hecho".

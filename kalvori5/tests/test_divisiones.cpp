@@ -9,6 +9,7 @@
 #include "kalvori5/app.h"
 #include "kalvori5/divisiones.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
@@ -97,7 +98,9 @@ private slots:
         Form5& f = Abre();
         QCOMPARE(f.Caption(), QStringLiteral("DIVISIONES"));
         QCOMPARE(f.ScaleWidth(), 5640);
-        QCOMPARE(f.ScaleHeight(), 8010);
+        // Taller than the design's 8010 for the largest division's rows
+        // (solucionEnteraALaVista).
+        QVERIFY(f.ScaleHeight() > 8010);
         QCOMPARE(seams->random.seeds, std::vector<double>{11.0 * 21 * 31});
         QVERIFY(f.KeyPreview);
 
@@ -113,7 +116,7 @@ private slots:
         QCOMPARE(f.Text4->Text(), QStringLiteral("12,34 ÷ 5"));
         QVERIFY(f.Text4->Locked());
         QVERIFY(f.Text3->MultiLine());
-        QVERIFY(Cerca(f.Text1->Height(), 7000));
+        QVERIFY(f.Text1->Height() > 7000);
         QVERIFY(Cerca(f.Text1->Left(), 2600 - 8 * 165 - 5));
 
         // The counter box and the buttons in the system's colours.
@@ -398,6 +401,57 @@ private slots:
         QCOMPARE(Filas(f), QStringList{" 12"});
         f.Command1->Press();
         QCOMPARE(f.Text4->Text(), QStringLiteral("resultado correcto"));
+    }
+
+    // Nine digits and five decimals over one digit, the subtractions
+    // written: the largest division the menus offer, over seeded draws.
+    // After "&Ver solucióm" every row of the written division shows in the
+    // grid, the window grown taller for it; a screen too small for that
+    // window (none from 1024x768 up) gets the grid's scroll bar, which
+    // scrolls to the last row.
+    void solucionEnteraALaVista()
+    {
+        Form5& f = Abre();
+        QVERIFY(f.Height() > 8010 + kv::FrameHeightTwips + kv::MenuBarTwips);
+        // 29 rows (the dividend, then a product and a remainder for each of
+        // fourteen steps) fit a 1024x768 screen with the title and menu bars.
+        QVERIFY(f.Text1->Top() + f.Text1->AltoParaFilas(29) + 130 + kv::FrameHeightTwips + kv::MenuBarTwips
+                <= 768 * kv::TwipsPerPixel);
+        const bool cabe = f.Height() <= f.ScreenWorkHeight();
+        if (cabe)
+            QVERIFY(f.Text1->FilasVisibles() >= 29);
+        QVERIFY(f.Text1->Top() + f.Text1->Height() <= f.ScaleHeight());
+        QVERIFY(Cerca(f.tbResultados->Top(), 7500));
+
+        f.MnuOpcRes->Press();
+        f.MnuOpcDivLis[8]->Press();
+        f.MnuOpcDeDLis[5]->Press();
+        auto mira = [&](const QString& cual) {
+            QTest::mouseClick(f.Command2[2]->widget(), Qt::LeftButton);
+            const int filas = int(Filas(f).size());
+            QVERIFY2(filas <= 29, qPrintable(cual));
+            if (cabe) {
+                QVERIFY2(filas <= f.Text1->FilasVisibles() && !f.Text1->HayBarra(), qPrintable(cual));
+                return;
+            }
+            QVERIFY2(filas <= f.Text1->FilasVisibles() || f.Text1->HayBarra(), qPrintable(cual));
+            // The bar's far end shows the last row.
+            if (auto* barra = f.Text1->widget()->findChild<QScrollBar*>(); barra && barra->isVisible()) {
+                barra->setValue(barra->maximum());
+                QVERIFY2(f.Text1->PrimeraFilaVisible() + f.Text1->FilasVisibles() >= filas, qPrintable(cual));
+            }
+        };
+        for (int semilla = 1; semilla <= 8; ++semilla) {
+            kv::testing::Siembra(seams->random, semilla);
+            f.MnuOpcDisLis[0]->Press();
+            mira(QStringLiteral("seed %1: %2 / %3").arg(semilla).arg(f.Dividendo).arg(f.Divisor));
+        }
+        // The seeded values left over go first.
+        while (seams->random.Remaining() > 0)
+            seams->random.Rnd();
+        Pon(f, 9, 5, 99999999999999.0, 2);
+        mira(QStringLiteral("999999999,99999 / 2"));
+        QCOMPARE(Filas(f).size(), 29);
     }
 
     void anchoMaximo()

@@ -138,6 +138,33 @@ private slots:
         f.Unload();
     }
 
+    // The division typed: the largest dividend and divisor the input boxes
+    // take, the longest right quotient (nine digits and five decimals over
+    // 1) typed with real keys before "&Hecho", and the counters at 250
+    // exercises and 250 errors, each a real press of "&Hecho".
+    void divisionesTecleadas()
+    {
+        auto& f = App().Get<kalvori5::Form5>();
+        QVERIFY(kv::testing::ShowAndActivate(f, kv::Modal));
+        Cortes cortes;
+        f.MnuOpcDeDLis[5]->Press();
+        seams->dialogs.inputAnswers = {QStringLiteral("999999999"), QStringLiteral("1")};
+        f.MnuOpcInt->Press();
+        f.MnuOpcInd->Press();
+        QCOMPARE(f.Dividendo, 999999999.0);
+        f.Text3->SetFocus();
+        kv::testing::TypeText(f.Text3, QStringLiteral("999999999,00000"));
+        cortes.Mira(f, QStringLiteral("quotient typed"));
+        f.Text3->SetText(QString());
+        for (int i = 0; i < 250; ++i)
+            QTest::mouseClick(f.Command1->widget(), Qt::LeftButton);
+        QCOMPARE(f.Contador.NumEjercicios(), 250);
+        QCOMPARE(f.Contador.NumErrores(), 250);
+        cortes.Mira(f, QStringLiteral("250 exercises and 250 errors"));
+        QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.lista.join(u'\n')));
+        f.Unload();
+    }
+
     // Both questions, a few rounds of six numbers, and the counters after
     // wrong and right clicks.
     void mayorYMenor()

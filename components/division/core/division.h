@@ -31,6 +31,10 @@ struct FormaDivision {
     int AnchoFila() const { return CifrasDividendo + 4 + DecimalesDividendo + DecimalesCociente; }
     // The steps of the solution, one digit of the quotient each.
     int Pasos() const;
+    // The most rows the written solution fills, row 0 included: each step
+    // writes at most one remainder row, and with `restasIntermedias` one
+    // product row above it.
+    int FilasSolucion(bool restasIntermedias) const { return 1 + Pasos() * (restasIntermedias ? 2 : 1); }
 };
 
 struct Operandos {

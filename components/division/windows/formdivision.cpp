@@ -20,6 +20,8 @@ constexpr int kDivisorTop = 500;
 constexpr int kCocienteTop = 935;
 constexpr int kCajaWidth = 2250; // a quotient of six digits and five decimals
 constexpr int kCajaHeight = 435;
+// Room left under a grid that the window grows for.
+constexpr int kMargenBajoRejilla = 130;
 
 QFont FuenteNumeros()
 {
@@ -83,6 +85,7 @@ void FormDivision::Design()
     // The grid's keys only say which cell a character may fill and what it
     // writes there: pasted characters follow the same rule, cell by cell.
     Text1->PasteFilter = [this](int& k) { Text1_KeyPress(k); };
+    DaAlturaALaRejilla();
 
     Text2 = New<TextBox>(QStringLiteral("Text2"), kDivisorLeft, kDivisorTop, kCajaWidth, kCajaHeight, true);
     Text2->SetLocked(true);
@@ -128,6 +131,17 @@ void FormDivision::Design()
     // The corner lines lie beneath the boxes they touch.
     Line1->ZOrder(1);
     Line2->ZOrder(1);
+}
+
+void FormDivision::DaAlturaALaRejilla()
+{
+    const int necesaria = Text1->AltoParaFilas(diseno_.mayor.FilasSolucion(true));
+    int cliente = std::max(diseno_.altoCliente, kDivisorTop + necesaria + kMargenBajoRejilla);
+    if (const int pantalla = ScreenWorkHeight(); pantalla > 0)
+        cliente = std::min(cliente, std::max(diseno_.altoCliente, pantalla - FrameHeightTwips - MenuBarTwips));
+    const int rejilla = std::max(diseno_.altoRejilla, std::min(necesaria, cliente - kDivisorTop - kMargenBajoRejilla));
+    SetClientSize(diseno_.anchoCliente, cliente);
+    Text1->SetHeight(rejilla);
 }
 
 // ------------------------------------------------------------- exercise

@@ -29,11 +29,17 @@ struct DisenoDivision {
     int anchoCliente = 5385;
     int altoCliente = 7305;
     int altoRejilla = 6675;
+    // The largest division the menus offer (six digits with five quotient
+    // decimals): the grid and the window grow so that its whole written
+    // solution, subtractions included, shows.
+    FormaDivision mayor{6, 0, 5};
     bool cocienteMultilinea = false;
     // Text4's width: it grows rightwards, from the design's left edge.
     int anchoMensaje = 2000;
     QString nombreContador = QStringLiteral("TbResultados");
-    SitioBoton contador{3000, 6700, 2000, 500, 8};
+    // Wide enough for three-digit counts ("Ejercicios:250; Errores:250"),
+    // grown evenly about the design's centre.
+    SitioBoton contador{2900, 6700, 2200, 500, 8};
     // The load handler colours the standard buttons.
     bool colores = true;
     // Items of the "digits" lists, and digits of a typed number.
@@ -102,6 +108,11 @@ protected:
     explicit FormDivision(Program& program, DisenoDivision diseno = {});
 
     void Design() override;
+    // The grid as tall as the largest division's written solution needs,
+    // and the window as much taller as the grid grows, as far as the
+    // screen's work area holds it; the grid's scroll bar shows the rows
+    // that a smaller screen leaves out.
+    void DaAlturaALaRejilla();
     // The options menu (kalvori3's: digits of both numbers, quotient
     // decimals, the two toggles, typed numbers, "&Salir").
     virtual void DisenaMenu();

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -17,6 +18,7 @@ namespace kv::division {
 
 namespace {
 constexpr int kMargenSuperior = 2; // pixels above the first row
+constexpr int kMargenInferior = 2; // pixels below the last whole row (the frame)
 } // namespace
 
 RejillaTexto::RejillaTexto(QWidget* parent) : QWidget(parent), Control(this)
@@ -27,6 +29,16 @@ RejillaTexto::RejillaTexto(QWidget* parent) : QWidget(parent), Control(this)
     setCursor(Qt::IBeamCursor);
     setAutoFillBackground(false);
     SetFont(DesignFont(QStringLiteral("Courier New"), 14.25));
+    barra_ = new QScrollBar(Qt::Vertical, this);
+    barra_->setFocusPolicy(Qt::NoFocus);
+    barra_->setCursor(Qt::ArrowCursor);
+    barra_->hide();
+    connect(barra_, &QScrollBar::valueChanged, this, [this](int fila) {
+        if (fila == primeraFila_)
+            return;
+        primeraFila_ = fila;
+        update();
+    });
 }
 
 void RejillaTexto::SetText(const QString& text)
@@ -35,6 +47,7 @@ void RejillaTexto::SetText(const QString& text)
     texto_ = text;
     caret_ = ancla_ = 0;
     primeraFila_ = 0;
+    AjustaBarra();
     update();
     if (cambia)
         RaiseChange();
@@ -78,7 +91,49 @@ int RejillaTexto::AnchoCelda() const
 
 int RejillaTexto::FilasVisibles() const
 {
-    return std::max(1, (height() - kMargenSuperior) / AltoFila());
+    return std::max(1, (height() - kMargenSuperior - kMargenInferior) / AltoFila());
+}
+
+int RejillaTexto::FilasEscritas() const
+{
+    qsizetype ultimo = texto_.size() - 1;
+    while (ultimo >= 0 && texto_.at(ultimo) == u' ')
+        --ultimo;
+    const int escritas = ultimo < 0 ? 0 : int(ultimo / ancho_) + 1;
+    return std::max(escritas, caret_ / ancho_ + 1);
+}
+
+bool RejillaTexto::HayBarra() const
+{
+    return !barra_->isHidden();
+}
+
+int RejillaTexto::AltoParaFilas(int filas) const
+{
+    return Tw(kMargenSuperior + filas * AltoFila() + kMargenInferior);
+}
+
+void RejillaTexto::AjustaBarra()
+{
+    const int visibles = FilasVisibles();
+    const int escritas = FilasEscritas();
+    const bool hace = escritas > visibles || primeraFila_ > 0;
+    barra_->setRange(0, std::max(primeraFila_, escritas - visibles));
+    barra_->setPageStep(visibles);
+    barra_->setValue(primeraFila_);
+    if (hace == barra_->isHidden()) {
+        const int ancho = barra_->sizeHint().width();
+        barra_->setGeometry(width() - ancho - 1, 1, ancho, height() - 2);
+        barra_->setVisible(hace);
+    }
+}
+
+void RejillaTexto::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int ancho = barra_->sizeHint().width();
+    barra_->setGeometry(width() - ancho - 1, 1, ancho, height() - 2);
+    AjustaBarra();
 }
 
 int RejillaTexto::PosicionEn(QPoint p) const
@@ -103,6 +158,7 @@ void RejillaTexto::MuestraCaret()
         primeraFila_ = fila;
     else if (fila >= primeraFila_ + FilasVisibles())
         primeraFila_ = fila - FilasVisibles() + 1;
+    AjustaBarra();
     update();
 }
 

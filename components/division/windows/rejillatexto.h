@@ -1,7 +1,7 @@
 #pragma once
 // The character grid of the long division as a control: the flat text shown
 // as rows of exactly Ancho cells of 165 twips, each character drawn in its
-// own cell, without scroll bars. It keeps a text box's interface (Text,
+// own cell. It keeps a text box's interface (Text,
 // SelStart as the flat caret position, SelLength, the key and focus events)
 // but the pupil can never change the length of its text: a typed character
 // overwrites the one cell at the caret, whatever is selected, and moves the
@@ -10,13 +10,18 @@
 // box's is, through the grid's PasteFilter, one cell after another; cut,
 // drag and drop and undo do nothing. Clicks
 // put the caret in a cell and the arrow keys move it by a cell or a row; the
-// rows scroll so that the caret's row stays in view.
+// rows scroll so that the caret's row stays in view. When the rows written
+// (down to the last one that is not blank, or the caret's) do not all fit,
+// a vertical scroll bar at the right edge shows that there is more and
+// scrolls the rows.
 
 #include "common/control.h"
 
 #include <QFont>
 #include <QString>
 #include <QWidget>
+
+class QScrollBar;
 
 namespace kv::division {
 
@@ -44,6 +49,13 @@ public:
     // The first row shown (the rows above it have scrolled out of view).
     int PrimeraFilaVisible() const { return primeraFila_; }
     int FilasVisibles() const;
+    // The rows written: down to the last row that is not blank, or to the
+    // caret's row when that lies lower.
+    int FilasEscritas() const;
+    // Whether the scroll bar shows (some written row is out of view).
+    bool HayBarra() const;
+    // The height, in twips, that shows `filas` whole rows.
+    int AltoParaFilas(int filas) const;
 
     // Overwrites the cell at the caret with a character that the KeyPress
     // handlers let through; Ctrl+C copies the selection, Ctrl+V pastes.
@@ -62,6 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     int AltoFila() const;
@@ -71,12 +84,15 @@ private:
     void MueveCaret(int pos, bool extender);
     void MuestraCaret();
     void Escribe(QChar c);
+    // The scroll bar follows the rows written and the first row shown.
+    void AjustaBarra();
 
     QString texto_;
     int ancho_ = 1;
     int caret_ = 0;
     int ancla_ = 0;
     int primeraFila_ = 0;
+    QScrollBar* barra_ = nullptr;
 };
 
 } // namespace kv::division

@@ -27,6 +27,8 @@ private slots:
     void solucion();
     void solucionNoVaciaLaRejilla();
     void solucionConComa();
+    void filasSolucion_data();
+    void filasSolucion();
     void comprobacion_data();
     void comprobacion();
     void sorteo_data();
@@ -111,6 +113,46 @@ void TestDivision::solucionConComa()
     ColumnaComa coma{3, false};
     QCOMPARE(ResuelveDivision(rejilla, forma, 5, false, coma), QStringLiteral("2,46"));
     QCOMPARE(Filas(rejilla, forma.AnchoFila()), (QStringList{" 12,34", "  2 3", "    34", "     4"}));
+}
+
+void TestDivision::filasSolucion_data()
+{
+    QTest::addColumn<int>("cifras");
+    QTest::addColumn<int>("decimalesDividendo");
+    QTest::addColumn<int>("decimalesCociente");
+    QTest::addColumn<QString>("dividendo");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<bool>("restas");
+    QTest::addColumn<int>("filas");
+    // Every step with a quotient digit of 1 or more: the most rows a shape
+    // can fill, reached (the rows named by a number fill fewer).
+    QTest::newRow("6 digits, 5 decimals, subtractions") << 6 << 0 << 5 << "333334" << 3 << true << 23;
+    QTest::newRow("6 digits, 5 decimals") << 6 << 0 << 5 << "333334" << 3 << false << 12;
+    QTest::newRow("9 digits and 5 decimals, subtractions") << 9 << 5 << 0 << "999999999,99999" << 2 << true << 29;
+    QTest::newRow("9 digits and 5 decimals") << 9 << 5 << 0 << "999999999,99999" << 2 << false << 15;
+    // A first digit below the divisor writes no row for its step, nor do
+    // the decimal steps once the remainder is 0.
+    QTest::newRow("782403 / 9 with 5 decimals") << 6 << 0 << 5 << "782403" << 9 << true << 21;
+    QTest::newRow("999999 / 2 with 5 decimals") << 6 << 0 << 5 << "999999" << 2 << true << 15;
+}
+
+void TestDivision::filasSolucion()
+{
+    QFETCH(int, cifras);
+    QFETCH(int, decimalesDividendo);
+    QFETCH(int, decimalesCociente);
+    QFETCH(QString, dividendo);
+    QFETCH(int, divisor);
+    QFETCH(bool, restas);
+    QFETCH(int, filas);
+    const FormaDivision forma{cifras, decimalesDividendo, decimalesCociente};
+    QString rejilla = RejillaInicial(dividendo);
+    ColumnaComa coma{ColumnaDeLaComa(rejilla, forma.AnchoFila()), false};
+    ResuelveDivision(rejilla, forma, divisor, restas, coma);
+    QCOMPARE(Filas(rejilla, forma.AnchoFila()).size(), filas);
+    QVERIFY(filas <= forma.FilasSolucion(restas));
+    if (QTest::currentDataTag()[0] != '7' && QTest::currentDataTag()[0] != '9')
+        QCOMPARE(forma.FilasSolucion(restas), filas);
 }
 
 void TestDivision::comprobacion_data()
