@@ -84,7 +84,6 @@ Program::Program(QString title) : title_(std::move(title))
 
 Program::~Program()
 {
-    std::erase(PendingEndChecks(), this);
     if (g_windowsLeftAlone) {
         if (!g_keptForms)
             g_keptForms = new std::vector<std::unique_ptr<Form>>;
