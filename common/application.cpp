@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <memory>
 
 namespace kv {
@@ -202,6 +203,18 @@ int RunProgram(int argc, char** argv, Program& program, const std::function<void
     // The program's own rule ends it, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     program.MakeCurrent();
+    // The toolkit ends the process itself from inside the event loop when
+    // the display goes away (exit(1)): the application object is then never
+    // destroyed, the toolkit's own objects go one by one, and the static
+    // program object would tear its windows down among them. Registered
+    // after the program object was made, this runs before its destructor
+    // and leaves the windows alone; after a normal end the application
+    // object is gone already and the windows go as usual.
+    static const bool alSalir = std::atexit([] {
+        if (QCoreApplication::instance())
+            Program::LeaveWindowsAlone();
+    }) == 0;
+    Q_UNUSED(alSalir);
     app.installEventFilter(new TrasPrimerPintado(program));
     start();
     if (program.Ended() || program.LoadedForms().isEmpty())

@@ -31,6 +31,12 @@ std::vector<std::size_t>& BoxDepths()
     return depths;
 }
 
+// Set once the windows are left alone; the window objects of the programs
+// destroyed since then, kept to the end of the process (still reachable, so
+// that they count as no leak).
+bool g_windowsLeftAlone = false;
+std::vector<std::unique_ptr<Form>>* g_keptForms = nullptr;
+
 } // namespace
 
 HandlerScope::HandlerScope(const QObject* source)
@@ -78,8 +84,14 @@ Program::Program(QString title) : title_(std::move(title))
 
 Program::~Program()
 {
-    std::erase(PendingEndChecks(), this);
-    Reset();
+    if (g_windowsLeftAlone) {
+        if (!g_keptForms)
+            g_keptForms = new std::vector<std::unique_ptr<Form>>;
+        for (auto& entry : forms_)
+            g_keptForms->push_back(std::move(entry.second));
+    } else {
+        Reset();
+    }
     if (g_current == this)
         g_current = nullptr;
 }
@@ -184,6 +196,8 @@ QStringList Program::WindowNames() const
         out << entry.first;
     return out;
 }
+
+void Program::LeaveWindowsAlone() { g_windowsLeftAlone = true; }
 
 void Program::Reset()
 {

@@ -134,6 +134,11 @@ public:
     // Destroys every window object (a fresh start for tests).
     void Reset();
 
+    // From now on no program touches its windows again, and its window
+    // objects outlive it: the process is ending while the toolkit tears
+    // itself down under them (see RunProgram).
+    static void LeaveWindowsAlone();
+
 private:
     friend class HandlerScope;
     void UnloadForm(Form& f);
