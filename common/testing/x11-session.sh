@@ -34,19 +34,27 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' INT TERM HUP
 
+# Waits up to ten seconds for FILE to be there (-e) or to hold something
+# (-s), while process PID runs; otherwise says that WHAT did not start and
+# shows its LOG.
+wait_for() {
+    test_op=$1 file=$2 pid=$3 what=$4 log=$5
+    tries=0
+    until [ "$test_op" "$file" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$pid" 2>/dev/null; then
+            echo "x11-session: $what did not start" >&2
+            cat "$log" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
 # Xvfb picks a free display number and writes it to descriptor 3.
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "x11-session: Xvfb did not start" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+wait_for -s "$work/display" "$xvfb" Xvfb "$work/xvfb.log"
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 unset WAYLAND_DISPLAY
@@ -58,15 +66,6 @@ if [ -n "$wm_config" ]; then
         openbox --sm-disable --config-file "$wm_config" --startup "touch $work/wm-ready" \
         >"$work/wm.log" 2>&1 &
     wm=$!
-    tries=0
-    until [ -e "$work/wm-ready" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 "$wm" 2>/dev/null; then
-            echo "x11-session: the window manager did not start" >&2
-            cat "$work/wm.log" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
+    wait_for -e "$work/wm-ready" "$wm" "the window manager" "$work/wm.log"
 fi
 QT_QPA_PLATFORM=xcb timeout --foreground -k 5 240 "$@"
