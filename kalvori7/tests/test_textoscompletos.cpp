@@ -67,6 +67,18 @@ bool TresNueves(Cortes& cortes, F& f, kv::ControlArray<kv::CommandButton>& boton
     return false;
 }
 
+// Problem `k` of a bank of `lineas` drawn with its largest data: what the
+// random source had left goes first, then "&Continuar".
+void SacaProblema(kv::ScriptedRandom& random, kalvori7::FormProblemas& f, int k, int lineas)
+{
+    while (random.Remaining() > 0)
+        random.Rnd();
+    random.Push(RndPara(k, lineas, 0));
+    for (int dato = 0; dato < 9; ++dato)
+        random.Push(0.9999999);
+    Clic(f.Command2[0]);
+}
+
 } // namespace
 
 class TestTextosCompletos : public kv::testing::DataFileTest {
@@ -171,12 +183,7 @@ private slots:
         f.Show(kv::Modeless);
         Cortes cortes;
         for (int k = 0; k < lineas; ++k) {
-            while (seams->random.Remaining() > 0)
-                seams->random.Rnd();
-            seams->random.Push(RndPara(k, lineas, 0));
-            for (int dato = 0; dato < 9; ++dato)
-                seams->random.Push(0.9999999);
-            Clic(f.Command2[0]);
+            SacaProblema(seams->random, f, k, lineas);
             cortes.Mira(f, QStringLiteral("problem %1").arg(k));
             Clic(f.Command1);
             cortes.Mira(f, QStringLiteral("problem %1, wrong").arg(k));
@@ -274,12 +281,7 @@ private slots:
         f.Show(kv::Modeless);
         Cortes cortes;
         for (int k = 0; k < lineas; ++k) {
-            while (seams->random.Remaining() > 0)
-                seams->random.Rnd();
-            seams->random.Push(RndPara(k, lineas, 0));
-            for (int dato = 0; dato < 9; ++dato)
-                seams->random.Push(0.9999999);
-            Clic(f.Command2[0]);
+            SacaProblema(seams->random, f, k, lineas);
             Clic(f.Command2[2]);
             const QString solucion = f.TBRespuesta->Text();
             Clic(f.Command2[1]);
