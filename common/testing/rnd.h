@@ -21,14 +21,21 @@ inline double RndParaCifras(double x, int cifras)
     return (x - 0.5) / std::pow(10.0, cifras);
 }
 
+// Drops the values still scripted in `rnd`: the draws that follow take
+// only what is pushed next.
+inline void Vacia(ScriptedRandom& rnd)
+{
+    while (rnd.Remaining() > 0)
+        rnd.Rnd();
+}
+
 // Replaces the values still scripted in `rnd` with `n` values of a
 // generator seeded with `seed`, so that the draws that follow are
 // reproducible from the seed alone (a draw that needs more goes on with the
 // fallback generator).
 inline void Siembra(ScriptedRandom& rnd, double seed, int n = 64)
 {
-    while (rnd.Remaining() > 0)
-        rnd.Rnd();
+    Vacia(rnd);
     SystemRandom semilla;
     semilla.Randomize(seed);
     for (int i = 0; i < n; ++i)

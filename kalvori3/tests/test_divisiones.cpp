@@ -295,8 +295,7 @@ private slots:
             mira(QStringLiteral("seed %1: %2 / %3").arg(semilla).arg(f.Dividendo).arg(f.Divisor));
         }
         // The seeded values left over go first.
-        while (seams->random.Remaining() > 0)
-            seams->random.Rnd();
+        kv::testing::Vacia(seams->random);
         Pon(f, 782403, 9, 5);
         mira(QStringLiteral("782403 / 9"));
         QCOMPARE(Filas(f).size(), 21);

@@ -447,8 +447,7 @@ private slots:
             mira(QStringLiteral("seed %1: %2 / %3").arg(semilla).arg(f.Dividendo).arg(f.Divisor));
         }
         // The seeded values left over go first.
-        while (seams->random.Remaining() > 0)
-            seams->random.Rnd();
+        kv::testing::Vacia(seams->random);
         Pon(f, 9, 5, 99999999999999.0, 2);
         mira(QStringLiteral("999999999,99999 / 2"));
         QCOMPARE(Filas(f).size(), 29);

@@ -71,8 +71,7 @@ bool TresNueves(Cortes& cortes, F& f, kv::ControlArray<kv::CommandButton>& boton
 // random source had left goes first, then "&Continuar".
 void SacaProblema(kv::ScriptedRandom& random, kalvori7::FormProblemas& f, int k, int lineas)
 {
-    while (random.Remaining() > 0)
-        random.Rnd();
+    kv::testing::Vacia(random);
     random.Push(RndPara(k, lineas, 0));
     for (int dato = 0; dato < 9; ++dato)
         random.Push(0.9999999);
