@@ -160,6 +160,8 @@ int Control::FilterKeyAscii(int keyAscii)
 
 bool Control::HasKeyPressHandler() const { return array_ ? bool(array_->KeyPress) : bool(KeyPress); }
 
+bool Control::HasPasteFilter() const { return array_ ? bool(array_->PasteFilter) : bool(PasteFilter); }
+
 void Control::BringInPasted(const QString& text, int lineBreak, const std::function<void(int)>& write)
 {
     QPointer<QWidget> alive(self_);
@@ -171,14 +173,17 @@ void Control::BringInPasted(const QString& text, int lineBreak, const std::funct
         // as one; CR LF is one line break.
         if (ch.isLowSurrogate() || (ch == u'\r' && i + 1 < n && text.at(i + 1) == u'\n'))
             continue;
-        int k = ch == u'\r' || ch == u'\n' ? ascii::Return : AsciiOfChar(ch);
+        const bool salto = ch == u'\r' || ch == u'\n';
+        if (!salto && !IsTypedChar(ch))
+            continue;
+        int k = salto ? ascii::Return : AsciiOfChar(ch);
         if (PasteFilter)
             Fire(PasteFilter, k);
         if (!live())
             return;
         if (k == ascii::Return)
             k = lineBreak;
-        if (k >= 32 || k == ascii::Return)
+        if (k == ascii::Return || IsTypedChar(CharOfAscii(k)))
             write(k);
     }
 }

@@ -112,9 +112,16 @@ public:
     // writes the character itself does so here and drops it. A pasted line
     // break comes as Return. Unset, every character comes in.
     std::function<void(int& KeyAscii)> PasteFilter;
+    // Raised once after a paste that changed the control's text, so that
+    // what a typed key clears (the verdict on the old answer) a paste
+    // clears too; a paste that changes nothing raises nothing.
+    std::function<void()> Pasted;
     // Whether the keys typed into the control reach a KeyPress handler (its
     // own, or its control array's).
     bool HasKeyPressHandler() const;
+    // Whether pasted characters go through a PasteFilter (its own, or its
+    // control array's).
+    bool HasPasteFilter() const;
 
     // Every event reaches its handler through here: nothing runs once the
     // control's window has been unloaded or the control itself removed, so
@@ -137,6 +144,7 @@ public:
     int FilterKeyAscii(int keyAscii);
     void RaiseClick() { Fire(Click); }
     void RaiseChange() { Fire(Change); }
+    void RaisePasted() { Fire(Pasted); }
 
     // Pastes text from `source` as the control's paste keys and the mouse's
     // middle button do. False when the control takes no pasted text: the
@@ -180,11 +188,12 @@ protected:
     void CopyCommonTo(Control& other) const;
     // Brings pasted text in: its first kMaxPasted characters in order, each
     // through PasteFilter and then, unless dropped, to `write` as a
-    // character code (32 and up, or Return for a line break that the control
-    // takes as one). A line break (CR LF, LF or CR) reaches the filter as
-    // Return and, left so, comes in as `lineBreak`; a character outside the
-    // code page comes as "?", as it does when typed. Stops when the control
-    // or its window goes away.
+    // character code (one a key types, or Return for a line break that the
+    // control takes as one). A line break (CR LF, LF or CR) reaches the
+    // filter as Return and, left so, comes in as `lineBreak`; a character
+    // outside the code page comes as "?", as it does when typed; a control
+    // character that no key types (the other C0 codes, DEL, U+0080 to
+    // U+009F) is dropped. Stops when the control or its window goes away.
     void BringInPasted(const QString& text, int lineBreak, const std::function<void(int keyAscii)>& write);
     // Raises a mouse event: button bits (1 left, 2 right, 4 middle), shift
     // bits and the position in twips.

@@ -85,6 +85,7 @@ void ControlArrayBase::bind(Control* c, int index)
     c->MouseUp = [this, index](int b, int s, double x, double y) { if (MouseUp) MouseUp(index, b, s, x, y); };
     c->MouseMove = [this, index](int b, int s, double x, double y) { if (MouseMove) MouseMove(index, b, s, x, y); };
     c->PasteFilter = [this, index](int& k) { if (PasteFilter) PasteFilter(index, k); };
+    c->Pasted = [this, index] { if (Pasted) Pasted(index); };
     c->array_ = this;
 }
 

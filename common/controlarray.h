@@ -48,6 +48,8 @@ public:
     std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseMove;
     // What each element's pasted characters become (Control::PasteFilter).
     std::function<void(int Index, int& KeyAscii)> PasteFilter;
+    // Raised after a paste changed an element's text (Control::Pasted).
+    std::function<void(int Index)> Pasted;
 
 protected:
     Control* at(int index) const;

@@ -394,6 +394,7 @@ void TextBox::PasteText(const QString& text)
     if (locked_ || !AcceptsEvents())
         return;
     const bool lineas = plain_ && !HasKeyPressHandler();
+    const QString antes = Text();
     QString entra;
     BringInPasted(text, lineas ? ascii::Return : ' ', [&entra](int k) {
         if (k == ascii::Return)
@@ -401,8 +402,12 @@ void TextBox::PasteText(const QString& text)
         else if (const QChar ch = CharOfAscii(k); !ch.isNull())
             entra += ch;
     });
-    if (!entra.isEmpty() && AcceptsEvents() && !locked_)
+    if (!AcceptsEvents() || locked_)
+        return;
+    if (!entra.isEmpty())
         insertPasted(entra);
+    if (Text() != antes)
+        RaisePasted();
 }
 
 void TextBox::insertPasted(QString text)

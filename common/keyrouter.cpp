@@ -269,10 +269,11 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
     if (gone())
         return true;
 
-    // A paste key sends the clipboard (or the selection) through the
-    // control's paste, which types it through the KeyPress handlers one
-    // character at a time, in place of the key's own character: no paste
-    // reaches an editor of the toolkit.
+    // A paste key brings the clipboard (or the selection) in through the
+    // control's paste, in place of the key's own character: one act, at the
+    // caret, each character through the control's paste filter and never
+    // through the KeyPress handlers. No paste reaches an editor of the
+    // toolkit.
     if (const auto source = PasteKeyOf(*e); source && c && c->PasteFrom(*source))
         return true;
 

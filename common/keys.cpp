@@ -96,6 +96,12 @@ QChar CharOfAscii(int keyAscii)
     return QChar();
 }
 
+bool IsTypedChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 && !(u >= 0x7F && u <= 0x9F);
+}
+
 int AsciiOfChar(QChar c)
 {
     return cp1252::FromUnicode(c.unicode()).value_or(63); // '?': not in the code page
@@ -118,9 +124,9 @@ int KeyAsciiOf(const QKeyEvent& e)
     if ((e.modifiers() & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
         return e.key() - Qt::Key_A + 1;
     const QChar c = t.at(0);
-    if (c.unicode() == 127)
-        return 0;
-    return AsciiOfChar(c);
+    if (c.unicode() < 0x20)
+        return c.unicode();
+    return IsTypedChar(c) ? AsciiOfChar(c) : 0;
 }
 
 std::optional<PasteSource> PasteKeyOf(const QKeyEvent& e)

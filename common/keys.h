@@ -28,6 +28,10 @@ QString CaptionText(const QString& caption);
 // Character code <-> character through Windows-1252.
 QChar CharOfAscii(int keyAscii);
 int AsciiOfChar(QChar c);
+// Whether a key can type `c` into a box: every character but the control
+// characters (C0, DEL and U+0080 to U+009F, which mis-decoded documents
+// carry and the fonts draw as a missing glyph).
+bool IsTypedChar(QChar c);
 
 // Where pasted text comes from: the clipboard, or the selection (the text
 // selected last in any program, which X11 keeps apart; other systems have

@@ -429,13 +429,12 @@ void Form5::Teclea(int& tecla, int codigo, bool pegada)
 {
     const int antes = Text1->SelStart();
     const Tecleo t = TecleaHora(Text1->Text(), antes, Text1->SelLength(), codigo, Text1->Locked());
-    if (pegada && !t.descartada) {
-        tecla = 0;
-        return;
-    }
     if (t.pitido && !pegada)
         kv::Beep();
-    if (!t.descartada)
+    // A typed key that the rules leave to the box goes on to it; a pasted
+    // one is written here as the box would write it, so that every pasted
+    // character lands in its order and the line ends as it does typed.
+    if (!t.descartada && !pegada)
         return;
     tecla = 0;
     // A digit written in place moves the caret past it, even over the same

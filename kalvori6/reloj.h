@@ -89,7 +89,8 @@ private:
     void PintaManecilla(kv::Line* mano, kv::ControlArray<kv::CommandButton>& botones, int indice);
     // The typing rules for a key (`codigo` as the rules take it); drops
     // `tecla` when they say so. A pasted character (`pegada`) follows the
-    // same rules in silence, and one they do not write is left out.
+    // same rules in silence and is written here, where the box would take
+    // it, so that a pasted line ends as the same line typed.
     void Teclea(int& tecla, int codigo, bool pegada = false);
 };
 

@@ -31,26 +31,18 @@ const QDateTime InicioDelProceso = QDateTime::currentDateTimeUtc();
 constexpr char MarcaTemporal[] = "~kv";
 constexpr qsizetype LetrasAlAzar = 6;
 
-bool EsMinuscula(QChar c) { return c >= u'a' && c <= u'z'; }
-
-// Six characters of the alphabet mkstemp draws from.
-bool SonLetrasAlAzar(QStringView letras)
-{
-    return letras.size() == LetrasAlAzar && std::all_of(letras.begin(), letras.end(), [](QChar c) {
-               return EsMinuscula(c) || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-           });
-}
-
 // Whether what follows "<name>." names a temporary file of a save: the
-// marker and six characters, or (the name earlier versions gave) six
-// characters not all lower-case letters, which a person's name for a copy
-// such as "backup" is.
+// marker and the six letters and digits mkstemp fills in. Any other name is
+// a person's (a copy called "BACKUP" or "copia1") and is never removed.
 bool EsSufijoTemporal(QStringView sufijo)
 {
     const QLatin1StringView marca(MarcaTemporal);
-    if (sufijo.startsWith(marca))
-        return SonLetrasAlAzar(sufijo.sliced(marca.size()));
-    return SonLetrasAlAzar(sufijo) && !std::all_of(sufijo.begin(), sufijo.end(), EsMinuscula);
+    if (!sufijo.startsWith(marca))
+        return false;
+    const QStringView letras = sufijo.sliced(marca.size());
+    return letras.size() == LetrasAlAzar && std::all_of(letras.begin(), letras.end(), [](QChar c) {
+               return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+           });
 }
 
 // Makes a rename durable: the folder entry is synced too. Failing is
@@ -265,9 +257,8 @@ void RemoveLeftoverTemporaries(const QString& path)
     const QString prefijo = info.fileName() + u'.';
     const QDir carpeta = info.absoluteDir();
     const QString azar(LetrasAlAzar, u'?');
-    const QStringList nombres
-        = carpeta.entryList({prefijo + azar, prefijo + QLatin1StringView(MarcaTemporal) + azar},
-                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList nombres = carpeta.entryList({prefijo + QLatin1StringView(MarcaTemporal) + azar},
+                                                  QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& nombre : nombres) {
         const QString ruta = carpeta.filePath(nombre);
         if (nombre.startsWith(prefijo) && EsSufijoTemporal(QStringView(nombre).sliced(prefijo.size()))

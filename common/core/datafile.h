@@ -101,12 +101,11 @@ private:
 };
 
 // Removes the temporary files beside `path` that a save killed before its
-// rename left behind: those last written before this process started (a
-// newer one may belong to a save still running, in this program or
-// another). They are "<name>.~kvXXXXXX" and, from earlier versions of the
-// programs, "<name>.XXXXXX"; of these a suffix of six lower-case letters
-// cannot be told from a name a person chose ("productos.dat.backup") and is
-// left alone, as is every other name.
+// rename left behind: those named "<name>.~kvXXXXXX" and last written
+// before this process started (a newer one may belong to a save still
+// running, in this program or another). Every other name, such as a copy a
+// person keeps ("productos.dat.BACKUP", "productos.dat.copia1"), is left
+// alone.
 void RemoveLeftoverTemporaries(const QString& path);
 
 } // namespace kv

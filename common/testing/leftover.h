@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 namespace kv::testing {
 
@@ -14,6 +15,16 @@ inline bool FromAnEarlierRun(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadWrite)
         && f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+}
+
+// What people name the copies they keep beside a data file, after
+// "<file>.": a save never removes any of them.
+inline QStringList PeoplesCopyNames()
+{
+    return {QStringLiteral("copia1"),  QStringLiteral("BACKUP"),  QStringLiteral("Backup"),
+            QStringLiteral("enero2"),  QStringLiteral("2024ab"),  QStringLiteral("123456"),
+            QStringLiteral("backup"),  QStringLiteral("copia-1"), QStringLiteral("BACKUP1"),
+            QStringLiteral("~kvnotes")};
 }
 
 } // namespace kv::testing

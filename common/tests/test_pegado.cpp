@@ -28,6 +28,7 @@ public:
     using Form::Form;
     std::map<QString, QPointer<TextBox>> cajas;
     std::map<QString, int> pulsaciones; // KeyPress runs per box
+    ControlArray<TextBox> Filas{this, QStringLiteral("Filas")};
 
 protected:
     void Design() override
@@ -59,6 +60,7 @@ protected:
         TextBox* corta = New<TextBox>(QStringLiteral("Corta"), 4500, 500, 4000, 300);
         corta->SetMaxLength(4);
         cajas[QStringLiteral("Corta")] = corta;
+        Filas.Add(0, New<TextBox>(QStringLiteral("Filas"), 4500, 1000, 2000, 300));
     }
 };
 
@@ -149,6 +151,87 @@ private slots:
         testing::PasteBy(box, testing::PasteWay(way), QStringLiteral("12\r\n3,4ab\nZ9"));
         QCOMPARE(box->Text(), esperado);
         QCOMPARE(f.pulsaciones[caja], 0);
+    }
+
+    // A control character that no key types (C0 but the line breaks, DEL,
+    // U+0080 to U+009F, which mis-decoded documents carry) comes in neither
+    // typed nor pasted; "€", which the code page puts among those bytes,
+    // comes in both ways.
+    void controlCharactersComeInNeitherWay()
+    {
+        Cajas& f = program->Get<Cajas>();
+        QVERIFY(testing::ShowAndActivate(f));
+        TextBox* box = f.cajas.at(QStringLiteral("Multi"));
+        box->SetFocus();
+        QString sucio = QStringLiteral("a");
+        for (char16_t c : {0x01, 0x09, 0x1B, 0x7F, 0x80, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x9F})
+            sucio += QChar(c);
+        sucio += QStringLiteral("€b");
+        for (const QChar c : sucio)
+            testing::PressKey(box, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCOMPARE(box->Text(), QStringLiteral("a€b"));
+        for (const auto& [name, way] : testing::PasteWays()) {
+            if (way == testing::PasteWay::Drop)
+                continue;
+            box->SetText(QString());
+            testing::PasteBy(box, way, sucio + QStringLiteral("\r\nc"));
+            QVERIFY2(box->Text() == QStringLiteral("a€b\r\nc"), name);
+        }
+    }
+
+    // A paste that changes a box's text raises Pasted once, after the text
+    // is in (for the element of a control array, with its index); one that
+    // changes nothing raises nothing: all refused, nothing to paste, a
+    // full or locked box.
+    void aPasteThatChangesTheTextIsReported_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QString>("despues");
+        QTest::newRow("entra") << "LineaConManejador" << "" << "12" << "12";
+        QTest::newRow("reemplaza la selección") << "Linea" << "7" << "8" << "8";
+        QTest::newRow("cifras entre letras") << "Cifras" << "" << "a1b" << "1";
+        QTest::newRow("solo letras") << "Cifras" << "5" << "ab" << "5";
+        QTest::newRow("nada que pegar") << "Linea" << "5" << "" << "5";
+        QTest::newRow("lo mismo que había") << "Linea" << "5" << "5" << "5";
+        QTest::newRow("solo caracteres de control") << "Linea" << "5" << "\x7f\t" << "5";
+        QTest::newRow("caja llena") << "Corta" << "abcd" << "e" << "abcd";
+        QTest::newRow("bloqueada") << "LineaBloqueada" << "5" << "6" << "5";
+    }
+    void aPasteThatChangesTheTextIsReported()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, antes);
+        QFETCH(QString, pegado);
+        QFETCH(QString, despues);
+        Cajas& f = program->Get<Cajas>();
+        QVERIFY(testing::ShowAndActivate(f));
+        TextBox* box = f.cajas.at(caja);
+        QStringList avisos;
+        box->Pasted = [&] { avisos << box->Text(); };
+        box->SetText(antes);
+        box->SetFocus();
+        box->SetSelStart(0);
+        box->SetSelLength(int(antes.size()) * (caja != u"Corta"));
+        testing::PasteBy(box, testing::PasteWay::CtrlV, pegado);
+        QCOMPARE(box->Text(), despues);
+        QCOMPARE(avisos, despues == antes ? QStringList() : QStringList{despues});
+    }
+
+    void aPasteIntoAnArrayElementIsReportedWithItsIndex()
+    {
+        Cajas& f = program->Get<Cajas>();
+        QVERIFY(testing::ShowAndActivate(f));
+        ControlArray<TextBox>& filas = f.Filas;
+        filas.Load(1);
+        filas[1]->SetVisible(true);
+        QList<int> avisos;
+        filas.Pasted = [&](int Index) { avisos << Index; };
+        filas[1]->SetFocus();
+        testing::PasteBy(filas[1], testing::PasteWay::ShiftInsert, QStringLiteral("9"));
+        QCOMPARE(filas[1]->Text(), QStringLiteral("9"));
+        QCOMPARE(avisos, QList<int>{1});
     }
 
     // The editors inside the boxes show no menu of their own (its "Paste"

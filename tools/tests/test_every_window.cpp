@@ -2,8 +2,9 @@
 // declares loads, shows, renders and unloads, and its menu's last button
 // ends it once; in every window the pupil can type only into the boxes meant
 // for answers and data, each label's access key takes the focus into the
-// box it labels, and a paste into any box is one act. A window added to a
-// table is covered here with no edit.
+// box it labels, and a paste into any box is one act that brings in no
+// control character. A window added to a table is covered here with no
+// edit.
 
 #include "common/controls.h"
 #include "common/keys.h"
@@ -502,6 +503,66 @@ private slots:
                             errores << QStringLiteral("%1: %2 became %3").arg(donde, vista[i], despues[i]);
                 }
                 // As the box was, so that leaving it validates nothing pasted.
+                if (caja && f.IsLoaded())
+                    caja->SetText(antes);
+                else if (rejilla && f.IsLoaded())
+                    rejilla->SetText(antes);
+            }
+        });
+        QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
+        QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
+        QVERIFY(probadas > 0);
+    }
+
+    // No control character that a key cannot type (the C0 codes but the
+    // line breaks, DEL, U+0080 to U+009F) comes in by any way of pasting,
+    // into any box the pupil or the teacher can write in as the window
+    // opens: the characters around them come in as they would.
+    void noControlCharacterIsPasted_data() { programs_data(); }
+    void noControlCharacterIsPasted()
+    {
+        QFETCH(int, index);
+        const ProgramEntry& entry = Programs()[std::size_t(index)];
+        ProgramaDePrueba programa(entry);
+        QVERIFY(programa.Listo());
+        QString pegado = QStringLiteral("1");
+        for (char16_t c : {0x01, 0x08, 0x09, 0x1B, 0x7F, 0x80, 0x81, 0x85, 0x8D, 0x8F, 0x90, 0x9D, 0x9F})
+            pegado += QChar(c) + QStringLiteral("2");
+        QStringList errores;
+        int probadas = 0;
+        const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
+            for (kv::Control* c : f.Controls()) {
+                auto* caja = dynamic_cast<kv::TextBox*>(c);
+                auto* rejilla = dynamic_cast<kv::division::RejillaTexto*>(c);
+                if (!((caja && !caja->Locked()) || rejilla) || !c->CanTakeFocus())
+                    continue;
+                const QString rotulo = entry.name + u'.' + nombre + u'.' + NombreDe(*c);
+                const QString antes = caja ? caja->Text() : rejilla->Text();
+                for (const auto& [via, way] : kv::testing::PasteWays()) {
+                    if (way == kv::testing::PasteWay::Drop || !f.IsLoaded())
+                        continue;
+                    if (caja) {
+                        caja->SetText(antes);
+                        caja->SetFocus();
+                    } else {
+                        rejilla->SetText(antes);
+                        rejilla->SetFocus();
+                        rejilla->SetSelStart(rejilla->Ancho());
+                    }
+                    kv::testing::PasteBy(c, way, pegado);
+                    ++probadas;
+                    if (!f.IsLoaded())
+                        break;
+                    const QString queda = caja ? caja->Text() : rejilla->Text();
+                    for (const QChar ch : queda)
+                        if (!kv::IsTypedChar(ch) && ch != u'\r' && ch != u'\n') {
+                            errores << QStringLiteral("%1 (%2) took U+%3 into «%4»")
+                                           .arg(rotulo, QString::fromUtf8(via))
+                                           .arg(ch.unicode(), 4, 16, QChar(u'0'))
+                                           .arg(queda);
+                            break;
+                        }
+                }
                 if (caja && f.IsLoaded())
                     caja->SetText(antes);
                 else if (rejilla && f.IsLoaded())

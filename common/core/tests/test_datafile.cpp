@@ -241,20 +241,23 @@ void TestDataFile::commitOverAFolder()
 // What a save killed before its rename left (written before this process
 // started) is removed by the next save of the same file; a temporary file
 // written since, which may be another save's still under way, and names a
-// person chose stay.
+// person chose stay, whatever their letters.
 void TestDataFile::leftoverTemporariesRemoved()
 {
-    const QStringList restos = {"productos.dat.aB3xYz", "productos.dat.Q9W8E7", "productos.dat.~kvab3xyz",
-                                "productos.dat.~kvQ9W8E7"};
+    const QStringList restos = {"productos.dat.~kvab3xyz", "productos.dat.~kvQ9W8E7"};
     const QStringList ajenos = {"productos.dat.backup",   "productos.dat.aB3xY",      "productos.dat.aB3xYz7",
                                 "productos.dat.aB-xYz",   "otros.dat.aB3xYz",         "productos.dat",
                                 "productos.dat.~kvab3xy", "productos.dat.~kvab3xyz7", "productos.dat.~kvab-xyz",
-                                "productos.dat.~kv",      "otros.dat.~kvab3xyz",      "productos.dat~kvab3xyz"};
+                                "productos.dat.~kv",      "otros.dat.~kvab3xyz",      "productos.dat~kvab3xyz",
+                                "productos.dat.copia1",   "productos.dat.BACKUP",     "productos.dat.Backup",
+                                "productos.dat.enero2",   "productos.dat.2024ab",     "productos.dat.123456",
+                                "productos.dat.copia-1",  "productos.dat.BACKUP1",    "productos.dat.~kvnotes",
+                                "productos.dat.aB3xYz",   "productos.dat.Q9W8E7"};
     for (const QString& nombre : restos + ajenos) {
         QVERIFY(Escribe(Ruta(nombre), "x"));
         QVERIFY(kv::testing::FromAnEarlierRun(Ruta(nombre)));
     }
-    const QString enCurso = QStringLiteral("productos.dat.Zz9Yy8");
+    const QString enCurso = QStringLiteral("productos.dat.~kvZz9Yy8");
     QVERIFY(Escribe(Ruta(enCurso), "de otro guardado"));
     AtomicFile f(Ruta("productos.dat"));
     QVERIFY(f.Write("nuevo"));
@@ -276,9 +279,9 @@ void TestDataFile::leftoverMakesRoomOnAFullDisk_data()
     QTest::addColumn<bool>("guardado");
     QTest::newRow("resto con la marca") << "productos.dat.~kvQ3x9aZ" << true;
     QTest::newRow("resto con la marca en minúsculas") << "productos.dat.~kvq3x9az" << true;
-    QTest::newRow("resto con el nombre de antes") << "productos.dat.aX3k9Q" << true;
-    // Six lower-case letters, as a name such as "backup" has.
-    QTest::newRow("resto de antes en minúsculas") << "productos.dat.qhzvxw" << false;
+    // Six letters and digits without the marker may be a person's copy.
+    QTest::newRow("copia de una persona") << "productos.dat.aX3k9Q" << false;
+    QTest::newRow("copia en minúsculas") << "productos.dat.qhzvxw" << false;
     QTest::newRow("archivo de una persona") << "productos.dat.viejo" << false;
 }
 

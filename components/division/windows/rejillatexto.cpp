@@ -196,10 +196,13 @@ bool RejillaTexto::HandleKeyAscii(int keyAscii, bool)
 void RejillaTexto::PasteText(const QString& text)
 {
     // A pasted line break blanks its cell, as Enter does.
+    const QString antes = Text();
     BringInPasted(text, ' ', [this](int k) {
         if (const QChar c = CharOfAscii(k); !c.isNull())
             Escribe(c);
     });
+    if (AcceptsEvents() && Text() != antes)
+        RaisePasted();
 }
 
 bool RejillaTexto::PasteFrom(PasteSource source)

@@ -408,17 +408,29 @@ void TestCatalogo::guardadoDemasiadoGrande()
 }
 
 // A temporary file left by a save that was killed half-way, in an earlier
-// run, goes at the next save.
+// run, goes at the next save; the copies a person keeps beside the
+// catalogue stay as they were.
 void TestCatalogo::restosDeGuardadosInterrumpidos()
 {
     QTemporaryDir base;
     const QString ruta = QDir(base.path()).filePath(QStringLiteral("productos.dat"));
     QVERIFY(Escribe(ruta, Jamon));
-    QVERIFY(Escribe(ruta + QStringLiteral(".aX3k9Q"), Pan.left(60)));
-    QVERIFY(kv::testing::FromAnEarlierRun(ruta + QStringLiteral(".aX3k9Q")));
+    QVERIFY(Escribe(ruta + QStringLiteral(".~kvaX3k9Q"), Pan.left(60)));
+    QVERIFY(kv::testing::FromAnEarlierRun(ruta + QStringLiteral(".~kvaX3k9Q")));
+    QStringList quedan = {QStringLiteral("productos.dat")};
+    for (const QString& copia : kv::testing::PeoplesCopyNames()) {
+        QVERIFY(Escribe(ruta + u'.' + copia, Jamon));
+        QVERIFY(kv::testing::FromAnEarlierRun(ruta + u'.' + copia));
+        quedan << QStringLiteral("productos.dat.") + copia;
+    }
     QVERIFY(kalvori5::GuardaProductos(ruta, Catalogo{Producto{}}).Guardado);
-    QCOMPARE(Contenido(base.path()), QStringList{QStringLiteral("productos.dat")});
+    QStringList hay = Contenido(base.path());
+    hay.sort();
+    quedan.sort();
+    QCOMPARE(hay, quedan);
     QCOMPARE(Lee(ruta), Vacio);
+    for (const QString& copia : kv::testing::PeoplesCopyNames())
+        QCOMPARE(Lee(ruta + u'.' + copia), Jamon);
 }
 
 // On a disk that a killed save's copy left too full for the new catalogue,

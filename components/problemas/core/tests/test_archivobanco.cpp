@@ -396,16 +396,30 @@ void TestArchivoBanco::guardadoDemasiadoGrande()
 }
 
 // Temporary files of a save killed half-way, in an earlier run, go at the
-// next save.
+// next save; the copies a person keeps beside the bank and beside its
+// backup stay as they were.
 void TestArchivoBanco::restosDeGuardadosInterrumpidos()
 {
     Escribe(Ruta(Archivo), Fixture);
     Escribe(Ruta(Archivo + QStringLiteral(".~kvx7kq2z")), "a medias");
-    Escribe(Ruta(Copia + QStringLiteral(".Ab3dE9")), "a medias");
-    for (const QString& resto : {Archivo + QStringLiteral(".~kvx7kq2z"), Copia + QStringLiteral(".Ab3dE9")})
+    Escribe(Ruta(Copia + QStringLiteral(".~kvAb3dE9")), "a medias");
+    for (const QString& resto : {Archivo + QStringLiteral(".~kvx7kq2z"), Copia + QStringLiteral(".~kvAb3dE9")})
         QVERIFY(kv::testing::FromAnEarlierRun(Ruta(resto)));
+    QStringList quedan = {Copia, Archivo};
+    for (const QString& junto : {Archivo, Copia})
+        for (const QString& copia : kv::testing::PeoplesCopyNames()) {
+            Escribe(Ruta(junto + u'.' + copia), "de una persona");
+            QVERIFY(kv::testing::FromAnEarlierRun(Ruta(junto + u'.' + copia)));
+            quedan << junto + u'.' + copia;
+        }
     QVERIFY(kv::problemas::GuardaBanco(dir_->path(), Archivo, Copia, Lineas(3, 0)).ok);
-    QCOMPARE(Contenido(dir_->path()), (QStringList{Copia, Archivo}));
+    QStringList hay = Contenido(dir_->path());
+    hay.sort();
+    quedan.sort();
+    QCOMPARE(hay, quedan);
+    for (const QString& junto : {Archivo, Copia})
+        for (const QString& copia : kv::testing::PeoplesCopyNames())
+            QCOMPARE(Lee(Ruta(junto + u'.' + copia)), QByteArray("de una persona"));
 }
 
 // On a disk too full for the backup while a killed save's copy of the bank
@@ -415,7 +429,7 @@ void TestArchivoBanco::restosQueLlenanElDisco()
     const QByteArray banco = QByteArray(64 * 1024 - 8, 'v') + "|1|u|*\r\n";
     const QByteArray copia = QByteArray(64 * 1024 - 8, 'c') + "|1|u|*\r\n";
     const QString restoBanco = Archivo + QStringLiteral(".~kvx7Kq2Z");
-    const QString restoCopia = Copia + QStringLiteral(".Ab3dE9");
+    const QString restoCopia = Copia + QStringLiteral(".~kvAb3dE9");
     const QList<LineaBanco> nuevas = Lineas(1000, 90);
     // 64 + 64 + 200 + 16 KiB are there; the backup (64) and the new bank
     // (about 110) fit only once both leftovers are gone.
