@@ -32,6 +32,9 @@ int AsciiOfChar(QChar c);
 // characters (C0, DEL and U+0080 to U+009F, which mis-decoded documents
 // carry and the fonts draw as a missing glyph).
 bool IsTypedChar(QChar c);
+// What a one-line editor keeps of pasted text: each line break (CR LF, LF
+// or CR) as a blank, and no character that a key cannot type.
+QString OneLinePasted(QStringView text);
 
 // Where pasted text comes from: the clipboard, or the selection (the text
 // selected last in any program, which X11 keeps apart; other systems have

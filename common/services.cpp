@@ -1,6 +1,7 @@
 #include "common/services.h"
 
 #include "common/form.h"
+#include "common/keys.h"
 #include "common/program.h"
 #include "common/sound.h"
 
@@ -10,10 +11,12 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -97,6 +100,23 @@ QString PlainLines(QString text)
     return text;
 }
 
+// The input box's line takes text that is not typed (a paste, an input
+// method) as every box of the windows does: a line break as a blank, and no
+// character that a key cannot type.
+class LineaDeEntrada final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        QString linea = OneLinePasted(input);
+        if (linea != input) {
+            pos = int(OneLinePasted(QStringView(input).left(pos)).size());
+            input = std::move(linea);
+        }
+        return Acceptable;
+    }
+};
+
 class QtDialogs final : public Dialogs {
 public:
     int MsgBox(QWidget* over, const QString& prompt, int buttons, const QString& title) override
@@ -142,6 +162,9 @@ public:
                      const QString& defaultText) override
     {
         QInputDialog dlg;
+        dlg.setInputMode(QInputDialog::TextInput);
+        if (auto* linea = dlg.findChild<QLineEdit*>())
+            linea->setValidator(new LineaDeEntrada(linea));
         dlg.setWindowTitle(title);
         // The prompt's label gives its "&" a meaning of its own: "&&"
         // shows each one.

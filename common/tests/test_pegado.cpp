@@ -12,8 +12,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace kv;
@@ -177,6 +180,34 @@ private slots:
             testing::PasteBy(box, way, sucio + QStringLiteral("\r\nc"));
             QVERIFY2(box->Text() == QStringLiteral("a€b\r\nc"), name);
         }
+    }
+
+    // The real input box takes a paste as the boxes do: what a key cannot
+    // type stays out, a line break comes in as a blank. Its answer, and the
+    // text it offers, never carry such a character.
+    void theInputBoxTakesAPasteAsTheBoxesDo()
+    {
+        SetDialogs(nullptr); // the real boxes
+        QString pegado = QStringLiteral("1,5");
+        for (char16_t c : {0x7F, 0x81, 0x90, 0x9D, 0x01})
+            pegado += QChar(c);
+        pegado += QStringLiteral("\r\nx\ny");
+        QString ofrecido;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto* linea = box->findChild<QLineEdit*>();
+            QVERIFY(linea);
+            ofrecido = linea->text();
+            linea->selectAll();
+            QApplication::clipboard()->setText(pegado);
+            QTest::keyClick(linea, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(linea, Qt::Key_Return);
+        });
+        const QString respuesta = InputBox(QStringLiteral("Precio:"), QStringLiteral("Modificar producto"),
+                                           QStringLiteral("1,25") + QChar(0x7F));
+        QCOMPARE(ofrecido, QStringLiteral("1,25"));
+        QCOMPARE(respuesta, QStringLiteral("1,5 x y"));
     }
 
     // A paste that changes a box's text raises Pasted once, after the text

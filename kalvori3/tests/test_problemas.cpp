@@ -391,6 +391,45 @@ private slots:
         QCOMPARE(Lee(QStringLiteral("Problemas3.bak")), original);
     }
 
+    // A field pasted with characters that no key types (DEL, C1 controls of
+    // a mis-decoded text) saves the bytes of the same field typed without
+    // them.
+    void editorSavesAPastedFieldAsTyped_data()
+    {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("enunciado") << 1 << "Hay [4_4] cajas de [5_5] cubos";
+        QTest::newRow("resultado") << 2 << "{&1*&1*&1}";
+        QTest::newRow("unidad") << 3 << "cm";
+    }
+    void editorSavesAPastedFieldAsTyped()
+    {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QList<QByteArray> guardados;
+        for (const bool pegado : {false, true}) {
+            Escribe(Banco({Linea1, Linea3}));
+            auto& d = App().Get<DLGProblemas>();
+            QVERIFY(kv::testing::ShowAndActivate(d));
+            kv::testing::ClickItem(d.List1, 0);
+            kv::TextBox* caja = campo == 1 ? d.Text1 : campo == 2 ? d.Text2 : d.Text3;
+            caja->SetFocus();
+            caja->SetSelLength(int(caja->Text().size()));
+            if (pegado)
+                kv::testing::PasteBy(caja, kv::testing::PasteWay::CtrlV,
+                                     texto + QChar(0x7F) + QChar(0x81) + QChar(0x8D) + QChar(0x90));
+            else
+                kv::testing::TypeText(caja, texto);
+            QCOMPARE(caja->Text(), texto);
+            kv::testing::MouseClick(d.CBAccion[0]);
+            kv::testing::MouseClick(d.OKButton);
+            QVERIFY(!d.IsLoaded());
+            guardados << Lee();
+        }
+        QCOMPARE(guardados[1], guardados[0]);
+        QVERIFY(guardados[0].contains(texto.toLatin1() + '|'));
+    }
+
     void editorGuardarWithoutSelectionAppends()
     {
         Escribe(Banco({Linea1, Linea3}));

@@ -111,6 +111,52 @@ private slots:
                             [](const kalvori5::Producto& p) { return p.TextoNombre().trimmed() == u"Pan"; }));
     }
 
+    // A field pasted with characters that no key types (DEL, a C1 control
+    // of a mis-decoded text) saves the bytes of the same field typed without
+    // them: the price «1,5» so pasted is 1,5.
+    void unCampoPegadoSeGuardaComoTecleado_data()
+    {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("tienda") << 0 << "Mercado";
+        QTest::newRow("nombre") << 1 << "Manzanas verdes";
+        QTest::newRow("precio") << 2 << "1,5";
+    }
+    void unCampoPegadoSeGuardaComoTecleado()
+    {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        const QByteArray antes = Lee();
+        QList<QByteArray> guardados;
+        for (const bool pegado : {false, true}) {
+            Escribe(antes);
+            auto& d = App().Get<DLGProductos>();
+            d.Ruta = Ruta();
+            QVERIFY(kv::testing::ShowAndActivate(d, kv::Modal));
+            kv::testing::ClickItem(d.List1, 1);
+            QCOMPARE(d.TBDatos[2]->Text(), QStringLiteral("1,25"));
+            kv::TextBox* caja = d.TBDatos[campo];
+            caja->SetFocus();
+            caja->SetSelLength(int(caja->Text().size()));
+            if (pegado)
+                kv::testing::PasteBy(caja, kv::testing::PasteWay::CtrlV,
+                                     texto + QChar(0x7F) + QChar(0x81) + QChar(0x9D));
+            else
+                kv::testing::TypeText(caja, texto);
+            QCOMPARE(caja->Text(), texto);
+            kv::testing::MouseClick(d.OKButton);
+            QVERIFY(!d.IsLoaded());
+            guardados << Lee();
+        }
+        QCOMPARE(guardados[1], guardados[0]);
+        QVERIFY(guardados[0] != antes);
+        const kalvori5::LecturaProductos leidos = kalvori5::CargaProductos(Ruta());
+        const auto manzanas = std::find_if(leidos.Productos.begin(), leidos.Productos.end(),
+                                           [](const kalvori5::Producto& p) { return p.Precio != 4 && p.Precio != 2; });
+        QVERIFY(manzanas != leidos.Productos.end());
+        QCOMPARE(manzanas->Precio, campo == 2 ? 1.5f : 1.25f);
+    }
+
     void cancelarNoGuarda()
     {
         auto& tienda = App().Get<Form7>();
