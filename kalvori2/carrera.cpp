@@ -128,6 +128,7 @@ void Form6::DisenaOperacion()
         t->TabIndex = 1 + i;
     }
     Text2.KeyPress = [this](int i, int& k) { Text2_KeyPress(i, k); };
+    Text2.Pasted = [this](int) { BorraVeredicto(); };
     // Once the race is over the answer box takes nothing.
     Text2.PasteFilter = [this](int, int& k) {
         if (Estado.Terminada)
@@ -199,11 +200,16 @@ void Form6::Text2_KeyPress(int Index, int& KeyAscii)
         KeyAscii = 0;
         return;
     }
-    Text4->SetText(QString());
+    BorraVeredicto();
     if (Index == 4 && KeyAscii == kv::ascii::Return) {
         KeyAscii = 0;
         CompruebaRespuesta();
     }
+}
+
+void Form6::BorraVeredicto()
+{
+    Text4->SetText(QString());
 }
 
 void Form6::IntroEnRespuesta()

@@ -49,6 +49,12 @@ protected:
     kv::TextBox* CajaRespuesta() const override { return Text2[4]; }
     void IntroEnRespuesta() override;
     void ReiniciaCuentas() override;
+
+private:
+    // Empties the verdict on the old answer: every key typed into the
+    // operation's boxes does while the race goes on, and every paste that
+    // changes the answer.
+    void BorraVeredicto();
 };
 
 } // namespace kalvori2

@@ -81,6 +81,7 @@ void Form4::Design()
     Text5->SetAlignment(kv::AlignCenter);
     Text5->KeyDown = [this](int& k, int s) { Text5_KeyDown(k, s); };
     Text5->KeyPress = [this](int& k) { Text5_KeyPress(k); };
+    Text5->Pasted = [this] { BorraVeredicto(); };
     // Fifteen terms of five digits take five lines: the box grows by 170
     // twips, 80 upwards and 90 downwards, clear of the answer box above and
     // "&Hecho" below.
@@ -262,6 +263,11 @@ void Form4::Text4_KeyDown(int&, int)
 }
 
 void Form4::Text5_KeyDown(int&, int)
+{
+    BorraVeredicto();
+}
+
+void Form4::BorraVeredicto()
 {
     Text6->SetText(QString());
 }

@@ -62,6 +62,9 @@ private:
     void Reanuda(Tecleo tecleo);
     void MuestraDireccion();
     void Rechaza(kv::TextBox* caja, const QString& anterior, bool& Cancel);
+    // Empties the verdict on the old answer: every key pressed in the answer
+    // box does, and every paste that changes its text.
+    void BorraVeredicto();
     bool validando_ = false;
 };
 

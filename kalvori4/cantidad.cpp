@@ -85,6 +85,7 @@ void Form8::Design()
     Text6->SetFont(kv::Arial(18));
     Text6->TabIndex = 6;
     Text6->KeyPress = [this](int& KeyAscii) { Text6_KeyPress(KeyAscii); };
+    Text6->Pasted = [this] { BorraVeredicto(); };
 
     // The sentence of typed values at their largest takes three lines.
     TbTexto = New<kv::TextBox>(QStringLiteral("TbTexto"), 500, 2500, 5250, 645, true);
@@ -262,9 +263,14 @@ void Form8::Form_KeyPress(int& KeyAscii)
     teclaConsumida_ = false;
 }
 
-void Form8::Text6_KeyPress(int& KeyAscii)
+void Form8::BorraVeredicto()
 {
     Text7->SetText(QString());
+}
+
+void Form8::Text6_KeyPress(int& KeyAscii)
+{
+    BorraVeredicto();
     kv::EnterPulsaHecho(KeyAscii, [this] { Command1_Click(); });
 }
 

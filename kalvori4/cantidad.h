@@ -54,6 +54,9 @@ private:
     bool PideValor(const QString& titulo, const QString& pregunta, int actual, int minimo, std::int16_t& valor);
     // The question asked before an inexact division; true for Yes.
     bool AceptaDivisionInexacta();
+    // Empties the verdict on the old answer: every key typed into the answer
+    // box does, and every paste that changes its text.
+    void BorraVeredicto();
     bool teclaConsumida_ = false;
 };
 

@@ -87,6 +87,7 @@ void VentanaOperacion::Design()
         t->TabIndex = s == 0 ? 2 : 5;
     }
     Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
+    Text1.Pasted = [this](int) { BorraVeredicto(); };
 
     Command1 = kv::CreaBotonHecho(*this, {1650, 2100, 1500, 495, 8});
     Command1->Click = [this] { Command1_Click(); };
@@ -198,14 +199,17 @@ void VentanaOperacion::Command2_Click(int Index)
     }
 }
 
+void VentanaOperacion::BorraVeredicto()
+{
+    if (variante_.teclaVaciaVeredicto)
+        Text3->SetText(QString());
+}
+
 void VentanaOperacion::Text1_KeyPress(int Index, int& KeyAscii)
 {
-    if (!variante_.teclaVaciaVeredicto) {
-        kv::EnterPulsaHecho(KeyAscii, [this] { Command1_Click(); });
-        return;
-    }
-    Text3->SetText(QString());
-    if (Index >= 4)
+    BorraVeredicto();
+    // Where keys empty the verdict, Enter checks only in the result's boxes.
+    if (!variante_.teclaVaciaVeredicto || Index >= 4)
         kv::EnterPulsaHecho(KeyAscii, [this] { Command1_Click(); });
 }
 

@@ -75,6 +75,10 @@ protected:
 private:
     // Ctrl+Right and Ctrl+Left: the focus to the next fraction that way, read.
     void MueveFraccion(bool derecha);
+    // Where the window's keys do so (the variant says), empties the verdict
+    // on the old answer: every key typed into a fraction box does, and every
+    // paste that changes one's text.
+    void BorraVeredicto();
     const VarianteOperacion& variante_;
 };
 

@@ -70,6 +70,7 @@ void Form9::Design()
     Text2.Change = [this](int Index) { Text2_Change(Index); };
     Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
     Text2.KeyPress = [this](int Index, int& KeyAscii) { Text2_KeyPress(Index, KeyAscii); };
+    Text1.Pasted = [this](int) { BorraVeredicto(); };
 
     Command1 = kv::CreaBotonHecho(*this, {5250, 2800, 1500, 495, kTabHecho});
     Command1->Click = [this] { Command1_Click(); };
@@ -235,9 +236,14 @@ void Form9::Text2_Change(int Index)
         Text2[Index]->SetText(QString::number(Denominadores[std::size_t(Index)]));
 }
 
-void Form9::Text1_KeyPress(int, int& KeyAscii)
+void Form9::BorraVeredicto()
 {
     Text3->SetText(QString());
+}
+
+void Form9::Text1_KeyPress(int, int& KeyAscii)
+{
+    BorraVeredicto();
     kv::EnterPulsaHecho(KeyAscii, [this] { Command1_Click(); });
 }
 

@@ -65,6 +65,10 @@ protected:
 
 private:
     void MuestraColumna(int i, bool visible);
+    // Empties the verdict on the old answer: every key typed into a
+    // numerator box does, and every paste that changes one. The denominator
+    // boxes leave it.
+    void BorraVeredicto();
 };
 
 } // namespace kalvori4

@@ -40,6 +40,7 @@ void FrmUnidad::Design()
     TBRespuesta->SetFont(kv::Arial(14.25, true));
     TBRespuesta->TabIndex = 0;
     TBRespuesta->KeyPress = [this](int& KeyAscii) { TBRespuesta_KeyPress(KeyAscii); };
+    TBRespuesta->Pasted = [this] { BorraVeredicto(); };
 
     Command1 = kv::CreaBotonHecho(*this, {2250, 2000, 1500, 300, 1});
     Command1->Click = [this] { Command1_Click(); };
@@ -198,9 +199,14 @@ void FrmUnidad::MnuOpcSal_Click()
     kv::Salir(*this);
 }
 
-void FrmUnidad::TBRespuesta_KeyPress(int& KeyAscii)
+void FrmUnidad::BorraVeredicto()
 {
     TbResultado->SetText(QString());
+}
+
+void FrmUnidad::TBRespuesta_KeyPress(int& KeyAscii)
+{
+    BorraVeredicto();
     kv::EnterPulsaHecho(KeyAscii, [this] { Command1_Click(); });
 }
 

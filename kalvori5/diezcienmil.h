@@ -56,6 +56,9 @@ protected:
 private:
     // The exercise on screen, with the operation the operator box shows.
     OperacionPotencia Operacion() const;
+    // Empties the verdict on the old answer: every key typed into the answer
+    // box does, and every paste that changes its text.
+    void BorraVeredicto();
     void IntroduceFactor(CualFactor cual);
 };
 

@@ -33,8 +33,9 @@ struct VarianteOperacion {
     bool focoAlFallar; // a wrong answer puts the focus in the result's numerator
     bool menuDenominador; // the "&Denominador" menu
     QString captionTeclas; // the key-help item
-    // Every character typed in a fraction box empties the feedback box, and
-    // Enter checks only in the result's boxes.
+    // Every character typed in a fraction box, and every paste that changes
+    // one's text, empties the feedback box; Enter checks only in the
+    // result's boxes.
     bool teclaVaciaVeredicto;
     // "&Borrar" and "&Ver solución" put the focus in the result's numerator
     // (false: it stays where it was).

@@ -3,8 +3,9 @@
 // ends it once; in every window the pupil can type only into the boxes meant
 // for answers and data, each label's access key takes the focus into the
 // box it labels, and a paste into any box is one act that brings in no
-// control character. A window added to a table is covered here with no
-// edit.
+// control character; and where a typed key empties the verdict on the old
+// answer, a paste that changes the answer empties it too. A window added to
+// a table is covered here with no edit.
 
 #include "common/controls.h"
 #include "common/keys.h"
@@ -54,16 +55,18 @@ public:
     bool Listo() const { return listo_; }
     kv::testing::ProgramSeams& Seams() { return *seams_; }
 
-    // Opens each declared window in turn, active, as the menu leaves it for
-    // the pupil, hands it to `mira` and unloads it. A window stays loaded
-    // meanwhile, so that no unload ends the program. Returns the windows
-    // that did not open.
-    QStringList CadaVentana(const std::function<void(const QString&, kv::Form&)>& mira)
+    // Opens each declared window in turn (only the one named `solo`, when
+    // given), active, as the menu leaves it for the pupil, hands it to
+    // `mira` and unloads it. A window stays loaded meanwhile, so that no
+    // unload ends the program. Returns the windows that did not open.
+    QStringList CadaVentana(const std::function<void(const QString&, kv::Form&)>& mira, const QString& solo = {})
     {
         QStringList cerradas;
         auto& guarda = entry_.app().Get<kv::testing::ClosingProbe>();
         guarda.Show();
         for (const QString& nombre : entry_.app().WindowNames()) {
+            if (!solo.isEmpty() && nombre != solo)
+                continue;
             kv::Form* f = entry_.app().WindowByName(nombre);
             if (!f || !kv::testing::ShowAndActivate(*f) || !f->IsLoaded()) {
                 cerradas << nombre;
@@ -512,6 +515,134 @@ private slots:
         QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
         QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
         QVERIFY(probadas > 0);
+    }
+
+    // Where a key typed into an answer box empties the verdict on the old
+    // answer, a paste that changes the box's text empties it too, by every
+    // way of pasting; where the keys leave it, so does the paste. A paste
+    // that changes nothing (only characters that no key types) leaves the
+    // verdict, unless the window empties it at any key pressed in the box,
+    // the paste keys among them. Either way the paste gives no verdict,
+    // presses no button and moves no counter: nothing else in the window
+    // changes. The pupil answers, presses Enter ("&Hecho"), selects the
+    // answer and pastes another.
+    void aPasteEmptiesTheVerdictAsAKeyDoes_data()
+    {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("respuesta"); // the first box so named that the pupil can write in
+        QTest::addColumn<QString>("veredicto");
+        QTest::addColumn<bool>("borra"); // a typed key empties the verdict
+        QTest::addColumn<bool>("teclaBorra"); // any key pressed in the box does, the paste keys too
+
+        auto fila = [](const char* nombre, const char* programa, const char* ventana, const char* respuesta,
+                       const char* veredicto, bool borra, bool teclaBorra = false) {
+            QTest::newRow(nombre) << QString::fromUtf8(programa) << QString::fromUtf8(ventana)
+                                  << QString::fromUtf8(respuesta) << QString::fromUtf8(veredicto) << borra
+                                  << teclaBorra;
+        };
+        fila("kalvori5 10, 100, 1000", "kalvori5", "FrmUnidad", "TBRespuesta", "TbResultado", true);
+        fila("kalvori4 serie, numerador", "kalvori4", "Form9", "Text1", "Text3", true);
+        fila("kalvori4 serie, denominador", "kalvori4", "Form9", "Text2", "Text3", false);
+        fila("kalvori4 cantidad", "kalvori4", "Form8", "Text6", "Text7", true);
+        fila("kalvori4 producto", "kalvori4", "Form4", "Text1", "Text3", true);
+        fila("kalvori4 suma", "kalvori4", "Form2", "Text1", "Text3", false);
+        fila("kalvori2 carrera", "kalvori2", "Form6", "Text2", "Text4", true);
+        fila("kalvori2 series", "kalvori2", "Form4", "Text5", "Text6", true, true);
+        // Its box's change empties the verdict.
+        fila("kalvori2 hueco", "kalvori2", "Form8", "TBDatos", "Text1", true);
+    }
+    void aPasteEmptiesTheVerdictAsAKeyDoes()
+    {
+        QFETCH(QString, programa);
+        QFETCH(QString, ventana);
+        QFETCH(QString, respuesta);
+        QFETCH(QString, veredicto);
+        QFETCH(bool, borra);
+        QFETCH(bool, teclaBorra);
+        const ProgramEntry* entry = kv::tools::FindProgram(programa);
+        QVERIFY(entry);
+        ProgramaDePrueba prueba(*entry);
+        QVERIFY(prueba.Listo());
+        QStringList errores;
+        bool abierta = false;
+        prueba.CadaVentana(
+            [&](const QString&, kv::Form& f) {
+                abierta = true;
+                kv::TextBox* caja = nullptr;
+                kv::TextBox* fallo = nullptr;
+                for (kv::Control* c : f.Controls()) {
+                    auto* t = dynamic_cast<kv::TextBox*>(c);
+                    if (t && !caja && t->Name == respuesta && !t->Locked() && t->CanTakeFocus())
+                        caja = t;
+                    if (t && NombreDe(*t) == veredicto)
+                        fallo = t;
+                }
+                if (!caja || !fallo) {
+                    errores << QStringLiteral("no %1 or no %2").arg(respuesta, veredicto);
+                    return;
+                }
+                // All but the answer and the verdict.
+                const QString lineaVeredicto = veredicto + u' ';
+                auto resto = [&] {
+                    QStringList v = Vista(f, caja);
+                    v.removeIf([&](const QString& l) { return l.startsWith(lineaVeredicto); });
+                    return v;
+                };
+                struct Caso {
+                    const char* que;
+                    QString texto;
+                    bool cambia;
+                };
+                const Caso pegados[] = {{"another answer", QStringLiteral("12"), true},
+                                        {"nothing a key types", QStringLiteral("\x01\x7F"), false}};
+                for (const auto& [via, way] : kv::testing::PasteWays()) {
+                    if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call)
+                        continue;
+                    const bool conTecla = way != kv::testing::PasteWay::InputMethod
+                        && way != kv::testing::PasteWay::MiddleButton;
+                    for (const Caso& p : pegados) {
+                        if (!f.IsLoaded())
+                            return;
+                        const QString donde = QStringLiteral("%1, %2 (%3)")
+                                                  .arg(NombreDe(*caja), QLatin1String(p.que), QString::fromUtf8(via));
+                        caja->SetFocus();
+                        kv::testing::TypeText(caja, QStringLiteral("7"));
+                        kv::testing::PressKey(caja, Qt::Key_Return);
+                        const QString dado = fallo->Text();
+                        if (dado.isEmpty()) {
+                            errores << donde + QStringLiteral(": Enter gave no verdict");
+                            continue;
+                        }
+                        caja->SetFocus();
+                        caja->SetSelStart(0);
+                        caja->SetSelLength(int(caja->Text().size()));
+                        const QString antes = caja->Text();
+                        const QStringList vista = resto();
+                        kv::testing::PasteBy(caja, way, p.texto);
+                        if (!f.IsLoaded()) {
+                            errores << donde + QStringLiteral(": the window closed");
+                            return;
+                        }
+                        if ((caja->Text() != antes) != p.cambia)
+                            errores << QStringLiteral("%1: «%2» became «%3»").arg(donde, antes, caja->Text());
+                        const bool vacia = (p.cambia && borra) || (conTecla && teclaBorra);
+                        const QString esperado = vacia ? QString() : dado;
+                        if (fallo->Text() != esperado)
+                            errores << QStringLiteral("%1: the verdict is «%2», not «%3»")
+                                           .arg(donde, fallo->Text(), esperado);
+                        const QStringList despues = resto();
+                        for (qsizetype i = 0; i < std::min(vista.size(), despues.size()); ++i)
+                            if (vista[i] != despues[i])
+                                errores << QStringLiteral("%1: %2 became %3").arg(donde, vista[i], despues[i]);
+                        if (vista.size() != despues.size())
+                            errores << donde + QStringLiteral(": controls were loaded or unloaded");
+                    }
+                }
+            },
+            ventana);
+        QVERIFY2(abierta, qPrintable(ventana));
+        QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
     }
 
     // No control character that a key cannot type (the C0 codes but the
