@@ -12,84 +12,19 @@
 #include "common/testing/testkit.h"
 #include "components/division/windows/rejillatexto.h"
 #include "tools/programs.h"
+#include "tools/tests/support_programa.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <map>
-#include <optional>
 
+using kv::tools::NombreDe;
+using kv::tools::ProgramaDePrueba;
 using kv::tools::ProgramEntry;
 using kv::tools::Programs;
+using kv::tools::Vista;
 
 namespace {
-
-// A copy of the program's Recursos folder, so that no window can touch the
-// files of the source tree.
-bool CopiaRecursos(const QString& desde, const QString& hacia)
-{
-    const QDir dir(desde);
-    for (const QString& f : dir.entryList(QDir::Files))
-        if (!QFile::copy(dir.filePath(f), QDir(hacia).filePath(f)))
-            return false;
-    return true;
-}
-
-// A program with a data folder of its own (a copy of its Recursos folder) and
-// the test seams, its windows declared.
-class ProgramaDePrueba {
-public:
-    explicit ProgramaDePrueba(const ProgramEntry& entry)
-        : entry_(entry)
-    {
-        const QString raiz = QFileInfo(QFINDTESTDATA("../../CMakeLists.txt")).absolutePath();
-        const QString recursos = QDir(raiz).filePath(entry.name + QStringLiteral("/Recursos"));
-        listo_ = datos_.isValid() && (!QFileInfo::exists(recursos) || CopiaRecursos(recursos, datos_.path()));
-        seams_.emplace(entry.app(), datos_.path());
-        entry.declareWindows();
-    }
-    bool Listo() const { return listo_; }
-    kv::testing::ProgramSeams& Seams() { return *seams_; }
-
-    // Opens each declared window in turn (only the one named `solo`, when
-    // given), active, as the menu leaves it for the pupil, hands it to
-    // `mira` and unloads it. A window stays loaded meanwhile, so that no
-    // unload ends the program. Returns the windows that did not open.
-    QStringList CadaVentana(const std::function<void(const QString&, kv::Form&)>& mira, const QString& solo = {})
-    {
-        QStringList cerradas;
-        auto& guarda = entry_.app().Get<kv::testing::ClosingProbe>();
-        guarda.Show();
-        for (const QString& nombre : entry_.app().WindowNames()) {
-            if (!solo.isEmpty() && nombre != solo)
-                continue;
-            kv::Form* f = entry_.app().WindowByName(nombre);
-            if (!f || !kv::testing::ShowAndActivate(*f) || !f->IsLoaded()) {
-                cerradas << nombre;
-                continue;
-            }
-            mira(nombre, *f);
-            f->Unload();
-        }
-        guarda.Unload();
-        return cerradas;
-    }
-
-private:
-    const ProgramEntry& entry_;
-    QTemporaryDir datos_;
-    bool listo_ = false;
-    std::optional<kv::testing::ProgramSeams> seams_;
-};
-
-QString NombreDe(const kv::Control& c)
-{
-    return c.Index < 0 ? c.Name : QStringLiteral("%1(%2)").arg(c.Name).arg(c.Index);
-}
 
 // Where a control lies in its window's client area.
 QRect Sitio(kv::Form& f, const kv::Control& c)
@@ -198,31 +133,6 @@ const std::map<QString, QStringList>& CajasDeEscritura()
         {QStringLiteral("kalvori7.DLGProblemas"), {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")}},
     };
     return cajas;
-}
-
-// What the pupil sees of a window but one control: every other control,
-// shown or hidden, with its text or caption.
-QStringList Vista(kv::Form& f, const kv::Control* salvo)
-{
-    QStringList vista;
-    for (kv::Control* c : f.Controls()) {
-        if (c == salvo)
-            continue;
-        QString texto;
-        if (auto* t = dynamic_cast<kv::TextBox*>(c))
-            texto = t->Text();
-        else if (auto* l = dynamic_cast<kv::Label*>(c))
-            texto = l->Caption();
-        else if (auto* b = dynamic_cast<kv::CommandButton*>(c))
-            texto = b->Caption();
-        else if (auto* r = dynamic_cast<kv::division::RejillaTexto*>(c))
-            texto = r->Text();
-        vista << QStringLiteral("%1 %2 «%3»")
-                     .arg(NombreDe(*c), c->widget()->isVisibleTo(f.window()) ? QStringLiteral("shown")
-                                                                             : QStringLiteral("hidden"),
-                          texto);
-    }
-    return vista;
 }
 
 // The text pasted into every box: several lines holding digits, a comma, a
