@@ -1,6 +1,6 @@
-// A pasted line gives what typing it gives (issue 64, item 1), in every box
-// whose pasted characters go through a paste filter, in the seven programs:
-// the box ends with the same text, and "&Hecho" (or what stands for it)
+// A pasted line gives what typing it gives, in every box whose pasted
+// characters go through a paste filter, in the seven programs: the box
+// ends with the same text, and "&Hecho" (or what stands for it)
 // then shows the same: every text and caption of the window (the verdict,
 // the counters), the focus, and the messages and windows shown. Each case
 // runs in its program started afresh with the same scripted draws, once
