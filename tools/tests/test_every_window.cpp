@@ -208,6 +208,66 @@ QString RejillaPegada(const kv::division::RejillaTexto& r, const QString& antes)
     return escritos;
 }
 
+// One paste into a box that the pupil or the teacher can write in as its
+// window opens: an unlocked text box, or the division's grid.
+struct Pegada {
+    kv::Form& f;
+    kv::Control* c;
+    kv::TextBox* caja;                     // null for the grid
+    kv::division::RejillaTexto* rejilla;   // null for a text box
+    QString rotulo;                        // "program.window.box"
+    QString antes;                         // the box's text as the window opened
+    kv::testing::PasteWay way;
+    QString donde;                         // the box and the way, for a failure message
+    QString Texto() const { return caja ? caja->Text() : rejilla->Text(); }
+};
+
+// Opens each window of `programa` and, in every box the pupil or the
+// teacher can write in as it opens, pastes `texto` by every way in but a
+// drop (which the boxes refuse) and the box's Paste called by code (the
+// paste keys stand for it): each time from the text the box opened with,
+// the focus in it and the caret at its start (the grid's: at its second
+// row). `mira` gets each paste and `pega`, which pastes: it looks at the
+// window around that; false stops the ways into that box (the window
+// closed). The box gets its text back afterwards, so that leaving it
+// validates nothing pasted. Returns the windows that did not open.
+QStringList PegaEnCadaCaja(ProgramaDePrueba& programa, const QString& programaNombre, const QString& texto,
+                           const std::function<bool(const Pegada&, const std::function<void()>& pega)>& mira)
+{
+    return programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
+        for (kv::Control* c : f.Controls()) {
+            auto* caja = dynamic_cast<kv::TextBox*>(c);
+            auto* rejilla = dynamic_cast<kv::division::RejillaTexto*>(c);
+            if (!((caja && !caja->Locked()) || rejilla) || !c->CanTakeFocus())
+                continue;
+            const QString rotulo = programaNombre + u'.' + nombre + u'.' + NombreDe(*c);
+            const QString antes = caja ? caja->Text() : rejilla->Text();
+            auto ponAntes = [&] {
+                if (caja)
+                    caja->SetText(antes);
+                else
+                    rejilla->SetText(antes);
+            };
+            for (const auto& [via, way] : kv::testing::PasteWays()) {
+                if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call || !f.IsLoaded())
+                    continue;
+                ponAntes();
+                c->SetFocus();
+                if (caja)
+                    caja->SetSelStart(0);
+                else
+                    rejilla->SetSelStart(rejilla->Ancho());
+                const Pegada p{f, c, caja, rejilla, rotulo, antes, way,
+                               QStringLiteral("%1 (%2)").arg(rotulo, QString::fromUtf8(via))};
+                if (!mira(p, [&] { kv::testing::PasteBy(c, way, texto); }))
+                    break;
+            }
+            if (f.IsLoaded())
+                ponAntes();
+        }
+    });
+}
+
 // Presses a key as the pupil does: on the control that has the focus, or on
 // the window when none has it.
 void Pulsa(kv::Form& f, Qt::Key tecla, Qt::KeyboardModifiers mods)
@@ -355,72 +415,45 @@ private slots:
         kv::testing::RecordingDialogs& cajas = programa.Seams().dialogs;
         QStringList errores;
         int probadas = 0;
-        const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
-            const QString ventana = entry.name + u'.' + nombre;
-            for (kv::Control* c : f.Controls()) {
-                auto* caja = dynamic_cast<kv::TextBox*>(c);
-                auto* rejilla = dynamic_cast<kv::division::RejillaTexto*>(c);
-                if (!((caja && !caja->Locked()) || rejilla) || !c->CanTakeFocus())
-                    continue;
-                const QString rotulo = ventana + u'.' + NombreDe(*c);
-                const QString antes = caja ? caja->Text() : rejilla->Text();
-                const auto filtrado = PegadosFiltrados().find(rotulo);
-                const bool redibuja = filtrado != PegadosFiltrados().end() && filtrado->second.redibuja;
-                const QString esperado = filtrado != PegadosFiltrados().end() ? filtrado->second.texto
-                    : caja                                               ? PegadoEntero(*caja, antes)
-                                                                         : QStringLiteral("123,4abZ|9");
-                for (const auto& [via, way] : kv::testing::PasteWays()) {
-                    if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call || !f.IsLoaded())
-                        continue;
-                    if (caja) {
-                        caja->SetText(antes);
-                        caja->SetFocus();
-                        caja->SetSelStart(0);
-                    } else {
-                        rejilla->SetText(antes);
-                        rejilla->SetFocus();
-                        rejilla->SetSelStart(rejilla->Ancho());
-                    }
-                    const QStringList vista = Vista(f, c);
-                    const auto mensajes = cajas.messages.size();
-                    const auto entradas = cajas.inputs.size();
-                    const auto modales = programa.Seams().modalShown.size();
-                    const QList<kv::Form*> abiertas = entry.app().LoadedForms();
-                    kv::testing::PasteBy(c, way, Pegado);
-                    ++probadas;
-                    const QString donde = QStringLiteral("%1 (%2)").arg(rotulo, QString::fromUtf8(via));
-                    if (!f.IsLoaded() || entry.app().LoadedForms() != abiertas) {
-                        errores << donde + QStringLiteral(": a window opened or closed");
-                        break;
-                    }
-                    // The grid takes no text from an input method.
-                    const QString queda = caja ? caja->Text() : RejillaPegada(*rejilla, antes);
-                    if (rejilla && way == kv::testing::PasteWay::InputMethod) {
-                        if (queda != QString())
-                            errores << QStringLiteral("%1 took «%2»").arg(donde, queda);
-                    } else if (queda != esperado) {
-                        errores << QStringLiteral("%1 holds «%2», not «%3»").arg(donde, queda, esperado);
-                    }
-                    if (cajas.messages.size() != mensajes || cajas.inputs.size() != entradas
-                        || programa.Seams().modalShown.size() != modales)
-                        errores << donde + QStringLiteral(": a box was shown");
-                    if (!c->HasFocus())
-                        errores << donde + QStringLiteral(": the focus left the box");
-                    const QStringList despues = Vista(f, c);
-                    if (redibuja)
-                        continue;
-                    if (despues.size() != vista.size())
-                        errores << donde + QStringLiteral(": controls were loaded or unloaded");
-                    for (qsizetype i = 0; i < std::min(vista.size(), despues.size()); ++i)
-                        if (vista[i] != despues[i])
-                            errores << QStringLiteral("%1: %2 became %3").arg(donde, vista[i], despues[i]);
-                }
-                // As the box was, so that leaving it validates nothing pasted.
-                if (caja && f.IsLoaded())
-                    caja->SetText(antes);
-                else if (rejilla && f.IsLoaded())
-                    rejilla->SetText(antes);
+        const QStringList cerradas = PegaEnCadaCaja(programa, entry.name, Pegado, [&](const Pegada& p, const auto& pega) {
+            const auto filtrado = PegadosFiltrados().find(p.rotulo);
+            const bool redibuja = filtrado != PegadosFiltrados().end() && filtrado->second.redibuja;
+            const QString esperado = filtrado != PegadosFiltrados().end() ? filtrado->second.texto
+                : p.caja                                             ? PegadoEntero(*p.caja, p.antes)
+                                                                     : QStringLiteral("123,4abZ|9");
+            const QStringList vista = Vista(p.f, p.c);
+            const auto mensajes = cajas.messages.size();
+            const auto entradas = cajas.inputs.size();
+            const auto modales = programa.Seams().modalShown.size();
+            const QList<kv::Form*> abiertas = entry.app().LoadedForms();
+            pega();
+            ++probadas;
+            if (!p.f.IsLoaded() || entry.app().LoadedForms() != abiertas) {
+                errores << p.donde + QStringLiteral(": a window opened or closed");
+                return false;
             }
+            // The grid takes no text from an input method.
+            const QString queda = p.caja ? p.caja->Text() : RejillaPegada(*p.rejilla, p.antes);
+            if (p.rejilla && p.way == kv::testing::PasteWay::InputMethod) {
+                if (queda != QString())
+                    errores << QStringLiteral("%1 took «%2»").arg(p.donde, queda);
+            } else if (queda != esperado) {
+                errores << QStringLiteral("%1 holds «%2», not «%3»").arg(p.donde, queda, esperado);
+            }
+            if (cajas.messages.size() != mensajes || cajas.inputs.size() != entradas
+                || programa.Seams().modalShown.size() != modales)
+                errores << p.donde + QStringLiteral(": a box was shown");
+            if (!p.c->HasFocus())
+                errores << p.donde + QStringLiteral(": the focus left the box");
+            const QStringList despues = Vista(p.f, p.c);
+            if (redibuja)
+                return true;
+            if (despues.size() != vista.size())
+                errores << p.donde + QStringLiteral(": controls were loaded or unloaded");
+            for (qsizetype i = 0; i < std::min(vista.size(), despues.size()); ++i)
+                if (vista[i] != despues[i])
+                    errores << QStringLiteral("%1: %2 became %3").arg(p.donde, vista[i], despues[i]);
+            return true;
         });
         QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
         QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
@@ -571,44 +604,21 @@ private slots:
             pegado += QChar(c) + QStringLiteral("2");
         QStringList errores;
         int probadas = 0;
-        const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
-            for (kv::Control* c : f.Controls()) {
-                auto* caja = dynamic_cast<kv::TextBox*>(c);
-                auto* rejilla = dynamic_cast<kv::division::RejillaTexto*>(c);
-                if (!((caja && !caja->Locked()) || rejilla) || !c->CanTakeFocus())
-                    continue;
-                const QString rotulo = entry.name + u'.' + nombre + u'.' + NombreDe(*c);
-                const QString antes = caja ? caja->Text() : rejilla->Text();
-                for (const auto& [via, way] : kv::testing::PasteWays()) {
-                    if (way == kv::testing::PasteWay::Drop || !f.IsLoaded())
-                        continue;
-                    if (caja) {
-                        caja->SetText(antes);
-                        caja->SetFocus();
-                    } else {
-                        rejilla->SetText(antes);
-                        rejilla->SetFocus();
-                        rejilla->SetSelStart(rejilla->Ancho());
-                    }
-                    kv::testing::PasteBy(c, way, pegado);
-                    ++probadas;
-                    if (!f.IsLoaded())
-                        break;
-                    const QString queda = caja ? caja->Text() : rejilla->Text();
-                    for (const QChar ch : queda)
-                        if (!kv::IsTypedChar(ch) && ch != u'\r' && ch != u'\n') {
-                            errores << QStringLiteral("%1 (%2) took U+%3 into «%4»")
-                                           .arg(rotulo, QString::fromUtf8(via))
-                                           .arg(ch.unicode(), 4, 16, QChar(u'0'))
-                                           .arg(queda);
-                            break;
-                        }
+        const QStringList cerradas = PegaEnCadaCaja(programa, entry.name, pegado, [&](const Pegada& p, const auto& pega) {
+            pega();
+            ++probadas;
+            if (!p.f.IsLoaded())
+                return false;
+            const QString queda = p.Texto();
+            for (const QChar ch : queda)
+                if (!kv::IsTypedChar(ch) && ch != u'\r' && ch != u'\n') {
+                    errores << QStringLiteral("%1 took U+%2 into «%3»")
+                                   .arg(p.donde)
+                                   .arg(ch.unicode(), 4, 16, QChar(u'0'))
+                                   .arg(queda);
+                    break;
                 }
-                if (caja && f.IsLoaded())
-                    caja->SetText(antes);
-                else if (rejilla && f.IsLoaded())
-                    rejilla->SetText(antes);
-            }
+            return true;
         });
         QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
         QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
