@@ -7,7 +7,12 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
+
+#include <climits>
+#include <cmath>
 
 namespace kv {
 namespace {
@@ -45,6 +50,39 @@ protected:
 
 } // namespace
 
+int PageHeightNeeded(const QString& text, const QFont& font, const QTextOption& option, int pageWidth, qreal margin,
+                     int enough)
+{
+    // Each line as the editor's document layout lays out a block.
+    qsizetype fin = text.size();
+    while (fin > 0 && text.at(fin - 1) == u'\n')
+        --fin;
+    if (fin == 0)
+        return 0;
+    const qreal ancho = pageWidth > 0 ? pageWidth - 2 * margin : qreal(INT_MAX);
+    QTextLayout layout(QString(), font);
+    layout.setTextOption(option);
+    qreal alto = margin;
+    for (const QStringView linea : QStringView(text).first(fin).tokenize(u'\n')) {
+        layout.setText(linea.toString());
+        layout.beginLayout();
+        while (alto <= enough) {
+            QTextLine l = layout.createLine();
+            if (!l.isValid())
+                break;
+            l.setLeadingIncluded(true);
+            l.setLineWidth(ancho);
+            alto += l.height();
+            if (l.leading() < 0)
+                alto += std::ceil(l.leading());
+        }
+        layout.endLayout();
+        if (alto > enough)
+            break;
+    }
+    return int(std::ceil(alto));
+}
+
 // ================================================================ TextBox
 
 TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(this), multiLine_(multiLine)
@@ -58,6 +96,12 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
         plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain_->document()->setDocumentMargin(1);
+        connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::fitVerticalBar);
+        // A page that shows the whole of its text does not scroll. The
+        // editor would scroll by a line to bring the caret to an empty last
+        // line, or to a last line that ends within a pixel or two of the
+        // bottom, and hide the first line with no scroll bar to say so.
+        connect(plain_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextBox::holdPage);
         connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::onEdited);
         inner = plain_;
     } else {
@@ -275,10 +319,12 @@ void TextBox::SetAlignment(int a)
 void TextBox::SetBorderStyle(int b)
 {
     border_ = b;
-    if (line_)
+    if (line_) {
         line_->setFrame(b != 0);
-    else
+    } else {
         plain_->setFrameShape(b != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+        fitVerticalBar();
+    }
 }
 
 void TextBox::SetBackColor(OleColor c)
@@ -320,9 +366,42 @@ void TextBox::SetScrollBars(int bars)
 {
     if (!plain_)
         return;
+    scrollBars_ = bars & 3;
     plain_->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    plain_->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     plain_->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    fitVerticalBar();
+}
+
+void TextBox::fitVerticalBar()
+{
+    if (!plain_)
+        return;
+    bool barra = scrollBars_ & 2;
+    if (!barra && !plain_->document()->isEmpty()) {
+        // The page without the vertical bar: the inside of the frame, less
+        // the box's own horizontal bar. The decision does not depend on the
+        // bar itself, so that it holds once the bar narrows the page (and
+        // the text, wrapped narrower, grows taller still).
+        const QRect dentro = plain_->contentsRect();
+        int alto = dentro.height();
+        if (scrollBars_ & 1)
+            alto -= plain_->horizontalScrollBar()->sizeHint().height();
+        const QTextDocument* doc = plain_->document();
+        barra = PageHeightNeeded(plain_->toPlainText(), plain_->font(), doc->defaultTextOption(), dentro.width(),
+                                 doc->documentMargin(), alto)
+                > alto;
+    }
+    const Qt::ScrollBarPolicy politica = barra ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (plain_->verticalScrollBarPolicy() != politica)
+        plain_->setVerticalScrollBarPolicy(politica);
+    holdPage();
+}
+
+void TextBox::holdPage()
+{
+    QScrollBar* barra = plain_->verticalScrollBar();
+    if (barra->maximum() > 0 && plain_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        barra->setRange(0, 0);
 }
 
 void TextBox::onEdited()
@@ -479,6 +558,8 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
     }
     if (obj == focusWidget() && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
         applyColors();
+    if (obj == plain_ && (ev->type() == QEvent::Resize || ev->type() == QEvent::FontChange))
+        fitVerticalBar();
     // Text that is not typed comes in through PasteText: the committed text
     // of an input method, the middle button's paste of the selected text
     // (where the system has one) and the paste keys. The editor gets none of
@@ -535,6 +616,8 @@ Control* TextBox::CloneInto(QWidget* parent) const
         t->SetMaxLength(maxLength_);
     t->SetAlignment(alignment_);
     t->SetBorderStyle(border_);
+    if (scrollBars_ != t->scrollBars_)
+        t->SetScrollBars(scrollBars_);
     if (hideSelection_ != t->hideSelection_ || back_ != t->back_ || fore_ != t->fore_) {
         t->hideSelection_ = hideSelection_;
         t->back_ = back_;

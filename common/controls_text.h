@@ -6,8 +6,21 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextOption>
+
+#include <climits>
 
 namespace kv {
+
+// The height, in pixels, that the page of a multi-line box (its editor's
+// viewport) needs to show every line of `text` (lines parted by LF): each
+// line laid out in `font` with `option` (alignment, wrapping) within the
+// page's `pageWidth` (any width when 0) less the document's `margin` on
+// either side, the next below it, each line's leading included, the first
+// below the top margin. Empty lines at the end show nothing and need no
+// room. The count may stop once the height passes `enough`.
+int PageHeightNeeded(const QString& text, const QFont& font, const QTextOption& option, int pageWidth, qreal margin,
+                     int enough = INT_MAX);
 
 // ---------------------------------------------------------------- TextBox
 // A text box, single-line or multi-line (chosen when it is created).
@@ -61,7 +74,12 @@ public:
     // False: the selection stays visible while the box has no focus.
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool on);
-    void SetScrollBars(int bars); // 0 none, 1 horizontal, 2 vertical, 3 both
+    // 0 none, 1 horizontal, 2 vertical, 3 both: the bars a multi-line box
+    // always shows (a horizontal one keeps each line unwrapped). Without a
+    // vertical one, the box shows it only while its text is taller than
+    // its page.
+    int ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(int bars);
 
     QWidget* focusWidget() const override;
     Control* CloneInto(QWidget* parent) const override;
@@ -96,6 +114,14 @@ private:
     // the maximum length.
     void insertPasted(QString text);
     bool inputMethodFiltered(QObject* editor, QInputMethodEvent* e);
+    // Shows the vertical scroll bar of a multi-line box while its text,
+    // laid out on the page without the bar, is taller than the page; always
+    // when the box has one of its own (SetScrollBars). Run when the text,
+    // the box's size or its font changes.
+    void fitVerticalBar();
+    // Keeps a page without the vertical bar, which shows the whole of its
+    // text, from scrolling.
+    void holdPage();
 
     bool multiLine_;
     QLineEdit* line_ = nullptr;
@@ -107,6 +133,7 @@ private:
     OleColor back_ = colors::WindowBackground;
     OleColor fore_ = colors::WindowText;
     bool hideSelection_ = true;
+    int scrollBars_ = 0;
     QString lastText_;
 };
 

@@ -57,8 +57,13 @@ void Form6::Design()
     TbValor->TabIndex = 1;
     TbValor->GotFocus = [this] { TbValor_GotFocus(); };
 
-    // The ladder: one column of bars in a fixed-width font.
-    TbDesco = New<kv::TextBox>(QStringLiteral("TbDesco"), 933, 2100, 2125, 4000, true);
+    // The ladder: one column of bars in a fixed-width font. It shows eleven
+    // rows; a taller ladder (the empty template's fifteen, the solutions of
+    // more than ten factors) shows a scroll bar beside them. Every row keeps
+    // to one line, so that the bars stay in one column: the box grows
+    // rightwards from the designed 2125 twips until the widest row, five
+    // figures either side of the bar (32749), fits beside the bar.
+    TbDesco = New<kv::TextBox>(QStringLiteral("TbDesco"), 933, 2100, 2370, 4000, true);
     TbDesco->SetFont(kv::DesignFont(QStringLiteral("Courier New"), 15.75));
     TbDesco->TabIndex = 2;
     TbDesco->KeyPress = [this](int& k) { TbDesco_KeyPress(k); };

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
@@ -331,19 +332,19 @@ std::optional<Medida> MideEnCaja(TextBox* box, const QString& text)
     auto* plain = qobject_cast<QPlainTextEdit*>(box->focusWidget());
     if (!plain)
         return std::nullopt;
-    // The page is the editor's viewport, less the document's margin; the
-    // lines start below the top margin.
-    const int margen = int(plain->document()->documentMargin());
-    const QRect sitio = plain->viewport()->rect().adjusted(margen, margen, -margen, 0);
+    // Across, each line less the document's margins: a word wider than it
+    // is broken. Down, the page (the editor's viewport) against the height
+    // it needs to show every line.
+    const QRect pagina = plain->viewport()->rect();
+    const qreal margen = plain->document()->documentMargin();
+    const QRect sitio(0, 0, pagina.width() - 2 * int(margen), pagina.height());
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // An empty last line shows nothing.
-    while (t.endsWith(u'\n'))
-        t.chop(1);
-    const QRect necesita =
-        QFontMetrics(plain->font()).boundingRect(QRect(0, 0, sitio.width(), 1 << 20), Qt::TextWordWrap, t);
-    return Medida{necesita.size(), sitio,
-                  necesita.width() <= sitio.width() && necesita.height() <= sitio.height()};
+    const int ancho =
+        QFontMetrics(plain->font()).boundingRect(QRect(0, 0, sitio.width(), 1 << 20), Qt::TextWordWrap, t).width();
+    const int alto =
+        PageHeightNeeded(t, plain->font(), plain->document()->defaultTextOption(), pagina.width(), margen);
+    return Medida{QSize(ancho, alto), sitio, ancho <= sitio.width() && alto <= sitio.height()};
 }
 
 } // namespace
@@ -360,6 +361,12 @@ QString TextOverflow(TextBox* box, const QString& text)
         .arg(m->necesita.height())
         .arg(m->sitio.width())
         .arg(m->sitio.height());
+}
+
+bool ShowsVerticalScrollBar(TextBox* box)
+{
+    const auto* plain = qobject_cast<const QPlainTextEdit*>(box->focusWidget());
+    return plain && plain->verticalScrollBar()->isVisibleTo(plain);
 }
 
 namespace {
@@ -410,15 +417,33 @@ QStringList TextsCut(Form& form)
             tiene = fit.has;
             return !fit.ownFace;
         };
-        bool cortado = false;
+        bool cortado = false, barraDeMas = false;
         if (auto* box = dynamic_cast<TextBox*>(c)) {
-            // A scroll bar of the box shows the rest of the text that way.
             const auto* plain = qobject_cast<const QPlainTextEdit*>(box->focusWidget());
             const auto* line = qobject_cast<const QLineEdit*>(box->focusWidget());
             texto = line ? line->displayText() : box->Text();
-            if (const std::optional<Medida> m = MideEnCaja(box, texto))
-                cortado = corta(*m, !plain || plain->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff,
-                                !plain || plain->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+            if (const std::optional<Medida> m = MideEnCaja(box, texto)) {
+                // A scroll bar that the box shows shows the rest of the text
+                // its way. A vertical one that the box has not of its own
+                // shows only while the text, on the page without the bar,
+                // is taller than the page.
+                const QScrollBar* barra = plain ? plain->verticalScrollBar() : nullptr;
+                const bool conBarra = barra && barra->isVisibleTo(plain);
+                cortado = corta(*m, !plain || !plain->horizontalScrollBar()->isVisibleTo(plain), !conBarra);
+                if (!cortado && conBarra && !(box->ScrollBars() & 2)) {
+                    const QWidget* pagina = plain->viewport();
+                    const int sinBarra =
+                        PageHeightNeeded(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                         plain->font(), plain->document()->defaultTextOption(),
+                                         pagina->width() + barra->width(), plain->document()->documentMargin());
+                    if (sinBarra <= pagina->height()) {
+                        cortado = true;
+                        barraDeMas = true;
+                        necesita = sinBarra;
+                        tiene = pagina->height();
+                    }
+                }
+            }
         } else if (auto* label = dynamic_cast<Label*>(c)) {
             texto = CaptionText(label->Caption());
             cortado = !texto.isEmpty() && corta(MideEtiqueta(*label), true, true);
@@ -432,8 +457,9 @@ QStringList TextsCut(Form& form)
         if (!cortado)
             continue;
         const QString control = c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name;
-        cortados << QStringLiteral("%1.%2 «%3»: needs %4 px, has %5 px")
-                        .arg(ventana, control, texto)
+        cortados << QStringLiteral("%1.%2 «%3»: %4needs %5 px, has %6 px")
+                        .arg(ventana, control, texto,
+                             barraDeMas ? QStringLiteral("a scroll bar, but the page without it ") : QString())
                         .arg(necesita)
                         .arg(tiene);
     }
@@ -455,11 +481,8 @@ void TextosCortados::Mira(Form& form, const QString& cuando)
         Anota(linea, cuando);
 }
 
-void TextosCortados::Mide(TextBox* box, const QString& text)
+void TextosCortados::AnotaTexto(TextBox* box, const QString& text, const QString& por)
 {
-    const QString por = TextOverflow(box, text);
-    if (por.isEmpty())
-        return;
     QString control = box->widget()->window()->objectName() + u'.' + box->Name;
     if (box->Index >= 0)
         control += QStringLiteral("(%1)").arg(box->Index);
@@ -467,6 +490,36 @@ void TextosCortados::Mide(TextBox* box, const QString& text)
     const QString linea = QStringLiteral("%1 «%2»: %3").arg(control, text, por);
     if (!lista.contains(linea))
         lista << linea;
+}
+
+void TextosCortados::Mide(TextBox* box, const QString& text)
+{
+    if (const QString por = TextOverflow(box, text); !por.isEmpty())
+        AnotaTexto(box, text, por);
+}
+
+void TextosCortados::MideFila(TextBox* box, const QString& fila)
+{
+    const auto* plain = qobject_cast<const QPlainTextEdit*>(box->focusWidget());
+    if (!plain) {
+        Mide(box, fila);
+        return;
+    }
+    // The row laid out at the page's width takes the height it takes
+    // unwrapped.
+    const QTextOption opcion = plain->document()->defaultTextOption();
+    const qreal margen = plain->document()->documentMargin();
+    const int ancho = plain->viewport()->width();
+    if (PageHeightNeeded(fila, plain->font(), opcion, ancho, margen)
+        == PageHeightNeeded(fila, plain->font(), opcion, 0, margen))
+        return;
+    qsizetype largo = fila.size();
+    while (largo > 0 && fila.at(largo - 1) == u' ')
+        --largo;
+    AnotaTexto(box, fila,
+               QStringLiteral("needs %1 px on one line, has %2 px")
+                   .arg(QFontMetrics(plain->font()).horizontalAdvance(fila.left(largo)))
+                   .arg(ancho - 2 * int(margen)));
 }
 
 bool ShowAndActivate(Form& form, int mode)

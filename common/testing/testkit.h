@@ -165,18 +165,27 @@ QStringList TabOrder(Control* from);
 // Whether `text` shows whole in `box`, measured in the box's font against
 // the room its editor gives the text: one line within a single-line box's
 // text area (the ink of the characters inside its height as the box centres
-// them), or, in a multi-line box, the text wrapped at its page's width in
-// as many lines as the page holds. Empty when it shows whole; otherwise the
-// size the text needs and the room there is, for a failure message.
+// them), or, in a multi-line box, the text wrapped at its page's width,
+// each word within a line, in as many lines as the page holds
+// (PageHeightNeeded). Empty when it shows whole; otherwise the size the
+// text needs and the room there is, for a failure message.
 QString TextOverflow(TextBox* box, const QString& text);
+// Whether a multi-line box shows its vertical scroll bar.
+bool ShowsVerticalScrollBar(TextBox* box);
 // Every visible control of `form` (its client area, frames and picture boxes included)
 // whose text does not show whole, one line each:
 //   "Window.Control(index) «text»: needs N px, has M px"
 // It measures, in the control's own font:
 // - single-line text boxes: the text's advance against the box's inner text width (and
 //   the ink inside its height);
-// - multi-line text boxes and word-wrapped labels: the text laid out at the inner width,
-//   every line, against the inner height (a box's scroll bar shows the rest its way);
+// - multi-line text boxes: each word against the width of a line, and the height the page
+//   needs to show every line (PageHeightNeeded) against the page's height; a scroll bar
+//   that the box shows shows the rest its way. A box shows a vertical bar of its own
+//   (without SetScrollBars) only while its text, on the page without the bar, is taller
+//   than the page: a box that shows one while the text fits is listed as
+//   "Window.Control «text»: a scroll bar, but the page without it needs N px, has M px";
+// - word-wrapped labels: the text laid out at the inner width, every line, against the
+//   inner height;
 // - one-line labels: the advance against the label's width (its height too);
 // - captions of command buttons, check boxes and option buttons: a caption that only fits
 //   after the runtime falls back to the narrow face or a smaller size counts as cut.
@@ -196,9 +205,15 @@ public:
     void Mide(TextBox* box, const QString& text);
     // The text the box shows now.
     void Muestra(TextBox* box) { Mide(box, box->Text()); }
+    // A line of the text of multi-line `box` that must show on one line of
+    // its page as the page is now (a row of a ladder or a table), its
+    // trailing blanks left out as the box leaves them past the edge.
+    void MideFila(TextBox* box, const QString& fila);
     QString Informe() const { return lista.join(u'\n'); }
 
 private:
+    // A line for `text` of `box`, which does not show whole for `por`.
+    void AnotaTexto(TextBox* box, const QString& text, const QString& por);
     QSet<QString> vistos_;
 };
 // Shows a window and waits until it is exposed and active.

@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 
 using namespace kv;
@@ -146,13 +147,15 @@ public:
 };
 
 // One control of each kind that shows text, cut, beside one that shows it
-// whole ("Corta..." and "Cabe..."); a hidden one and one whose scroll bar
-// shows the rest are not cut for the pupil.
+// whole ("Corta..." and "Cabe..."); a hidden one and the multi-line boxes
+// whose scroll bar shows the rest (their own, or one that they show while
+// their text is taller than they are) are not cut for the pupil.
 class Textos : public Form {
     Q_OBJECT
 public:
     using Form::Form;
     QPointer<CommandButton> CortaBoton;
+    QPointer<TextBox> CabeMulti, BarraPropia;
 
     void Design() override
     {
@@ -160,11 +163,16 @@ public:
         const QString frase = QStringLiteral("Una frase que no cabe en tan poco sitio");
         New<TextBox>(QStringLiteral("CortaLinea"), 100, 100, 600, 300)->SetText(QStringLiteral("1234567890"));
         New<TextBox>(QStringLiteral("CabeLinea"), 800, 100, 1500, 300)->SetText(QStringLiteral("1234567890"));
-        New<TextBox>(QStringLiteral("CortaMulti"), 100, 500, 1500, 500, true)->SetText(frase);
-        New<TextBox>(QStringLiteral("CabeMulti"), 1700, 500, 3000, 900, true)->SetText(frase);
+        // A word wider than the box's line is broken.
+        New<TextBox>(QStringLiteral("CortaMulti"), 100, 500, 600, 900, true)
+            ->SetText(QStringLiteral("Anticonstitucionalmente"));
+        CabeMulti = New<TextBox>(QStringLiteral("CabeMulti"), 1700, 500, 3000, 900, true);
+        CabeMulti->SetText(frase);
         auto* barra = New<TextBox>(QStringLiteral("ConBarra"), 4800, 500, 1500, 500, true);
         barra->SetScrollBars(2);
         barra->SetText(frase);
+        BarraPropia = New<TextBox>(QStringLiteral("BarraPropia"), 6400, 500, 1500, 500, true);
+        BarraPropia->SetText(frase);
         New<Label>(QStringLiteral("CortaEtiqueta"), 100, 1500, 1500, 250)->SetCaption(frase);
         New<Label>(QStringLiteral("CabeEtiqueta"), 1700, 1500, 3000, 900)->SetCaption(frase);
         auto* lineaCorta = New<Label>(QStringLiteral("CortaUnaLinea"), 100, 2500, 1500, 250);
@@ -221,6 +229,29 @@ int PrimeraVisible(TextBox* box)
 {
     auto* editor = static_cast<QPlainTextEdit*>(box->focusWidget());
     return editor->cursorForPosition(QPoint(0, 2)).position();
+}
+
+// Whether every line of a multi-line box's text that shows something lies
+// on its page when the page has no vertical bar, as the editor's own
+// document layout lays the lines out: the bar is taken away to look, and
+// put back.
+bool CabeSinBarra(TextBox* box)
+{
+    auto* editor = static_cast<QPlainTextEdit*>(box->focusWidget());
+    const Qt::ScrollBarPolicy antes = editor->verticalScrollBarPolicy();
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QTextDocument* doc = editor->document();
+    const qreal margen = doc->documentMargin();
+    qreal abajo = margen, escrito = margen;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        // The last block's rectangle holds the bottom margin too.
+        abajo += doc->documentLayout()->blockBoundingRect(b).height() - (b.next().isValid() ? 0 : margen);
+        if (!b.text().isEmpty())
+            escrito = abajo;
+    }
+    const bool cabe = escrito <= editor->viewport()->height();
+    editor->setVerticalScrollBarPolicy(antes);
+    return cabe;
 }
 
 } // namespace
@@ -1278,30 +1309,116 @@ private slots:
         }
     }
 
+    // A multi-line box shows its vertical scroll bar exactly while a line
+    // of its text, laid out on the page without the bar, lies below the
+    // page: as the pupil types lines and deletes them, as a sentence wraps,
+    // as the box or its font changes size. Without the bar the page never
+    // scrolls (Ctrl+End to an empty last line leaves the first line on
+    // top); with it, Ctrl+End reaches the last line.
+    void multiLineBoxShowsAScrollBarOnlyWhileItsTextIsTaller()
+    {
+        Lineas& f = program->Get<Lineas>();
+        f.texto.clear();
+        f.resaltaAlCargar = false;
+        QVERIFY(testing::ShowAndActivate(f));
+        TextBox* caja = f.Text1;
+        caja->SetFocus();
+        QTRY_VERIFY(caja->HasFocus());
+        auto* editor = static_cast<QPlainTextEdit*>(caja->focusWidget());
+        auto mira = [&](const QString& cuando) {
+            const bool barra = testing::ShowsVerticalScrollBar(caja);
+            QVERIFY2(barra == !CabeSinBarra(caja), qPrintable(cuando));
+            testing::PressKey(caja, Qt::Key_End, Qt::ControlModifier);
+            if (barra)
+                QVERIFY2(editor->viewport()->rect().contains(editor->cursorRect()), qPrintable(cuando));
+            else
+                QVERIFY2(PrimeraVisible(caja) == 0, qPrintable(cuando));
+        };
+
+        for (int i = 1; i <= 4; ++i) {
+            testing::TypeText(caja, QStringLiteral("línea %1").arg(i));
+            mira(caja->Text());
+            testing::PressKey(caja, Qt::Key_Return);
+            mira(caja->Text());
+        }
+        QVERIFY(testing::ShowsVerticalScrollBar(caja));
+        while (!caja->Text().isEmpty()) {
+            testing::PressKey(caja, Qt::Key_Backspace);
+            mira(caja->Text());
+        }
+        QVERIFY(!testing::ShowsVerticalScrollBar(caja));
+        const QString frase = QStringLiteral("Una frase que sigue y sigue, y sigue todavía un poco más, hasta que ya "
+                                             "no cabe en las dos líneas de la caja y baja a otra");
+        for (const QChar letra : frase) {
+            testing::TypeText(caja, QString(letra));
+            mira(caja->Text());
+        }
+        QVERIFY(testing::ShowsVerticalScrollBar(caja));
+        caja->SetHeight(2000);
+        mira(QStringLiteral("2000 twips high"));
+        QVERIFY(!testing::ShowsVerticalScrollBar(caja));
+        caja->SetHeight(600);
+        mira(QStringLiteral("600 twips high"));
+        QVERIFY(testing::ShowsVerticalScrollBar(caja));
+        caja->SetFontSize(4);
+        mira(QStringLiteral("4 points"));
+        QVERIFY(!testing::ShowsVerticalScrollBar(caja));
+        f.Unload();
+    }
+
     // The test kit names every control whose text the pupil cannot read
-    // whole, of every kind that shows text, with what it needs and has.
+    // whole, of every kind that shows text, with what it needs and has; and
+    // a multi-line box that hides lines with no scroll bar, or shows a bar
+    // of its own although its text fits.
     void textsCutAreNamed()
     {
         Textos& f = program->Get<Textos>();
         f.Show();
         // The button's caption fits, but only in the narrow face.
         QVERIFY(f.CortaBoton->CaptionShown().whole);
-        const QStringList cortados = testing::TextsCut(f);
-        QStringList nombres;
+        QVERIFY(testing::ShowsVerticalScrollBar(f.BarraPropia));
+        QVERIFY(!testing::ShowsVerticalScrollBar(f.CabeMulti));
         static const QRegularExpression formato(
-            QStringLiteral("^(.+?)\\.(\\w+) «[^»]*»: needs (\\d+) px, has (\\d+) px$"));
-        for (const QString& c : cortados) {
-            const QRegularExpressionMatch m = formato.match(c);
-            QVERIFY2(m.hasMatch(), qPrintable(c));
-            QCOMPARE(m.captured(1), f.window()->objectName());
-            QVERIFY2(m.captured(3).toInt() > m.captured(4).toInt(), qPrintable(c));
-            nombres << m.captured(2);
-        }
-        nombres.sort();
-        QCOMPARE(nombres, (QStringList{"CortaBoton", "CortaCasilla", "CortaEtiqueta", "CortaLinea", "CortaMulti",
-                                       "CortaOpcion", "CortaUnaLinea", "CortaUnaLineaBaja"}));
+            QStringLiteral("^(.+?)\\.(\\w+) «[^»]*»: (a scroll bar, but the page without it )?needs (\\d+) px, has "
+                           "(\\d+) px$"));
+        // Control → whether it shows a bar it does not need.
+        auto cortados = [&] {
+            std::map<QString, bool> nombres;
+            for (const QString& c : testing::TextsCut(f)) {
+                const QRegularExpressionMatch m = formato.match(c);
+                if (!m.hasMatch()) {
+                    qWarning() << c;
+                    return std::map<QString, bool>{};
+                }
+                const bool barraDeMas = !m.captured(3).isEmpty();
+                const bool bienMedido = m.captured(1) == f.window()->objectName()
+                                        && (barraDeMas ? m.captured(4).toInt() <= m.captured(5).toInt()
+                                                       : m.captured(4).toInt() > m.captured(5).toInt());
+                if (!bienMedido) {
+                    qWarning() << c;
+                    return std::map<QString, bool>{};
+                }
+                nombres[m.captured(2)] = barraDeMas;
+            }
+            return nombres;
+        };
+        const std::map<QString, bool> cortes = {{"CortaBoton", false},    {"CortaCasilla", false},
+                                                {"CortaEtiqueta", false}, {"CortaLinea", false},
+                                                {"CortaMulti", false},    {"CortaOpcion", false},
+                                                {"CortaUnaLinea", false}, {"CortaUnaLineaBaja", false}};
+        QCOMPARE(cortados(), cortes);
         // The same measure for the program-wide check of captions.
         QVERIFY(!f.CortaBoton->CaptionWhole());
+
+        // The editors as a fault of the box would leave them: the taller
+        // text without its bar, the text that fits with one.
+        static_cast<QPlainTextEdit*>(f.BarraPropia->focusWidget())
+            ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        static_cast<QPlainTextEdit*>(f.CabeMulti->focusWidget())->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        std::map<QString, bool> conFallos = cortes;
+        conFallos[QStringLiteral("BarraPropia")] = false;
+        conFallos[QStringLiteral("CabeMulti")] = true;
+        QCOMPARE(cortados(), conFallos);
         f.Unload();
     }
 

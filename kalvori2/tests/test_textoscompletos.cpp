@@ -374,10 +374,20 @@ private slots:
         auto& editor = App().Get<kalvori2::DLGProblemas>();
         QVERIFY(editor.IsLoaded());
         Mide(editor, QStringLiteral("editor"));
+        QString masLargo;
         for (int i = 0; i < editor.List1->ListCount(); ++i) {
             editor.List1->SetListIndex(i);
             Mide(editor, QStringLiteral("editor, línea %1").arg(i));
+            if (editor.Text1->Text().size() > masLargo.size())
+                masLargo = editor.Text1->Text();
         }
+        // A statement typed longer than its box: the box shows its scroll
+        // bar, as the teacher types and after Tab.
+        Escribe(editor.Text1, masLargo + u' ' + masLargo);
+        QVERIFY(kv::testing::ShowsVerticalScrollBar(editor.Text1));
+        Mide(editor, QStringLiteral("editor, enunciado largo tecleado"));
+        kv::testing::PressKey(editor.Text1, Qt::Key_Tab);
+        Mide(editor, QStringLiteral("editor, enunciado largo tecleado, Tab"));
         QVERIFY2(cortes.lista.isEmpty(), qPrintable(cortes.Informe()));
     }
 

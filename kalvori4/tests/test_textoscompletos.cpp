@@ -90,19 +90,15 @@ private:
         return App().Get<Form5>();
     }
 
-    // The factorisation window as it stands. The ladder box shows eleven
-    // rows and scrolls, as the caret goes down, to the rest of its fifteen
-    // (the empty template, the ladders of more than ten factors): every row
-    // is measured across on its own.
+    // The factorisation window as it stands, and every row of the ladder on
+    // one line of the box, with or without the scroll bar that a ladder
+    // taller than the box shows: a wrapped row would break the column of
+    // bars.
     static void MiraEscalera(Cortes& cortes, Form6& f, const QString& cuando)
     {
-        constexpr int filasALaVista = 11;
-        const QStringList filas = f.TbDesco->Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        for (const QString& linea : kv::testing::TextsCut(f))
-            if (!(linea.startsWith(QStringLiteral("kalvori4::Form6.TbDesco ")) && filas.size() > filasALaVista))
-                cortes.Anota(linea, cuando);
-        for (const QString& fila : filas)
-            cortes.Mide(f.TbDesco, fila);
+        cortes.Mira(f, cuando);
+        for (const QString& fila : f.TbDesco->Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            cortes.MideFila(f.TbDesco, fila);
     }
 
     // The next exercise drawn from these four numbers (2 to 100 at "Hasta
@@ -301,15 +297,7 @@ private slots:
         auto& f = App().Get<Form6>();
         f.Show();
         Cortes cortes;
-        // The empty ladder is a template of 15 rows, of which the box shows
-        // eleven and scrolls to the rest as the caret goes down; a number up
-        // to 1000 takes ten at most (512, 768), and the solution's rows show.
-        const QString escalera = EscaleraVacia();
-        auto mira = [&] {
-            for (const QString& linea : kv::testing::TextsCut(f))
-                if (!(linea.startsWith(QStringLiteral("kalvori4::Form6.TbDesco ")) && f.TbDesco->Text() == escalera))
-                    cortes.Anota(linea);
-        };
+        auto mira = [&] { MiraEscalera(cortes, f, QString()); };
         auto resuelve = [&] {
             mira();
             f.Command2[2]->Press();
@@ -332,12 +320,14 @@ private slots:
     }
 
     // Every value the number box takes, typed there as the pupil types it:
-    // the products of the most prime factors (fourteen for 16384 and 24576),
-    // the largest numbers with their largest primes (up to 32749, whose
-    // ladder row has five figures either side of the bar), the widest
-    // negative number, each solved with "&Ver solución"; the product line
-    // of every value measured in its box; and the ladder of 16384 typed row
-    // by row over the template and checked with "&Hecho".
+    // the products of the most prime factors (fourteen for 16384 and 24576;
+    // 2048 to 8192 give ladders of twelve to fourteen rows, more than the
+    // box shows), the largest numbers with their largest primes (up to
+    // 32749, whose ladder row has five figures either side of the bar), the
+    // widest negative number, each solved with Tab and Alt+V ("&Ver
+    // solución"); the product line of every value measured in its box; and
+    // the ladder of 16384 typed row by row over the template and checked
+    // with "&Hecho".
     void descomposicionHasta32767()
     {
         auto& f = App().Get<Form6>();
@@ -348,13 +338,17 @@ private slots:
             const std::vector<int> primos = FactoresPrimos(v);
             cortes.Mide(f.TbFactores, LineaFactores({primos.begin(), primos.end()}));
         }
+        QStringList filasResueltas;
         for (QString valor : {"16384", "24576", "2048", "3072", "4096", "6144", "8192", "32767", "32749", "31622",
                               "-32768"}) {
             Teclea(f.TbValor, valor);
             QCOMPARE(f.TbValor->Text(), valor);
             mira(valor + QStringLiteral(" typed"));
-            Clic(f.Command2[2]);
+            kv::testing::PressKey(f.TbValor, Qt::Key_Tab);
+            kv::testing::PressKey(f.TbDesco, Qt::Key_V, Qt::AltModifier);
+            QCOMPARE(f.TbDesco->Text(), Solucion(valor.toInt()));
             mira(valor + QStringLiteral(" solved"));
+            filasResueltas << f.TbDesco->Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         }
 
         // 16384 = 2^14 typed on the ladder: the number left of each bar,
@@ -371,6 +365,12 @@ private slots:
             kv::testing::PressKey(f.TbDesco, Qt::Key_Home);
         }
         mira(QStringLiteral("16384 typed on the ladder"));
+        // The fifteen rows of the template show the scroll bar: every row of
+        // the solutions above, five figures either side of the bar among
+        // them, fits beside it.
+        QVERIFY(kv::testing::ShowsVerticalScrollBar(f.TbDesco));
+        for (const QString& fila : filasResueltas)
+            cortes.MideFila(f.TbDesco, fila);
         Clic(f.Command1);
         QCOMPARE(f.Text1->Text(), QStringLiteral("Resultado correcto"));
         QCOMPARE(f.TbFactores->Text(), QStringList(14, QStringLiteral("2")).join(QStringLiteral(" * ")));

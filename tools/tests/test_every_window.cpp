@@ -1,6 +1,7 @@
 // Every program of the build: its menu table is consistent, every window it
 // declares loads, shows, renders and unloads, and its menu's last button
-// ends it once; in every window the pupil can type only into the boxes meant
+// ends it once; every window opens with its texts whole; in every window
+// the pupil can type only into the boxes meant
 // for answers and data, each label's access key takes the focus into the
 // box it labels, and a paste into any box is one act that brings in no
 // control character; and where a typed key empties the verdict on the old
@@ -358,6 +359,22 @@ private slots:
         menu->Command1_Click(menu->Command1.UBound());
         QCOMPARE(seams.quits, 1);
         QVERIFY(entry.app().LoadedForms().isEmpty());
+    }
+
+    // Every text of every window shows whole as the window opens: each
+    // multi-line box shows all its lines or its scroll bar, and a scroll
+    // bar of its own only while its text is taller than the box.
+    void everyTextShowsWholeAsTheWindowOpens_data() { programs_data(); }
+    void everyTextShowsWholeAsTheWindowOpens()
+    {
+        QFETCH(int, index);
+        ProgramaDePrueba programa(Programs()[std::size_t(index)]);
+        QVERIFY(programa.Listo());
+        QStringList cortados;
+        const QStringList cerradas =
+            programa.CadaVentana([&](const QString&, kv::Form& f) { cortados << kv::testing::TextsCut(f); });
+        QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(u'\n')));
     }
 
     // The pupil can type only where an answer or data goes: every other text
