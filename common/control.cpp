@@ -162,6 +162,11 @@ bool Control::HasKeyPressHandler() const { return array_ ? bool(array_->KeyPress
 
 bool Control::HasPasteFilter() const { return array_ ? bool(array_->PasteFilter) : bool(PasteFilter); }
 
+bool Control::HasMouseHandler() const
+{
+    return array_ ? array_->MouseDown || array_->MouseUp : MouseDown || MouseUp;
+}
+
 void Control::BringInPasted(const QString& text, int lineBreak, const std::function<void(int)>& write)
 {
     QPointer<QWidget> alive(self_);

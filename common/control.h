@@ -122,6 +122,10 @@ public:
     // Whether pasted characters go through a PasteFilter (its own, or its
     // control array's).
     bool HasPasteFilter() const;
+    // Whether the window takes the mouse over the control itself (a MouseDown
+    // or MouseUp handler, its own or its control array's): the right button
+    // then opens no edit menu there.
+    bool HasMouseHandler() const;
 
     // Every event reaches its handler through here: nothing runs once the
     // control's window has been unloaded or the control itself removed, so
@@ -156,9 +160,14 @@ public:
     static constexpr qsizetype kMaxPasted = 1000;
 
     // The control's own processing of a character that the KeyPress
-    // handlers let through (`changed` when a handler replaced it). True when
-    // the key was dealt with; false lets the widget process the key itself.
-    virtual bool HandleKeyAscii(int keyAscii, bool changed) { return changed || keyAscii == 0; }
+    // handlers let through (`changed` when a handler replaced it), with the
+    // shift state of its key. True when the key was dealt with; false lets
+    // the widget process the key itself.
+    virtual bool HandleKeyAscii(int keyAscii, bool changed, int shift)
+    {
+        Q_UNUSED(shift);
+        return changed || keyAscii == 0;
+    }
 
     // Moves the focus to the control as a press of the mouse does before it
     // clicks: the control that had the focus runs its validation and loses

@@ -113,7 +113,7 @@ void CommandButton::AccessKeyPressed()
         Press();
 }
 
-bool CommandButton::HandleKeyAscii(int keyAscii, bool changed)
+bool CommandButton::HandleKeyAscii(int keyAscii, bool changed, int)
 {
     if (keyAscii == 13) {
         Press();

@@ -48,7 +48,7 @@ public:
     // Clicks the button, its handler running now; the focus stays where it
     // is, as when Enter presses the window's default button.
     void Press();
-    bool HandleKeyAscii(int keyAscii, bool changed) override;
+    bool HandleKeyAscii(int keyAscii, bool changed, int shift) override;
     Control* CloneInto(QWidget* parent) const override;
     QString AccessCaption() const override { return text(); }
     void AccessKeyPressed() override;

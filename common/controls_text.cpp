@@ -1,10 +1,12 @@
 #include "common/controls_text.h"
 
+#include "common/editmenu.h"
 #include "common/keys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -96,6 +98,8 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
         plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain_->document()->setDocumentMargin(1);
+        // The box keeps the history of its edits itself.
+        plain_->setUndoRedoEnabled(false);
         connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::fitVerticalBar);
         // A page that shows the whole of its text does not scroll. The
         // editor would scroll by a line to bring the caret to an empty last
@@ -152,17 +156,16 @@ QString TextBox::Text() const
 
 void TextBox::SetText(const QString& text)
 {
-    if (line_) {
-        QString t = text;
-        if (maxLength_ > 0 && t.size() > maxLength_)
-            t.truncate(maxLength_);
-        if (t == line_->text()) {
+    setByCode([&] {
+        if (line_) {
+            QString t = text;
+            if (maxLength_ > 0 && t.size() > maxLength_)
+                t.truncate(maxLength_);
+            if (t != line_->text())
+                line_->setText(t);
             line_->setCursorPosition(0);
             return;
         }
-        line_->setText(t);
-        line_->setCursorPosition(0);
-    } else {
         QString t = text;
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         t.replace(u'\r', u'\n');
@@ -176,7 +179,124 @@ void TextBox::SetText(const QString& text)
         plain_->setTextCursor(c);
         if (!igual && alignment_ != AlignLeft)
             SetAlignment(alignment_);
+    });
+}
+
+void TextBox::setByCode(const std::function<void()>& change)
+{
+    QPointer<TextBox> self(this);
+    const bool antes = std::exchange(settingByCode_, true);
+    change();
+    if (!self)
+        return;
+    settingByCode_ = antes;
+    ++codeSets_;
+    history_.Clear();
+    keyBefore_.reset();
+    shown_ = state();
+}
+
+TextState TextBox::state() const
+{
+    if (line_) {
+        const int caret = line_->cursorPosition();
+        int anchor = caret;
+        if (line_->hasSelectedText())
+            anchor = caret == line_->selectionStart() ? line_->selectionEnd() : line_->selectionStart();
+        return {line_->text(), anchor, caret};
     }
+    const QTextCursor c = plain_->textCursor();
+    return {plain_->toPlainText(), c.anchor(), c.position()};
+}
+
+void TextBox::restore(const TextState& s)
+{
+    if (line_) {
+        if (line_->text() != s.text)
+            line_->setText(s.text);
+        if (s.anchor == s.caret)
+            line_->setCursorPosition(s.caret);
+        else
+            line_->setSelection(s.anchor, s.caret - s.anchor);
+        return;
+    }
+    const QString now = plain_->toPlainText();
+    if (now != s.text) {
+        // Only what differs is replaced: the rest of the page stays put.
+        const qsizetype menor = std::min(now.size(), s.text.size());
+        qsizetype inicio = 0;
+        while (inicio < menor && now.at(inicio) == s.text.at(inicio))
+            ++inicio;
+        if (inicio > 0 && now.at(inicio - 1).isHighSurrogate())
+            --inicio;
+        qsizetype fin = 0;
+        while (fin < menor - inicio && now.at(now.size() - 1 - fin) == s.text.at(s.text.size() - 1 - fin))
+            ++fin;
+        if (fin > 0 && now.at(now.size() - fin).isLowSurrogate())
+            --fin;
+        QTextCursor c(plain_->document());
+        c.setPosition(int(inicio));
+        c.setPosition(int(now.size() - fin), QTextCursor::KeepAnchor);
+        c.insertText(s.text.mid(inicio, s.text.size() - fin - inicio));
+    }
+    QTextCursor c = plain_->textCursor();
+    c.setPosition(std::clamp(s.anchor, 0, int(s.text.size())));
+    c.setPosition(std::clamp(s.caret, 0, int(s.text.size())), QTextCursor::KeepAnchor);
+    plain_->setTextCursor(c);
+}
+
+void TextBox::edit(EditKind kind, const std::function<void()>& change)
+{
+    if (editing_ || restoring_) {
+        change();
+        return;
+    }
+    QPointer<TextBox> self(this);
+    keyBefore_.reset();
+    const TextState before = state();
+    const int sets = codeSets_;
+    editing_ = true;
+    change();
+    if (!self)
+        return;
+    editing_ = false;
+    const TextState after = state();
+    // Text that the code set meanwhile (a Change handler's) ends the history.
+    if (sets == codeSets_ && after.text != before.text)
+        history_.Record(before, after, kind);
+    shown_ = after;
+    showCaret();
+}
+
+void TextBox::undoOrRedo(bool redo)
+{
+    if (locked_)
+        return;
+    const std::optional<TextState> s = redo ? history_.Redo() : history_.Undo();
+    if (!s)
+        return;
+    QPointer<TextBox> self(this);
+    keyBefore_.reset();
+    const bool antes = std::exchange(restoring_, true);
+    restore(*s);
+    if (!self)
+        return;
+    restoring_ = antes;
+    shown_ = state();
+    showCaret();
+}
+
+void TextBox::showCaret()
+{
+    // A page that shows the whole text has no range to scroll in.
+    if (plain_)
+        plain_->ensureCursorVisible();
+}
+
+void TextBox::copySelection()
+{
+    if (const QString t = SelText(); !t.isEmpty())
+        QApplication::clipboard()->setText(t);
 }
 
 int TextBox::toVb(int qtPos) const
@@ -260,13 +380,15 @@ QString TextBox::SelText() const
 
 void TextBox::SetSelText(const QString& text)
 {
-    if (line_) {
-        line_->insert(text);
-    } else {
-        QString t = text;
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        plain_->textCursor().insertText(t);
-    }
+    edit(EditKind::Other, [&] {
+        if (line_) {
+            line_->insert(text);
+        } else {
+            QString t = text;
+            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            plain_->textCursor().insertText(t);
+        }
+    });
 }
 
 void TextBox::Highlight()
@@ -300,7 +422,7 @@ void TextBox::SetMaxLength(int n)
 {
     maxLength_ = std::max(0, n);
     if (line_)
-        line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+        setByCode([this] { line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767); });
 }
 
 void TextBox::SetAlignment(int a)
@@ -406,6 +528,13 @@ void TextBox::holdPage()
 
 void TextBox::onEdited()
 {
+    if (!editing_ && !restoring_ && !settingByCode_) {
+        // A key that the editor acted on itself.
+        const TextState now = state();
+        history_.Record(keyBefore_.value_or(shown_), now, keyKind_);
+        keyBefore_.reset();
+        shown_ = now;
+    }
     const QString now = Text();
     if (now == lastText_)
         return;
@@ -415,36 +544,43 @@ void TextBox::onEdited()
 
 void TextBox::DefaultKeyPress(int keyAscii)
 {
-    if (keyAscii == 8) {
-        if (locked_)
-            return;
-        if (line_)
-            line_->backspace();
-        else
-            plain_->textCursor().deletePreviousChar();
+    switch (keyAscii) {
+    case 3: // Ctrl+C
+        copySelection();
         return;
-    }
-    if (keyAscii == 3) { // Ctrl+C
-        if (!SelText().isEmpty())
-            QApplication::clipboard()->setText(SelText());
-        return;
-    }
-    if (keyAscii == 22) { // Ctrl+V
+    case 22: // Ctrl+V
         Paste();
+        return;
+    case 25: // Ctrl+Y
+        undoOrRedo(true);
+        return;
+    case 26: // Ctrl+Z
+        undoOrRedo(false);
+        return;
+    default:
+        break;
+    }
+    if (locked_)
+        return;
+    if (keyAscii == 8) {
+        edit(EditKind::ErasingBack, [this] {
+            if (line_)
+                line_->backspace();
+            else
+                plain_->textCursor().deletePreviousChar();
+        });
         return;
     }
     if (keyAscii == 24) { // Ctrl+X
-        if (!locked_ && !SelText().isEmpty()) {
-            QApplication::clipboard()->setText(SelText());
+        if (!SelText().isEmpty()) {
+            copySelection();
             SetSelText(QString());
         }
         return;
     }
-    if (locked_)
-        return;
     if (keyAscii == 13) {
         if (plain_)
-            plain_->textCursor().insertText(QStringLiteral("\n"));
+            edit(EditKind::Typing, [this] { plain_->textCursor().insertText(QStringLiteral("\n")); });
         return;
     }
     if (keyAscii < 32)
@@ -452,17 +588,22 @@ void TextBox::DefaultKeyPress(int keyAscii)
     const QChar ch = CharOfAscii(keyAscii);
     if (ch.isNull())
         return;
-    if (line_) {
-        line_->insert(QString(ch)); // respects the maximum length
-    } else {
-        if (maxLength_ > 0 && Text().size() - SelLength() >= maxLength_)
-            return;
-        plain_->textCursor().insertText(QString(ch));
-    }
+    edit(EditKind::Typing, [&] {
+        if (line_) {
+            line_->insert(QString(ch)); // respects the maximum length
+        } else {
+            if (maxLength_ > 0 && Text().size() - SelLength() >= maxLength_)
+                return;
+            plain_->textCursor().insertText(QString(ch));
+        }
+    });
 }
 
-bool TextBox::HandleKeyAscii(int keyAscii, bool)
+bool TextBox::HandleKeyAscii(int keyAscii, bool changed, int shift)
 {
+    // Ctrl+Shift+Z brings back what Ctrl+Z took.
+    if (keyAscii == 26 && !changed && (shift & ShiftMask))
+        keyAscii = 25;
     if (keyAscii != 0)
         DefaultKeyPress(keyAscii);
     return true;
@@ -474,18 +615,20 @@ void TextBox::PasteText(const QString& text)
         return;
     const bool lineas = plain_ && !HasKeyPressHandler();
     const QString antes = Text();
-    QString entra;
-    BringInPasted(text, lineas ? ascii::Return : ' ', [&entra](int k) {
-        if (k == ascii::Return)
-            entra += u'\n';
-        else if (const QChar ch = CharOfAscii(k); !ch.isNull())
-            entra += ch;
+    QPointer<TextBox> self(this);
+    // A paste is one edit, however its filter writes it.
+    edit(EditKind::Other, [&] {
+        QString entra;
+        BringInPasted(text, lineas ? ascii::Return : ' ', [&entra](int k) {
+            if (k == ascii::Return)
+                entra += u'\n';
+            else if (const QChar ch = CharOfAscii(k); !ch.isNull())
+                entra += ch;
+        });
+        if (AcceptsEvents() && !locked_ && !entra.isEmpty())
+            insertPasted(entra);
     });
-    if (!AcceptsEvents() || locked_)
-        return;
-    if (!entra.isEmpty())
-        insertPasted(entra);
-    if (Text() != antes)
+    if (self && AcceptsEvents() && !locked_ && Text() != antes)
         RaisePasted();
 }
 
@@ -576,19 +719,35 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
             pasteAt(static_cast<QMouseEvent*>(ev)->position());
         return true;
     }
-    // The paste keys normally reach the box through its window's key
-    // routing, which pastes; this catches them wherever that did not.
+    // The right button, or the menu key, opens the edit menu.
+    if ((obj == raton || obj == focusWidget()) && ev->type() == QEvent::ContextMenu) {
+        auto* ce = static_cast<QContextMenuEvent*>(ev);
+        QPoint at = ce->globalPos();
+        if (ce->reason() != QContextMenuEvent::Mouse)
+            at = focusWidget()->mapToGlobal(
+                focusWidget()->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
+        openEditMenu(at);
+        return true;
+    }
     if (obj == focusWidget() && ev->type() == QEvent::KeyPress) {
-        if (const auto source = PasteKeyOf(*static_cast<QKeyEvent*>(ev))) {
+        // The paste keys normally reach the box through its window's key
+        // routing, which pastes; this catches them wherever that did not.
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        if (const auto source = PasteKeyOf(*ke)) {
             PasteFrom(*source);
             return true;
         }
+        // A key the editor acts on itself (Delete, Shift+Delete): what it
+        // changes is an edit of the pupil's.
+        keyBefore_ = state();
+        keyKind_ = ke->key() == Qt::Key_Delete && !(ke->modifiers() & ~Qt::KeypadModifier) ? EditKind::ErasingForward
+                                                                                              : EditKind::Other;
     }
     // The paste keys, Undo and Redo come to the box as keys rather than as
     // the editor's shortcuts.
     if (obj == focusWidget() && ev->type() == QEvent::ShortcutOverride) {
         auto* ke = static_cast<QKeyEvent*>(ev);
-        if (PasteKeyOf(*ke) || ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo)) {
+        if (PasteKeyOf(*ke) || ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo) || IsRedoKey(*ke)) {
             ke->accept();
             return true;
         }
@@ -602,6 +761,38 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
             }
     }
     return QWidget::eventFilter(obj, ev);
+}
+
+void TextBox::openEditMenu(QPoint globalPos)
+{
+    if (HasMouseHandler() || !AcceptsEvents() || !TakeFocusToPress())
+        return;
+    QPointer<TextBox> self(this);
+    const EditMenuState ahora{locked_, history_.CanUndo(), SelLength() > 0, !Text().isEmpty()};
+    OpenEditMenu(focusWidget(), globalPos, ahora, [self](EditEntry e) {
+        if (!self || !self->AcceptsEvents())
+            return;
+        switch (e) {
+        case EditEntry::Copy:
+            self->copySelection();
+            break;
+        case EditEntry::Paste:
+            self->Paste();
+            break;
+        case EditEntry::SelectAll:
+            if (self->line_)
+                self->line_->selectAll();
+            else
+                self->plain_->selectAll();
+            break;
+        case EditEntry::Undo:
+        case EditEntry::Cut:
+        case EditEntry::Delete:
+            // As its key goes, through the window's key handlers.
+            PressEditKey(self->focusWidget(), e);
+            break;
+        }
+    });
 }
 
 Control* TextBox::CloneInto(QWidget* parent) const

@@ -2,6 +2,7 @@
 // Text boxes: single-line and multi-line, with the key and selection rules of the windows.
 
 #include "common/control.h"
+#include "common/core/edithistory.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QTextOption>
 
 #include <climits>
+#include <functional>
+#include <optional>
 
 namespace kv {
 
@@ -33,6 +36,13 @@ int PageHeightNeeded(const QString& text, const QFont& font, const QTextOption& 
 // kMaxPasted characters only, in one change of its text; the KeyPress
 // handlers and the paste key's own character never reach it. The editor inside never pastes by itself, and
 // has no menu of its own. Boxes take no drops.
+// Ctrl+Z takes back the pupil's last edit (a run of typing or of erasing, a
+// paste, a cut, a deletion), with the selection as it was; Ctrl+Y and
+// Ctrl+Shift+Z bring it back. These keys go through the KeyPress handlers
+// first, as every key does. Text set by code starts a new history.
+// After each edit the box shows the line that holds the caret (a page that
+// shows the whole text does not scroll). A right click opens the edit menu
+// (editmenu.h), unless the window takes the box's mouse itself.
 // Locked boxes are read-only, take no pasted text, but still take the focus
 // and raise key and mouse events.
 // Multi-line text uses CR LF between lines, and SelStart counts both.
@@ -84,9 +94,13 @@ public:
     QWidget* focusWidget() const override;
     Control* CloneInto(QWidget* parent) const override;
 
-    // The box's own processing of a character that no handler dropped.
+    // The box's own processing of a character that no handler dropped:
+    // Ctrl+C copies, Ctrl+V pastes, Ctrl+X cuts, Ctrl+Z undoes and Ctrl+Y
+    // redoes.
     void DefaultKeyPress(int keyAscii);
-    bool HandleKeyAscii(int keyAscii, bool) override;
+    bool HandleKeyAscii(int keyAscii, bool changed, int shift) override;
+    // Whether Ctrl+Z has an edit to take back.
+    bool CanUndo() const { return history_.CanUndo(); }
     // Brings pasted text in at the caret in place of the selection (see
     // Control::BringInPasted): what the paste filter lets through goes in at
     // once, one change of the text. Enter types a new line only in a
@@ -105,6 +119,19 @@ protected:
 private:
     void applyColors();
     void onEdited();
+    // The text and the selection, in the editor's positions.
+    TextState state() const;
+    void restore(const TextState& s);
+    // Runs `change`, an edit of the pupil's, as one step of the history,
+    // and shows the caret afterwards.
+    void edit(EditKind kind, const std::function<void()>& change);
+    // Runs `change`, which sets the text by code: a new history starts.
+    void setByCode(const std::function<void()>& change);
+    void undoOrRedo(bool redo);
+    // Brings the line that holds the caret into the page.
+    void showCaret();
+    void copySelection();
+    void openEditMenu(QPoint globalPos);
     bool eventFilter(QObject* obj, QEvent* ev) override;
     int toVb(int qtPos) const;
     int toQt(int vbPos) const;
@@ -135,6 +162,17 @@ private:
     bool hideSelection_ = true;
     int scrollBars_ = 0;
     QString lastText_;
+    EditHistory history_;
+    // As the last edit or the code left the box.
+    TextState shown_;
+    // As a key that the editor acts on itself (Delete, Shift+Delete) found
+    // the box, and what kind of edit it makes.
+    std::optional<TextState> keyBefore_;
+    EditKind keyKind_ = EditKind::Other;
+    bool editing_ = false;
+    bool restoring_ = false;
+    bool settingByCode_ = false;
+    int codeSets_ = 0;
 };
 
 } // namespace kv

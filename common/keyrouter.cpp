@@ -287,7 +287,7 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
         const int k = c->FilterKeyAscii(ascii);
         if (gone())
             return true;
-        return c->HandleKeyAscii(k, k != ascii);
+        return c->HandleKeyAscii(k, k != ascii, shift);
     }
     if (code == 0 && original != 0)
         return true;

@@ -134,11 +134,14 @@ int KeyAsciiOf(const QKeyEvent& e)
     case Qt::Key_Backtab: return 0;
     default: break;
     }
+    // Ctrl+letter gives its control character whether the event brings it
+    // or not (some systems send Ctrl+Z without it).
+    const Qt::KeyboardModifiers m = e.modifiers();
+    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
+        return e.key() - Qt::Key_A + 1;
     const QString t = e.text();
     if (t.isEmpty())
         return 0;
-    if ((e.modifiers() & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
-        return e.key() - Qt::Key_A + 1;
     const QChar c = t.at(0);
     if (c.unicode() < 0x20)
         return c.unicode();
@@ -158,6 +161,13 @@ std::optional<PasteSource> PasteKeyOf(const QKeyEvent& e)
     if (ctrlV || (e.key() == Qt::Key_Insert && m == Qt::ShiftModifier) || e.matches(QKeySequence::Paste))
         return PasteSource::Clipboard;
     return std::nullopt;
+}
+
+bool IsRedoKey(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+    return (m == Qt::ControlModifier && e.key() == Qt::Key_Y)
+        || (m == (Qt::ControlModifier | Qt::ShiftModifier) && e.key() == Qt::Key_Z) || e.matches(QKeySequence::Redo);
 }
 
 QString PastedText(PasteSource source)

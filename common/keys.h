@@ -16,7 +16,7 @@ int KeyCodeOf(const QKeyEvent& e);
 int ShiftStateOf(Qt::KeyboardModifiers m);
 // The character code a key press delivers (0 when it delivers none):
 // Windows-1252 for the characters of that code page, 13 for Enter, 8 for
-// Backspace, control codes for Ctrl+letter.
+// Backspace, control codes for Ctrl+letter (26 for Ctrl+Z, with Shift too).
 int KeyAsciiOf(const QKeyEvent& e);
 
 // The access key that "&" marks in a caption, in capitals ("&&" is a plain
@@ -45,6 +45,9 @@ enum class PasteSource { Clipboard, Selection };
 // pasting take the clipboard; Ctrl+Shift+Insert takes the selection where the
 // system keeps one, the clipboard elsewhere.
 std::optional<PasteSource> PasteKeyOf(const QKeyEvent& e);
+// Whether a key brings back what Ctrl+Z took back: Ctrl+Y, Ctrl+Shift+Z or
+// the system's own redo key.
+bool IsRedoKey(const QKeyEvent& e);
 // The text there is to paste from `source`: empty when it holds no text, when
 // no program owns it, or when the system has no such source.
 QString PastedText(PasteSource source);

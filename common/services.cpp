@@ -1,5 +1,6 @@
 #include "common/services.h"
 
+#include "common/editmenu.h"
 #include "common/form.h"
 #include "common/keys.h"
 #include "common/program.h"
@@ -163,8 +164,10 @@ public:
     {
         QInputDialog dlg;
         dlg.setInputMode(QInputDialog::TextInput);
-        if (auto* linea = dlg.findChild<QLineEdit*>())
+        if (auto* linea = dlg.findChild<QLineEdit*>()) {
             linea->setValidator(new LineaDeEntrada(linea));
+            GiveEditMenu(linea);
+        }
         dlg.setWindowTitle(title);
         // The prompt's label gives its "&" a meaning of its own: "&&"
         // shows each one.

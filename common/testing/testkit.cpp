@@ -248,6 +248,9 @@ void PasteFromWhatIsThere(Control* box, PasteWay way)
         QApplication::sendEvent(w, &commit);
         break;
     }
+    case PasteWay::EditMenu:
+        ChooseFromEditMenu(box, QStringLiteral("&Pegar"));
+        break;
     case PasteWay::MiddleButton: {
         const QRect caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const QPoint at = area->mapFrom(w, caret.center());
@@ -268,12 +271,91 @@ const std::vector<std::pair<const char*, PasteWay>>& PasteWays()
             {"Paste", PasteWay::Call},
             {"soltar", PasteWay::Drop},
             {"método de entrada", PasteWay::InputMethod},
+            {"menú Pegar", PasteWay::EditMenu},
         };
         if (QApplication::clipboard()->supportsSelection())
             w.emplace_back("botón central", PasteWay::MiddleButton);
         return w;
     }();
     return ways;
+}
+
+QMenu* RightClick(Control* box, QPoint pos)
+{
+    QWidget* w = box->focusWidget();
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(w))
+        w = scrolled->viewport();
+    if (pos.isNull())
+        pos = w->rect().center();
+    MouseClick(w, pos, Qt::RightButton);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList MenuEntries(QMenu* menu)
+{
+    QStringList entries;
+    for (const QAction* a : menu->actions())
+        entries << (a->isSeparator() ? QStringLiteral("-")
+                                     : a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)")));
+    return entries;
+}
+
+bool ChooseEntry(QMenu* menu, const QString& caption)
+{
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator() && a->text() == caption)
+            chosen = a;
+    if (!chosen || !chosen->isEnabled()) {
+        Dismiss(menu);
+        return false;
+    }
+    const QPoint at = menu->actionGeometry(chosen).center();
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+    // The entry acts once the menu has gone.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return true;
+}
+
+void Dismiss(QMenu* menu)
+{
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+bool ChooseFromEditMenu(Control* box, const QString& caption)
+{
+    QMenu* menu = RightClick(box);
+    return menu && ChooseEntry(menu, caption);
+}
+
+QString CaretOutOfView(TextBox* box)
+{
+    auto* plain = qobject_cast<QPlainTextEdit*>(box->focusWidget());
+    if (!plain)
+        return {};
+    const QRect page = plain->viewport()->rect();
+    const QRect caret = plain->cursorRect();
+    const bool sideways = plain->lineWrapMode() == QPlainTextEdit::NoWrap;
+    const bool dentro = ShowsVerticalScrollBar(box)
+        ? caret.top() >= page.top() && caret.bottom() <= page.bottom()
+        : plain->verticalScrollBar()->value() == 0;
+    // Sideways the editor scrolls the end of the longest line to the page's
+    // edge, where the caret stands on its last column or just past it.
+    const bool alLado = !sideways || (caret.left() >= page.left() && caret.left() <= page.right() + 1);
+    if (dentro && alLado)
+        return {};
+    return QStringLiteral("caret at %1,%2 %3x%4 in a page of %5x%6 scrolled to %7,%8")
+        .arg(caret.x())
+        .arg(caret.y())
+        .arg(caret.width())
+        .arg(caret.height())
+        .arg(page.width())
+        .arg(page.height())
+        .arg(plain->horizontalScrollBar()->value())
+        .arg(plain->verticalScrollBar()->value());
 }
 
 QStringList TabOrder(Control* from)

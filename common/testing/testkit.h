@@ -5,12 +5,14 @@
 // and typing helpers.
 
 #include "common/controls_text.h"
+#include "common/editmenu.h"
 #include "common/form.h"
 #include "common/program.h"
 #include "common/services.h"
 #include "common/sound.h"
 
 #include <QDateTime>
+#include <QMenu>
 #include <QSet>
 #include <QStringList>
 #include <deque>
@@ -145,12 +147,13 @@ void DoubleClickItem(ListBox* list, int row);
 // The ways text comes into a box without being typed: Ctrl+V with its
 // control character and without it (as some key events come), Shift+Insert,
 // Ctrl+Shift+Insert, the box's Paste, a drop at the end of the text (which
-// the boxes refuse), the committed text of an input method and a click of
-// the middle button at the caret. The keys, Paste and the middle button take
-// the text from the clipboard or the selection, which PasteBy fills first
-// (the selection where the system has one). `box` may be any control that
-// takes pastes (Call: a text box only).
-enum class PasteWay { CtrlV, CtrlVKeyOnly, ShiftInsert, CtrlShiftInsert, Call, Drop, InputMethod, MiddleButton };
+// the boxes refuse), the committed text of an input method, a click of the
+// middle button at the caret and "&Pegar" chosen in the edit menu of a right
+// click. The keys, Paste, the menu and the middle button take the text from
+// the clipboard or the selection, which PasteBy fills first (the selection
+// where the system has one). `box` may be any control that takes pastes
+// (Call: a text box only).
+enum class PasteWay { CtrlV, CtrlVKeyOnly, ShiftInsert, CtrlShiftInsert, Call, Drop, InputMethod, MiddleButton, EditMenu };
 void PasteBy(Control* box, PasteWay way, const QString& text);
 // The same way in with the clipboard and the selection left as they are.
 void PasteFromWhatIsThere(Control* box, PasteWay way);
@@ -159,6 +162,26 @@ void ClearClipboard();
 // Every way with a name, for tables of cases: the middle button only where
 // the system keeps a selection (X11; not the offscreen platform).
 const std::vector<std::pair<const char*, PasteWay>>& PasteWays();
+// The edit menu that a right click at `pos` of `box` (the middle of the
+// area where it shows its text when null) opens, as the system delivers the
+// click; null when none opens.
+QMenu* RightClick(Control* box, QPoint pos = {});
+// Each entry of an open menu as the pupil reads it, "-" for a separator,
+// with "(off)" after a greyed-out one: {"&Deshacer (off)", "-", …}.
+QStringList MenuEntries(QMenu* menu);
+// Clicks the entry `caption` ("&Pegar") of an open menu with the mouse and
+// lets what it does run; false (and the menu closed) when the menu has no
+// such entry or it is greyed out.
+bool ChooseEntry(QMenu* menu, const QString& caption);
+// Closes an open menu with Escape, as the pupil does.
+void Dismiss(QMenu* menu);
+// Right-clicks `box` and chooses `caption` in its edit menu.
+bool ChooseFromEditMenu(Control* box, const QString& caption);
+// Where the caret of `box` lies out of the pupil's sight: empty when the
+// page shows the line that holds it (or, in a page without a vertical
+// scroll bar, which never scrolls, when the page shows its first line),
+// and otherwise where the caret and the page are, for a failure message.
+QString CaretOutOfView(TextBox* box);
 // The names of the controls that Tab visits (visible and enabled), from
 // `from` round the window's focus chain ("Name(index)" for array elements).
 QStringList TabOrder(Control* from);

@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 using namespace kv;
 
@@ -263,26 +262,6 @@ private slots:
         testing::PasteBy(filas[1], testing::PasteWay::ShiftInsert, QStringLiteral("9"));
         QCOMPARE(filas[1]->Text(), QStringLiteral("9"));
         QCOMPARE(avisos, QList<int>{1});
-    }
-
-    // The editors inside the boxes show no menu of their own (its "Paste"
-    // would hand the clipboard to the toolkit's paste): neither a right click
-    // nor the menu key, both coming through the window as the system sends
-    // them, opens one.
-    void boxesShowNoMenuOfTheirOwn()
-    {
-        Cajas& f = program->Get<Cajas>();
-        QVERIFY(testing::ShowAndActivate(f));
-        QWindow* ventana = f.window()->windowHandle();
-        for (const char* caja : {"Linea", "Multi"}) {
-            TextBox* box = f.cajas.at(QString::fromLatin1(caja));
-            box->SetFocus();
-            const QPoint dentro = ventana->mapFromGlobal(box->widget()->mapToGlobal(QPoint(8, 8)));
-            QTest::mouseClick(ventana, Qt::RightButton, Qt::NoModifier, dentro);
-            QVERIFY2(!QApplication::activePopupWidget(), caja);
-            QTest::keyClick(ventana, Qt::Key_Menu);
-            QVERIFY2(!QApplication::activePopupWidget(), caja);
-        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include "components/division/windows/rejillatexto.h"
 #include "tools/programs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,14 @@ private:
     bool listo_ = false;
     std::optional<kv::testing::ProgramSeams> seams_;
 };
+
+// Whether a window that another one stands modal over (a dialog its loading
+// left open): the mouse cannot reach its controls, as a pupil finds it.
+inline bool TapadaPorUnaModal(kv::Form& f)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != f.window();
+}
 
 // "Name", or "Name(index)" for an element of a control array.
 inline QString NombreDe(const kv::Control& c)

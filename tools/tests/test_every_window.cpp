@@ -231,7 +231,8 @@ struct Pegada {
 // row). `mira` gets each paste and `pega`, which pastes: it looks at the
 // window around that; false stops the ways into that box (the window
 // closed). The box gets its text back afterwards, so that leaving it
-// validates nothing pasted. Returns the windows that did not open.
+// validates nothing pasted. A window that a dialog stands modal over gets
+// no paste by the mouse. Returns the windows that did not open.
 QStringList PegaEnCadaCaja(ProgramaDePrueba& programa, const QString& programaNombre, const QString& texto,
                            const std::function<bool(const Pegada&, const std::function<void()>& pega)>& mira)
 {
@@ -250,7 +251,8 @@ QStringList PegaEnCadaCaja(ProgramaDePrueba& programa, const QString& programaNo
                     rejilla->SetText(antes);
             };
             for (const auto& [via, way] : kv::testing::PasteWays()) {
-                if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call || !f.IsLoaded())
+                if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call || !f.IsLoaded()
+                    || (way == kv::testing::PasteWay::EditMenu && kv::tools::TapadaPorUnaModal(f)))
                     continue;
                 ponAntes();
                 c->SetFocus();
@@ -557,10 +559,11 @@ private slots:
                 const Caso pegados[] = {{"another answer", QStringLiteral("12"), true},
                                         {"nothing a key types", QStringLiteral("\x01\x7F"), false}};
                 for (const auto& [via, way] : kv::testing::PasteWays()) {
-                    if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call)
+                    if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call
+                        || (way == kv::testing::PasteWay::EditMenu && kv::tools::TapadaPorUnaModal(f)))
                         continue;
                     const bool conTecla = way != kv::testing::PasteWay::InputMethod
-                        && way != kv::testing::PasteWay::MiddleButton;
+                        && way != kv::testing::PasteWay::MiddleButton && way != kv::testing::PasteWay::EditMenu;
                     for (const Caso& p : pegados) {
                         if (!f.IsLoaded())
                             return;

@@ -1,12 +1,14 @@
 #include "components/division/windows/rejillatexto.h"
 
 #include "common/controls_text.h"
+#include "common/editmenu.h"
 #include "common/keys.h"
 #include "common/units.h"
 #include "components/division/core/rejilla.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -171,7 +173,7 @@ void RejillaTexto::Escribe(QChar c)
     RaiseChange();
 }
 
-bool RejillaTexto::HandleKeyAscii(int keyAscii, bool)
+bool RejillaTexto::HandleKeyAscii(int keyAscii, bool, int)
 {
     switch (keyAscii) {
     case 0:
@@ -262,6 +264,40 @@ void RejillaTexto::mouseReleaseEvent(QMouseEvent* e)
         return;
     MueveCaret(PosicionEn(e->position().toPoint()), false);
     PasteText(text);
+}
+
+void RejillaTexto::contextMenuEvent(QContextMenuEvent* e)
+{
+    e->accept();
+    if (HasMouseHandler() || !AcceptsEvents() || !TakeFocusToPress())
+        return;
+    QPoint at = e->globalPos();
+    if (e->reason() != QContextMenuEvent::Mouse) {
+        const int fila = caret_ / ancho_ - primeraFila_;
+        at = mapToGlobal(QPoint((caret_ % ancho_) * AnchoCelda(), kMargenSuperior + (fila + 1) * AltoFila()));
+    }
+    QPointer<RejillaTexto> self(this);
+    OpenEditMenu(this, at, {false, false, SelLength() > 0, !texto_.isEmpty()}, [self](EditEntry entrada) {
+        if (!self || !self->AcceptsEvents())
+            return;
+        switch (entrada) {
+        case EditEntry::Copy:
+            QApplication::clipboard()->setText(self->SelText());
+            break;
+        case EditEntry::Paste:
+            self->PasteFrom(PasteSource::Clipboard);
+            break;
+        case EditEntry::SelectAll:
+            self->MueveCaret(0, false);
+            self->MueveCaret(int(self->texto_.size()), true);
+            break;
+        case EditEntry::Undo:
+        case EditEntry::Cut:
+        case EditEntry::Delete:
+            PressEditKey(self, entrada);
+            break;
+        }
+    });
 }
 
 void RejillaTexto::focusInEvent(QFocusEvent* e)

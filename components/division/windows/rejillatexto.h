@@ -8,7 +8,8 @@
 // caret one cell right; pasted text (Ctrl+V, Shift+Insert,
 // Ctrl+Shift+Insert, the mouse's middle button) is brought in as a text
 // box's is, through the grid's PasteFilter, one cell after another; cut,
-// drag and drop and undo do nothing. Clicks
+// drag and drop and undo do nothing. The right button opens a text box's
+// edit menu, whose entries act as their keys do. Clicks
 // put the caret in a cell and the arrow keys move it by a cell or a row; the
 // rows scroll so that the caret's row stays in view. When the rows written
 // (down to the last one that is not blank, or the caret's) do not all fit,
@@ -59,7 +60,7 @@ public:
 
     // Overwrites the cell at the caret with a character that the KeyPress
     // handlers let through; Ctrl+C copies the selection, Ctrl+V pastes.
-    bool HandleKeyAscii(int keyAscii, bool changed) override;
+    bool HandleKeyAscii(int keyAscii, bool changed, int shift) override;
     // Writes the first kMaxPasted characters of `text` from the caret on,
     // each through PasteFilter.
     void PasteText(const QString& text);
@@ -72,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

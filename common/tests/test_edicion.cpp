@@ -1,0 +1,470 @@
+// Editing a text box as on any desktop: Ctrl+Z takes the last edit back and
+// Ctrl+Y or Ctrl+Shift+Z bring it again, through the KeyPress handlers as
+// every key goes; a right click (or the menu key) opens the Spanish edit
+// menu, whose entries act as their keys do; and after every key typed and
+// every paste the line that holds the caret shows on the page. Runs
+// offscreen and on a virtual X display (x11 in the test's name).
+
+#include "common/program.h"
+#include "common/testing/programtest.h"
+#include "common/testing/testkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace kv;
+
+namespace {
+
+// One box of each kind the tests need.
+class Edicion : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+    QPointer<TextBox> Linea, Multi, Rechaza, Bloqueada, Raton, BarraV, Ambas;
+    QStringList cambios;           // Linea's and Multi's Change, with their text
+    QList<int> teclas;             // the characters Rechaza's KeyPress saw
+    QList<int> botones;            // the buttons of Raton's MouseDown
+    QStringList veredicto;         // Multi's Pasted
+
+protected:
+    void Design() override
+    {
+        SetClientSize(9000, 7000);
+        Linea = New<TextBox>(QStringLiteral("Linea"), 100, 100, 4000, 300);
+        Multi = New<TextBox>(QStringLiteral("Multi"), 100, 500, 4000, 900, true);
+        Linea->Change = [this] { cambios << Linea->Text(); };
+        Multi->Change = [this] { cambios << Multi->Text(); };
+        Multi->Pasted = [this] { veredicto << Multi->Text(); };
+        // Takes digits alone, as an answer box does: every other character
+        // (cut, undo, redo among them) and the Delete key are refused.
+        Rechaza = New<TextBox>(QStringLiteral("Rechaza"), 100, 1500, 4000, 300);
+        Rechaza->KeyPress = [this](int& k) {
+            teclas << k;
+            if (k < '0' || k > '9')
+                k = 0;
+        };
+        Rechaza->KeyDown = [](int& k, int) {
+            if (k == keys::Delete)
+                k = 0;
+        };
+        Bloqueada = New<TextBox>(QStringLiteral("Bloqueada"), 100, 1900, 4000, 900, true);
+        Bloqueada->SetLocked(true);
+        Raton = New<TextBox>(QStringLiteral("Raton"), 100, 2900, 4000, 300);
+        Raton->MouseDown = [this](int b, int, double, double) { botones << b; };
+        BarraV = New<TextBox>(QStringLiteral("BarraV"), 4500, 100, 3000, 900, true);
+        BarraV->SetScrollBars(2);
+        Ambas = New<TextBox>(QStringLiteral("Ambas"), 4500, 1100, 3000, 900, true);
+        Ambas->SetScrollBars(3);
+    }
+};
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z as the keyboard sends them: with their
+// control character (X11, Windows) or without it.
+void Deshace(TextBox* box, bool conCaracter)
+{
+    testing::PressKey(box, Qt::Key_Z, Qt::ControlModifier, conCaracter ? QString(QChar(26)) : QString());
+}
+void Rehace(TextBox* box, bool conCaracter, bool mayusculas = false)
+{
+    if (mayusculas)
+        testing::PressKey(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
+                          conCaracter ? QString(QChar(26)) : QString());
+    else
+        testing::PressKey(box, Qt::Key_Y, Qt::ControlModifier, conCaracter ? QString(QChar(25)) : QString());
+}
+
+} // namespace
+
+class TestEdicion : public testing::RuntimeTest {
+    Q_OBJECT
+
+    Edicion& Abre()
+    {
+        Edicion& f = program->Get<Edicion>();
+        [&] { QVERIFY(testing::ShowAndActivate(f)); }();
+        return f;
+    }
+
+private slots:
+    void cleanup()
+    {
+        RuntimeTest::cleanup();
+        testing::ClearClipboard();
+    }
+
+    // Each step Ctrl+Z takes back is one edit of the pupil's: a run of
+    // typing, a paste whole, a cut, a run of Backspace or of Delete; the
+    // caret and the selection come back as they were, and every change
+    // raises Change. Ctrl+Y and Ctrl+Shift+Z bring the steps back in order.
+    void undoTakesBackEachEditAndRedoBringsItBack_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<bool>("conCaracter");
+        for (const char* caja : {"Linea", "Multi"})
+            for (const bool con : {true, false})
+                QTest::addRow("%s, %s", caja, con ? "con carácter" : "sin carácter") << QString::fromLatin1(caja) << con;
+    }
+    void undoTakesBackEachEditAndRedoBringsItBack()
+    {
+        QFETCH(QString, caja);
+        QFETCH(bool, conCaracter);
+        Edicion& f = Abre();
+        TextBox* box = caja == u"Linea" ? f.Linea : f.Multi;
+        box->SetFocus();
+        auto es = [&](const char* texto, int inicio, int largo = 0) {
+            return box->Text() == QString::fromUtf8(texto) && box->SelStart() == inicio && box->SelLength() == largo;
+        };
+        auto donde = [&] { return qPrintable(QStringLiteral("«%1» %2+%3").arg(box->Text()).arg(box->SelStart()).arg(box->SelLength())); };
+
+        testing::TypeText(box, QStringLiteral("ab"));
+        testing::PasteBy(box, testing::PasteWay::CtrlV, QStringLiteral("cd"));
+        testing::TypeText(box, QStringLiteral("e"));
+        QVERIFY2(es("abcde", 5), donde());
+        f.cambios.clear();
+        Deshace(box, conCaracter);
+        QVERIFY2(es("abcd", 4), donde());
+        Deshace(box, conCaracter);
+        QVERIFY2(es("ab", 2), donde()); // the paste, whole
+        Deshace(box, conCaracter);
+        QVERIFY2(es("", 0), donde());
+        Deshace(box, conCaracter); // nothing more to take back
+        QVERIFY2(es("", 0), donde());
+        QCOMPARE(f.cambios, (QStringList{"abcd", "ab", ""}));
+        QVERIFY(!box->CanUndo());
+
+        Rehace(box, conCaracter);
+        QVERIFY2(es("ab", 2), donde());
+        Rehace(box, conCaracter, true);
+        QVERIFY2(es("abcd", 4), donde());
+        Rehace(box, conCaracter);
+        QVERIFY2(es("abcde", 5), donde());
+        Rehace(box, conCaracter); // nothing more to bring back
+        QVERIFY2(es("abcde", 5), donde());
+
+        // A cut comes back with its selection.
+        box->SetSelStart(1);
+        box->SetSelLength(3);
+        testing::PressKey(box, Qt::Key_X, Qt::ControlModifier, conCaracter ? QString(QChar(24)) : QString());
+        QVERIFY2(es("ae", 1), donde());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("bcd"));
+        Deshace(box, conCaracter);
+        QVERIFY2(es("abcde", 1, 3), donde());
+
+        // A run of Backspace, and one of Delete, are one edit each.
+        box->SetSelStart(5);
+        testing::PressKey(box, Qt::Key_Backspace);
+        testing::PressKey(box, Qt::Key_Backspace);
+        box->SetSelStart(0);
+        testing::PressKey(box, Qt::Key_Delete);
+        testing::PressKey(box, Qt::Key_Delete);
+        QVERIFY2(es("c", 0), donde());
+        Deshace(box, conCaracter);
+        QVERIFY2(es("abc", 0), donde());
+        Deshace(box, conCaracter);
+        QVERIFY2(es("abcde", 5), donde());
+
+        // Typing after a step taken back starts a step of its own, and
+        // nothing taken back can be brought again.
+        Deshace(box, conCaracter);
+        QVERIFY2(es("abcd", 4), donde());
+        testing::TypeText(box, QStringLiteral("X"));
+        QVERIFY2(es("abcdX", 5), donde());
+        Rehace(box, conCaracter);
+        QVERIFY2(es("abcdX", 5), donde());
+        Deshace(box, conCaracter);
+        QVERIFY2(es("abcd", 4), donde());
+    }
+
+    // In a multi-line box the lines typed with Enter are part of the run,
+    // and a paste of several lines is taken back whole.
+    void undoInAMultiLineBox()
+    {
+        Edicion& f = Abre();
+        f.Multi->SetFocus();
+        testing::TypeText(f.Multi, QStringLiteral("uno\rdos"));
+        testing::PasteBy(f.Multi, testing::PasteWay::ShiftInsert, QStringLiteral("\r\ntres\r\ncuatro"));
+        QCOMPARE(f.Multi->Text(), QStringLiteral("uno\r\ndos\r\ntres\r\ncuatro"));
+        Deshace(f.Multi, true);
+        QCOMPARE(f.Multi->Text(), QStringLiteral("uno\r\ndos"));
+        QCOMPARE(f.Multi->SelStart(), 8);
+        Deshace(f.Multi, true);
+        QCOMPARE(f.Multi->Text(), QString());
+    }
+
+    // The keys go through the KeyPress handlers first, as every key does:
+    // a handler that refuses them keeps the text as it is.
+    void aHandlerThatRefusesTheKeysKeepsTheText()
+    {
+        Edicion& f = Abre();
+        f.Rechaza->SetFocus();
+        testing::TypeText(f.Rechaza, QStringLiteral("12"));
+        f.teclas.clear();
+        for (const bool con : {true, false}) {
+            Deshace(f.Rechaza, con);
+            Rehace(f.Rechaza, con);
+            Rehace(f.Rechaza, con, true);
+        }
+        QCOMPARE(f.Rechaza->Text(), QStringLiteral("12"));
+        QCOMPARE(f.teclas, (QList<int>{26, 25, 26, 26, 25, 26}));
+    }
+
+    // Text set by code starts a new history: Ctrl+Z never brings back the
+    // answer to an exercise before, nor what the pupil typed and erased
+    // before the box was emptied again.
+    void textSetByCodeStartsANewHistory()
+    {
+        Edicion& f = Abre();
+        for (TextBox* box : {f.Linea.data(), f.Multi.data()}) {
+            box->SetFocus();
+            testing::TypeText(box, QStringLiteral("7"));
+            box->SetText(QStringLiteral("nuevo"));
+            Deshace(box, true);
+            QCOMPARE(box->Text(), QStringLiteral("nuevo"));
+            box->SetText(QString());
+            testing::TypeText(box, QStringLiteral("5"));
+            testing::PressKey(box, Qt::Key_Backspace);
+            box->SetText(QString()); // the same text
+            Deshace(box, false);
+            QCOMPARE(box->Text(), QString());
+            QVERIFY(!box->CanUndo());
+        }
+    }
+
+    // A right click, or the menu key, opens the edit menu in Spanish; an
+    // entry that cannot act is greyed out; a locked box offers copying and
+    // selecting alone; a box whose window takes its mouse shows none.
+    void theEditMenuOffersWhatTheBoxCanDo()
+    {
+        Edicion& f = Abre();
+        const QStringList nada{"&Deshacer (off)", "-", "Cor&tar (off)", "&Copiar (off)", "&Pegar (off)",
+                               "&Eliminar (off)", "-", "Seleccionar &todo (off)"};
+        f.Linea->SetFocus();
+        QMenu* menu = testing::RightClick(f.Linea);
+        QVERIFY(menu);
+        QCOMPARE(testing::MenuEntries(menu), nada);
+        testing::Dismiss(menu);
+        QVERIFY(f.Linea->HasFocus());
+
+        testing::TypeText(f.Linea, QStringLiteral("hola"));
+        f.Linea->SetSelStart(1);
+        f.Linea->SetSelLength(2);
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        menu = testing::RightClick(f.Linea);
+        QVERIFY(menu);
+        QCOMPARE(testing::MenuEntries(menu), (QStringList{"&Deshacer", "-", "Cor&tar", "&Copiar", "&Pegar", "&Eliminar",
+                                                          "-", "Seleccionar &todo"}));
+        testing::Dismiss(menu);
+        // The right click leaves the selection as it was.
+        QCOMPARE(f.Linea->SelStart(), 1);
+        QCOMPARE(f.Linea->SelLength(), 2);
+
+        // The menu key opens it at the caret (the system sends the box a
+        // request for its menu).
+        f.Multi->SetFocus();
+        QContextMenuEvent tecla(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(f.Multi->focusWidget(), &tecla);
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(testing::MenuEntries(menu).size(), nada.size());
+        testing::Dismiss(menu);
+
+        f.Bloqueada->SetText(QStringLiteral("Lee esto"));
+        menu = testing::RightClick(f.Bloqueada);
+        QVERIFY(menu);
+        QCOMPARE(testing::MenuEntries(menu), (QStringList{"&Copiar (off)", "-", "Seleccionar &todo"}));
+        testing::Dismiss(menu);
+
+        QVERIFY(!testing::RightClick(f.Raton));
+        QCOMPARE(f.botones, QList<int>{2});
+    }
+
+    // Each entry does what its key does: "Pegar" is the box's one paste
+    // (no control character, one edit, Pasted raised); "Cortar", "Eliminar"
+    // and "Deshacer" go as Ctrl+X, Delete and Ctrl+Z go, so that a box that
+    // refuses the key refuses the entry; a locked box keeps its text.
+    void eachEntryDoesWhatItsKeyDoes()
+    {
+        Edicion& f = Abre();
+        const QString sucio = QStringLiteral("1\x01,\x7f") + QChar(0x85) + QStringLiteral("5\r\nb");
+        f.Multi->SetFocus();
+        testing::TypeText(f.Multi, QStringLiteral("ab"));
+        f.Multi->SetSelStart(1);
+        QApplication::clipboard()->setText(sucio);
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Pegar")));
+        const QString pegado = f.Multi->Text();
+        QCOMPARE(f.veredicto, QStringList{pegado});
+        f.Multi->SetText(QStringLiteral("ab"));
+        f.Multi->SetSelStart(1);
+        testing::PasteBy(f.Multi, testing::PasteWay::CtrlV, sucio);
+        QCOMPARE(pegado, f.Multi->Text());
+        QCOMPARE(pegado, QStringLiteral("a1,5\r\nbb"));
+        QVERIFY(f.Multi->HasFocus());
+
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Deshacer")));
+        QCOMPARE(f.Multi->Text(), QStringLiteral("ab"));
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("Seleccionar &todo")));
+        QCOMPARE(f.Multi->SelLength(), 2);
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Copiar")));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab"));
+        f.Multi->SetSelStart(0);
+        f.Multi->SetSelLength(1);
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("Cor&tar")));
+        QCOMPARE(f.Multi->Text(), QStringLiteral("b"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a"));
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("Seleccionar &todo")));
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Eliminar")));
+        QCOMPARE(f.Multi->Text(), QString());
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Deshacer")));
+        QCOMPARE(f.Multi->Text(), QStringLiteral("b"));
+
+        // Refused as the keys are.
+        f.Rechaza->SetFocus();
+        testing::TypeText(f.Rechaza, QStringLiteral("123"));
+        f.Rechaza->SetSelStart(0);
+        f.Rechaza->SetSelLength(2);
+        f.teclas.clear();
+        for (const char* entrada : {"Cor&tar", "&Eliminar", "&Deshacer"})
+            QVERIFY2(testing::ChooseFromEditMenu(f.Rechaza, QString::fromUtf8(entrada)), entrada);
+        QCOMPARE(f.Rechaza->Text(), QStringLiteral("123"));
+        QCOMPARE(f.teclas, (QList<int>{24, 26}));
+
+        // A locked box.
+        f.Bloqueada->SetText(QStringLiteral("Lee esto"));
+        f.Bloqueada->SetSelStart(0);
+        f.Bloqueada->SetSelLength(3);
+        for (const char* entrada : {"&Deshacer", "Cor&tar", "&Pegar", "&Eliminar"})
+            QVERIFY2(!testing::ChooseFromEditMenu(f.Bloqueada, QString::fromUtf8(entrada)), entrada);
+        QVERIFY(testing::ChooseFromEditMenu(f.Bloqueada, QStringLiteral("&Copiar")));
+        QVERIFY(testing::ChooseFromEditMenu(f.Bloqueada, QStringLiteral("Seleccionar &todo")));
+        QCOMPARE(f.Bloqueada->Text(), QStringLiteral("Lee esto"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Lee"));
+    }
+
+    // After every key typed and every paste, the line that holds the caret
+    // shows on the page: in a box without a bar of its own (once its text
+    // no longer fits), in one with a vertical bar and in one with both
+    // bars, whose lines do not wrap and scroll sideways.
+    void theCaretStaysInView_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::newRow("sin barra") << "Multi";
+        QTest::newRow("barra vertical") << "BarraV";
+        QTest::newRow("dos barras") << "Ambas";
+    }
+    void theCaretStaysInView()
+    {
+        QFETCH(QString, caja);
+        Edicion& f = Abre();
+        TextBox* box = caja == u"Multi" ? f.Multi : caja == u"BarraV" ? f.BarraV : f.Ambas;
+        auto* editor = qobject_cast<QPlainTextEdit*>(box->focusWidget());
+        QVERIFY(editor);
+        box->SetFocus();
+        const int pagina = editor->viewport()->height();
+        const QString linea = QStringLiteral("linea 1: 125 x 34 = 4250 y sigue un poco mas");
+        int tecleadas = 0;
+        while (editor->document()->size().height() * QFontMetrics(editor->font()).lineSpacing() < 2 * pagina
+               && editor->document()->blockCount() < 40) {
+            for (const QChar c : linea) {
+                testing::TypeText(box, QString(c));
+                ++tecleadas;
+                const QString fuera = testing::CaretOutOfView(box);
+                QVERIFY2(fuera.isEmpty(), qPrintable(QStringLiteral("key %1: %2").arg(tecleadas).arg(fuera)));
+            }
+            testing::PressKey(box, Qt::Key_Return);
+            QVERIFY2(testing::CaretOutOfView(box).isEmpty(), qPrintable(testing::CaretOutOfView(box)));
+        }
+        QVERIFY(testing::ShowsVerticalScrollBar(box));
+        // Erasing from the end keeps the caret in view too.
+        for (int i = 0; i < 30; ++i) {
+            testing::PressKey(box, Qt::Key_Backspace);
+            QVERIFY2(testing::CaretOutOfView(box).isEmpty(), qPrintable(testing::CaretOutOfView(box)));
+        }
+
+        for (const auto& [via, way] : testing::PasteWays()) {
+            if (way == testing::PasteWay::Drop)
+                continue;
+            for (const QString& pegado : {linea.repeated(8), (linea + QStringLiteral("\r\n")).repeated(12)}) {
+                box->SetText(QStringLiteral("primera"));
+                box->SetFocus();
+                testing::PressKey(box, Qt::Key_End, Qt::ControlModifier);
+                testing::PasteBy(box, way, pegado);
+                QVERIFY2(box->Text().size() > 300, via);
+                QVERIFY2(testing::CaretOutOfView(box).isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(via), testing::CaretOutOfView(box))));
+            }
+        }
+    }
+
+    // A page that shows the whole text does not scroll: Enter at the end of
+    // a page full of lines leaves the first line on top.
+    void aPageThatShowsItsTextDoesNotScroll()
+    {
+        Edicion& f = Abre();
+        f.Multi->SetFocus();
+        auto* editor = qobject_cast<QPlainTextEdit*>(f.Multi->focusWidget());
+        while (!testing::ShowsVerticalScrollBar(f.Multi)) {
+            testing::TypeText(f.Multi, QStringLiteral("x\r"));
+            if (!testing::ShowsVerticalScrollBar(f.Multi))
+                QCOMPARE(editor->verticalScrollBar()->value(), 0);
+        }
+        testing::PressKey(f.Multi, Qt::Key_Backspace);
+        testing::PressKey(f.Multi, Qt::Key_Backspace);
+        testing::PressKey(f.Multi, Qt::Key_Return);
+        QVERIFY(!testing::ShowsVerticalScrollBar(f.Multi));
+        QCOMPARE(editor->verticalScrollBar()->value(), 0);
+    }
+
+    // The real input box has the same edit menu, in Spanish, and takes
+    // Ctrl+Y back as the boxes do.
+    void theInputBoxHasTheSameMenu()
+    {
+        SetDialogs(nullptr); // the real boxes
+        QStringList entradas;
+        QString tras;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto* linea = box->findChild<QLineEdit*>();
+            QVERIFY(linea);
+            linea->setFocus();
+            QWindow* ventana = box->windowHandle();
+            QTest::mouseClick(ventana, Qt::RightButton, Qt::NoModifier,
+                              ventana->mapFromGlobal(linea->mapToGlobal(linea->rect().center())));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            entradas = testing::MenuEntries(menu);
+            QApplication::clipboard()->setText(QStringLiteral("2\x7f\r\n3"));
+            testing::Dismiss(menu);
+            linea->selectAll();
+            QTest::mouseClick(ventana, Qt::RightButton, Qt::NoModifier,
+                              ventana->mapFromGlobal(linea->mapToGlobal(linea->rect().center())));
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QVERIFY(testing::ChooseEntry(menu, QStringLiteral("&Pegar")));
+            tras = linea->text();
+            QTest::keyClick(linea, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(linea, Qt::Key_Y, Qt::ControlModifier);
+            QTest::keyClick(linea, Qt::Key_Return);
+        });
+        const QString respuesta = InputBox(QStringLiteral("Precio:"), QStringLiteral("Modificar producto"),
+                                           QStringLiteral("1,25"));
+        // It opens with its text selected.
+        QCOMPARE(entradas, (QStringList{"&Deshacer (off)", "-", "Cor&tar", "&Copiar", "&Pegar (off)", "&Eliminar", "-",
+                                        "Seleccionar &todo"}));
+        QCOMPARE(tras, QStringLiteral("2 3"));
+        QCOMPARE(respuesta, QStringLiteral("2 3"));
+    }
+};
+
+QTEST_MAIN(TestEdicion)
+#include "test_edicion.moc"
