@@ -24,24 +24,26 @@ void EditHistory::Clear()
     joinable_ = false;
 }
 
+const EditHistory::Edit* EditHistory::Move(std::deque<Edit>& from, std::deque<Edit>& to)
+{
+    if (from.empty())
+        return nullptr;
+    to.push_back(from.back());
+    from.pop_back();
+    joinable_ = false;
+    return &to.back();
+}
+
 std::optional<TextState> EditHistory::Undo()
 {
-    if (undo_.empty())
-        return std::nullopt;
-    redo_.push_back(undo_.back());
-    undo_.pop_back();
-    joinable_ = false;
-    return redo_.back().before;
+    const Edit* e = Move(undo_, redo_);
+    return e ? std::optional(e->before) : std::nullopt;
 }
 
 std::optional<TextState> EditHistory::Redo()
 {
-    if (redo_.empty())
-        return std::nullopt;
-    undo_.push_back(redo_.back());
-    redo_.pop_back();
-    joinable_ = false;
-    return undo_.back().after;
+    const Edit* e = Move(redo_, undo_);
+    return e ? std::optional(e->after) : std::nullopt;
 }
 
 } // namespace kv

@@ -50,6 +50,8 @@ private:
         TextState before, after;
         EditKind kind;
     };
+    // Takes the last edit of `from` to `to`; null when there is none.
+    const Edit* Move(std::deque<Edit>& from, std::deque<Edit>& to);
     std::deque<Edit> undo_, redo_;
     // The last edit recorded may take in the next one of its run: not once
     // an edit has been taken back or brought again.

@@ -148,6 +148,40 @@ private slots:
         QCOMPARE(seams->dialogs.beeps, 3);
     }
 
+    // The edit menu's entries that would take text out of the ladder, or
+    // bring an earlier ladder back, go as their keys go, through the
+    // ladder's key rules: "Cortar" and "Deshacer" leave the ladder as it was
+    // (the ladder refuses Ctrl+X and Ctrl+Z); "Eliminar" does what Delete
+    // does there: nothing on a bar, a blank for the first character
+    // selected elsewhere. The ladder never loses a cell.
+    void menuDeEdicionEnLaEscalera_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<QString>("fila"); // the first row afterwards
+        QTest::newRow("Cortar") << "Cor&tar" << 3 << "   60|2   ";
+        QTest::newRow("Deshacer") << "&Deshacer" << 3 << "   60|2   ";
+        QTest::newRow("Eliminar desde la barra") << "&Eliminar" << 5 << "   60|2   ";
+        QTest::newRow("Eliminar desde una cifra") << "&Eliminar" << 3 << "    0|2   ";
+    }
+    void menuDeEdicionEnLaEscalera()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(int, desde);
+        QFETCH(QString, fila);
+        Form6& f = Abre();
+        f.TbDesco->SetFocus();
+        f.TbDesco->SetSelStart(0);
+        kv::testing::TypeText(f.TbDesco, QStringLiteral("   60"));
+        f.TbDesco->SetSelStart(6);
+        kv::testing::TypeText(f.TbDesco, QStringLiteral("2"));
+        QCOMPARE(f.TbDesco->Text(), Escalera({"   60|2   "}));
+        f.TbDesco->SetSelStart(desde);
+        f.TbDesco->SetSelLength(2);
+        QVERIFY(kv::testing::ChooseFromEditMenu(f.TbDesco, entrada));
+        QCOMPARE(f.TbDesco->Text(), Escalera({fila}));
+    }
+
     // The ladder holds more rows than it shows: a key typed on a low row
     // keeps the caret in view.
     void elCaretSigueALaVista()

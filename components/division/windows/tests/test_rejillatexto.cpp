@@ -1,14 +1,18 @@
 // The division's character grid takes pasted text as a text box does: every
 // paste key and the middle button bring the clipboard (or the selection) in
 // through the grid's paste filter, never its KeyPress handler, its first
-// characters only. Runs offscreen and on a virtual X display (x11 in the
-// test's name).
+// characters only; and a right click opens a text box's edit menu, whose
+// entries do what their keys do. Runs offscreen and on a virtual X display
+// (x11 in the test's name).
 
 #include "common/program.h"
 #include "common/testing/programtest.h"
 #include "common/testing/testkit.h"
 #include "components/division/windows/rejillatexto.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QTest>
 
 using namespace kv;
@@ -93,6 +97,52 @@ private slots:
         QCOMPARE(f.filtrados, entra ? int(Control::kMaxPasted) : 0);
         QCOMPARE(f.Text1->Text().size(), vacia.size());
         QCOMPARE(f.pulsaciones, 0);
+    }
+
+    // A right click opens the edit menu: "Deshacer" greyed out (the grid
+    // takes nothing back), the rest as the selection and the clipboard
+    // allow. "Cortar" and "Eliminar" change nothing, as their keys do;
+    // "Copiar" copies the selection; "Pegar" writes what Ctrl+V writes, the
+    // caret where Ctrl+V leaves it.
+    void theRightButtonOpensTheEditMenu()
+    {
+        Rejilla& f = program->Get<Rejilla>();
+        QVERIFY(testing::ShowAndActivate(f));
+        const QString texto = QStringLiteral("1234") + QString(16, u' ');
+        const QString conCuatro = QString(texto).replace(5, 1, u'4');
+        f.Text1->SetText(texto);
+        f.Text1->SetFocus();
+        f.Text1->SetSelStart(1);
+        f.Text1->SetSelLength(2);
+        const QString pegado = QStringLiteral("4\x01");
+        QApplication::clipboard()->setText(pegado);
+
+        QMenu* menu = testing::RightClick(f.Text1);
+        QVERIFY(menu);
+        QCOMPARE(testing::MenuEntries(menu),
+                 (QStringList{"&Deshacer (off)", "-", "Cor&tar", "&Copiar", "&Pegar", "&Eliminar", "-",
+                              "Seleccionar &todo"}));
+        testing::Dismiss(menu);
+        QVERIFY(!QApplication::activePopupWidget());
+
+        for (const char* entrada : {"Cor&tar", "&Eliminar"}) {
+            QVERIFY2(testing::ChooseFromEditMenu(f.Text1, QString::fromUtf8(entrada)), entrada);
+            QCOMPARE(f.Text1->Text(), texto);
+            QCOMPARE(f.Text1->SelText(), QStringLiteral("23"));
+        }
+        QVERIFY(testing::ChooseFromEditMenu(f.Text1, QStringLiteral("&Copiar")));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("23"));
+
+        QApplication::clipboard()->setText(pegado);
+        f.Text1->SetSelStart(5);
+        QVERIFY(testing::ChooseFromEditMenu(f.Text1, QStringLiteral("&Pegar")));
+        QCOMPARE(f.Text1->Text(), conCuatro);
+        const int caretMenu = f.Text1->SelStart();
+        f.Text1->SetText(texto);
+        f.Text1->SetSelStart(5);
+        testing::PressKey(f.Text1, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QCOMPARE(f.Text1->Text(), conCuatro);
+        QCOMPARE(caretMenu, f.Text1->SelStart());
     }
 };
 
