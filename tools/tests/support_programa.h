@@ -78,6 +78,20 @@ private:
     std::optional<kv::testing::ProgramSeams> seams_;
 };
 
+// Shown and enabled, as the pupil finds it.
+inline bool Visible(kv::Form& f, const kv::Control& c)
+{
+    return c.widget()->isVisibleTo(f.window()) && c.widget()->isEnabled();
+}
+
+// One row per program, its index in Programs() as "index".
+inline void ProgramasComoFilas()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(Programs().size()); ++i)
+        QTest::newRow(qPrintable(Programs()[std::size_t(i)].name)) << i;
+}
+
 // Whether a window that another one stands modal over (a dialog its loading
 // left open): the mouse cannot reach its controls, as a pupil finds it.
 inline bool TapadaPorUnaModal(kv::Form& f)

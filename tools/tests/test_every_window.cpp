@@ -23,6 +23,7 @@ using kv::tools::NombreDe;
 using kv::tools::ProgramaDePrueba;
 using kv::tools::ProgramEntry;
 using kv::tools::Programs;
+using kv::tools::Visible;
 using kv::tools::Vista;
 
 namespace {
@@ -57,12 +58,6 @@ kv::Control* CajaEtiquetada(kv::Form& f, kv::Control* etiqueta)
         }
     }
     return mejor;
-}
-
-// Shown and enabled, as the pupil finds it.
-bool Visible(kv::Form& f, const kv::Control& c)
-{
-    return c.widget()->isVisibleTo(f.window()) && c.widget()->isEnabled();
 }
 
 // The boxes of each window where the pupil or the teacher writes (answers,
@@ -287,12 +282,7 @@ class TestEveryWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void programs_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(Programs().size()); ++i)
-            QTest::newRow(qPrintable(Programs()[std::size_t(i)].name)) << i;
-    }
+    void programs_data() { kv::tools::ProgramasComoFilas(); }
 
     void menuTableIsConsistent_data() { programs_data(); }
     void menuTableIsConsistent()

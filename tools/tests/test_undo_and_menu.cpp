@@ -22,6 +22,7 @@ using kv::tools::ProgramaDePrueba;
 using kv::tools::ProgramEntry;
 using kv::tools::Programs;
 using kv::tools::TapadaPorUnaModal;
+using kv::tools::Visible;
 using kv::tools::Vista;
 
 namespace {
@@ -31,12 +32,6 @@ const QStringList MenuEntero = {QStringLiteral("&Deshacer"), QStringLiteral("-")
                                 QStringLiteral("&Copiar"),   QStringLiteral("&Pegar"), QStringLiteral("&Eliminar"),
                                 QStringLiteral("-"),         QStringLiteral("Seleccionar &todo")};
 const QStringList MenuBloqueado = {QStringLiteral("&Copiar"), QStringLiteral("-"), QStringLiteral("Seleccionar &todo")};
-
-// Shown and enabled, as the pupil finds it.
-bool Visible(kv::Form& f, const kv::Control& c)
-{
-    return c.widget()->isVisibleTo(f.window()) && c.widget()->isEnabled();
-}
 
 // The entries of an open menu, greyed out or not; none when no menu opened.
 QStringList Entradas(QMenu* menu)
@@ -96,12 +91,7 @@ class TestUndoAndMenu : public QObject {
 private slots:
     void cleanup() { kv::testing::ClearClipboard(); }
 
-    void programs_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(Programs().size()); ++i)
-            QTest::newRow(qPrintable(Programs()[std::size_t(i)].name)) << i;
-    }
+    void programs_data() { kv::tools::ProgramasComoFilas(); }
 
     // A right click in every shown and enabled text box and division grid of
     // every window, as it opens, opens the edit menu: every entry in a box
