@@ -99,6 +99,11 @@ bool Control::TakeFocusToPress()
     return !(fw && fw->form().FocusRefused(w));
 }
 
+bool Control::TakeFocusForEditMenu()
+{
+    return !HasMouseHandler() && AcceptsEvents() && TakeFocusToPress();
+}
+
 bool Control::CanTakeFocus() const
 {
     QWidget* w = focusWidget();

@@ -174,6 +174,10 @@ public:
     // it. False when that validation kept the focus, or the control's window
     // went away meanwhile: the press goes no further.
     bool TakeFocusToPress();
+    // Whether a right click (or the menu key) may open the control's edit
+    // menu: the window does not take the control's mouse itself, and the
+    // focus comes to the control as for a press.
+    bool TakeFocusForEditMenu();
 
     // What the control's access key does when no other control of the
     // window shares it (clicks it by default). The access key of a label or

@@ -765,34 +765,16 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
 
 void TextBox::openEditMenu(QPoint globalPos)
 {
-    if (HasMouseHandler() || !AcceptsEvents() || !TakeFocusToPress())
+    if (!TakeFocusForEditMenu())
         return;
-    QPointer<TextBox> self(this);
-    const EditMenuState ahora{locked_, history_.CanUndo(), SelLength() > 0, !Text().isEmpty()};
-    OpenEditMenu(focusWidget(), globalPos, ahora, [self](EditEntry e) {
-        if (!self || !self->AcceptsEvents())
-            return;
-        switch (e) {
-        case EditEntry::Copy:
-            self->copySelection();
-            break;
-        case EditEntry::Paste:
-            self->Paste();
-            break;
-        case EditEntry::SelectAll:
-            if (self->line_)
-                self->line_->selectAll();
-            else
-                self->plain_->selectAll();
-            break;
-        case EditEntry::Undo:
-        case EditEntry::Cut:
-        case EditEntry::Delete:
-            // As its key goes, through the window's key handlers.
-            PressEditKey(self->focusWidget(), e);
-            break;
-        }
-    });
+    OpenEditMenu(focusWidget(), globalPos, {locked_, history_.CanUndo(), SelLength() > 0, !Text().isEmpty()},
+                 {[this] { copySelection(); }, [this] { Paste(); },
+                  [this] {
+                      if (line_)
+                          line_->selectAll();
+                      else
+                          plain_->selectAll();
+                  }});
 }
 
 Control* TextBox::CloneInto(QWidget* parent) const

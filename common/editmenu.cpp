@@ -1,5 +1,6 @@
 #include "common/editmenu.h"
 
+#include "common/control.h"
 #include "common/keys.h"
 
 #include <QApplication>
@@ -11,52 +12,15 @@
 
 namespace kv {
 
-QMenu* OpenEditMenu(QWidget* box, QPoint globalPos, const EditMenuState& state, std::function<void(EditEntry)> act)
-{
-    auto* menu = new QMenu(box);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool clipboard = !state.locked && !PastedText(PasteSource::Clipboard).isEmpty();
-    struct Entrada {
-        EditEntry entry;
-        const char* caption;
-        bool enabled;
-        bool separatorBefore;
-    };
-    const Entrada entradas[] = {
-        {EditEntry::Undo, "&Deshacer", state.canUndo, false},
-        {EditEntry::Cut, "Cor&tar", state.hasSelection, true},
-        {EditEntry::Copy, "&Copiar", state.hasSelection, false},
-        {EditEntry::Paste, "&Pegar", clipboard, false},
-        {EditEntry::Delete, "&Eliminar", state.hasSelection, false},
-        {EditEntry::SelectAll, "Seleccionar &todo", state.hasText, true},
-    };
-    for (const Entrada& e : entradas) {
-        if (state.locked && e.entry != EditEntry::Copy && e.entry != EditEntry::SelectAll)
-            continue;
-        if (e.separatorBefore && !menu->isEmpty())
-            menu->addSeparator();
-        QAction* a = menu->addAction(QString::fromUtf8(e.caption));
-        a->setEnabled(e.enabled);
-        // The menu is gone by the time the entry acts: the box has its
-        // focus and its keys back.
-        QObject::connect(a, &QAction::triggered, box, [act, entry = e.entry] { act(entry); }, Qt::QueuedConnection);
-    }
-    menu->popup(globalPos);
-    return menu;
-}
+namespace {
 
-void PressEditKey(QWidget* keys, EditEntry entry)
+enum class Entrada { Undo, Cut, Copy, Paste, Delete, SelectAll };
+
+// Presses the key of an entry that goes as its key does.
+void PressEditKey(QWidget* keys, Entrada entrada)
 {
-    Qt::Key key = Qt::Key_Delete;
-    Qt::KeyboardModifiers mods = Qt::ControlModifier;
-    switch (entry) {
-    case EditEntry::Undo: key = Qt::Key_Z; break;
-    case EditEntry::Cut: key = Qt::Key_X; break;
-    case EditEntry::Copy: key = Qt::Key_C; break;
-    case EditEntry::Paste: key = Qt::Key_V; break;
-    case EditEntry::SelectAll: key = Qt::Key_A; break;
-    case EditEntry::Delete: mods = Qt::NoModifier; break;
-    }
+    const Qt::Key key = entrada == Entrada::Undo ? Qt::Key_Z : entrada == Entrada::Cut ? Qt::Key_X : Qt::Key_Delete;
+    const Qt::KeyboardModifiers mods = key == Qt::Key_Delete ? Qt::NoModifier : Qt::ControlModifier;
     const QString text = mods ? QString(QChar(char16_t(key - Qt::Key_A + 1))) : QString();
     QPointer<QWidget> alive(keys);
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
@@ -65,6 +29,56 @@ void PressEditKey(QWidget* keys, EditEntry entry)
         QKeyEvent release(QEvent::KeyRelease, key, mods, text);
         QApplication::sendEvent(keys, &release);
     }
+}
+
+} // namespace
+
+QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state, EditMenuActions actions)
+{
+    auto* menu = new QMenu(keys);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool clipboard = !state.locked && !PastedText(PasteSource::Clipboard).isEmpty();
+    struct Fila {
+        Entrada entrada;
+        const char* caption;
+        bool enabled;
+        bool separatorBefore;
+    };
+    const Fila filas[] = {
+        {Entrada::Undo, "&Deshacer", state.canUndo, false},
+        {Entrada::Cut, "Cor&tar", state.hasSelection, true},
+        {Entrada::Copy, "&Copiar", state.hasSelection, false},
+        {Entrada::Paste, "&Pegar", clipboard, false},
+        {Entrada::Delete, "&Eliminar", state.hasSelection, false},
+        {Entrada::SelectAll, "Seleccionar &todo", state.hasText, true},
+    };
+    for (const Fila& f : filas) {
+        if (state.locked && f.entrada != Entrada::Copy && f.entrada != Entrada::SelectAll)
+            continue;
+        if (f.separatorBefore && !menu->isEmpty())
+            menu->addSeparator();
+        QAction* a = menu->addAction(QString::fromUtf8(f.caption));
+        a->setEnabled(f.enabled);
+        // The menu is gone by the time the entry acts: the box has its
+        // focus and its keys back. A queued call dies with the box.
+        QObject::connect(
+            a, &QAction::triggered, keys,
+            [keys, actions, entrada = f.entrada] {
+                if (const Control* c = Control::Of(keys); c && !c->AcceptsEvents())
+                    return;
+                switch (entrada) {
+                case Entrada::Copy: actions.copy(); break;
+                case Entrada::Paste: actions.paste(); break;
+                case Entrada::SelectAll: actions.selectAll(); break;
+                case Entrada::Undo:
+                case Entrada::Cut:
+                case Entrada::Delete: PressEditKey(keys, entrada); break;
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    menu->popup(globalPos);
+    return menu;
 }
 
 namespace {
@@ -82,19 +96,9 @@ protected:
         if (ev->type() == QEvent::ContextMenu) {
             const EditMenuState state{line_->isReadOnly(), line_->isUndoAvailable(), line_->hasSelectedText(),
                                       !line_->text().isEmpty()};
-            QPointer<QLineEdit> line(line_);
-            OpenEditMenu(line_, static_cast<QContextMenuEvent*>(ev)->globalPos(), state, [line](EditEntry e) {
-                if (!line)
-                    return;
-                switch (e) {
-                case EditEntry::Undo: line->undo(); break;
-                case EditEntry::Cut: line->cut(); break;
-                case EditEntry::Copy: line->copy(); break;
-                case EditEntry::Paste: line->paste(); break;
-                case EditEntry::Delete: line->del(); break;
-                case EditEntry::SelectAll: line->selectAll(); break;
-                }
-            });
+            QLineEdit* line = line_;
+            OpenEditMenu(line, static_cast<QContextMenuEvent*>(ev)->globalPos(), state,
+                         {[line] { line->copy(); }, [line] { line->paste(); }, [line] { line->selectAll(); }});
             return true;
         }
         if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::ShortcutOverride) {

@@ -13,8 +13,6 @@ class QWidget;
 
 namespace kv {
 
-enum class EditEntry { Undo, Cut, Copy, Paste, Delete, SelectAll };
-
 // What the box can do now.
 struct EditMenuState {
     bool locked = false; // offers only "Copiar" and "Seleccionar todo"
@@ -23,17 +21,22 @@ struct EditMenuState {
     bool hasText = false;
 };
 
-// Opens the menu of `box` at `globalPos` and returns at once: the chosen
-// entry reaches `act` once the menu has closed. An entry that cannot act
-// now (nothing to take back, nothing selected, an empty clipboard, an empty
-// box) is shown greyed out.
-QMenu* OpenEditMenu(QWidget* box, QPoint globalPos, const EditMenuState& state,
-                    std::function<void(EditEntry)> act);
+// What the entries that no key stands for do in the box.
+struct EditMenuActions {
+    std::function<void()> copy;
+    std::function<void()> paste;
+    std::function<void()> selectAll;
+};
 
-// Presses the key that does what `entry` does (Ctrl+Z, Ctrl+X, Ctrl+C,
-// Ctrl+V, Delete; Ctrl+A), with the character it types, on `keys`: the
-// entry then goes the key's way through the window's key handlers.
-void PressEditKey(QWidget* keys, EditEntry entry);
+// Opens the menu of the box whose keys `keys` takes, at `globalPos`, and
+// returns at once: the chosen entry acts once the menu has closed, unless
+// the box or its window has gone. "Deshacer", "Cortar" and "Eliminar" press
+// Ctrl+Z, Ctrl+X and Delete (with the character each types) on `keys`, so
+// that they go the keys' way through the window's key handlers and a box
+// that refuses a key refuses its entry; "Copiar", "Pegar" and "Seleccionar
+// todo" run `actions`. An entry that cannot act now (nothing to take back,
+// nothing selected, an empty clipboard, an empty box) is greyed out.
+QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state, EditMenuActions actions);
 
 // Gives a toolkit line (the input box's) the same edit menu, and Ctrl+Y
 // and Ctrl+Shift+Z to bring back what Ctrl+Z took.

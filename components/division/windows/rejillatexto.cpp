@@ -269,35 +269,20 @@ void RejillaTexto::mouseReleaseEvent(QMouseEvent* e)
 void RejillaTexto::contextMenuEvent(QContextMenuEvent* e)
 {
     e->accept();
-    if (HasMouseHandler() || !AcceptsEvents() || !TakeFocusToPress())
+    if (!TakeFocusForEditMenu())
         return;
     QPoint at = e->globalPos();
     if (e->reason() != QContextMenuEvent::Mouse) {
         const int fila = caret_ / ancho_ - primeraFila_;
         at = mapToGlobal(QPoint((caret_ % ancho_) * AnchoCelda(), kMargenSuperior + (fila + 1) * AltoFila()));
     }
-    QPointer<RejillaTexto> self(this);
-    OpenEditMenu(this, at, {false, false, SelLength() > 0, !texto_.isEmpty()}, [self](EditEntry entrada) {
-        if (!self || !self->AcceptsEvents())
-            return;
-        switch (entrada) {
-        case EditEntry::Copy:
-            QApplication::clipboard()->setText(self->SelText());
-            break;
-        case EditEntry::Paste:
-            self->PasteFrom(PasteSource::Clipboard);
-            break;
-        case EditEntry::SelectAll:
-            self->MueveCaret(0, false);
-            self->MueveCaret(int(self->texto_.size()), true);
-            break;
-        case EditEntry::Undo:
-        case EditEntry::Cut:
-        case EditEntry::Delete:
-            PressEditKey(self, entrada);
-            break;
-        }
-    });
+    OpenEditMenu(this, at, {false, false, SelLength() > 0, !texto_.isEmpty()},
+                 {[this] { QApplication::clipboard()->setText(SelText()); },
+                  [this] { PasteFrom(PasteSource::Clipboard); },
+                  [this] {
+                      MueveCaret(0, false);
+                      MueveCaret(int(texto_.size()), true);
+                  }});
 }
 
 void RejillaTexto::focusInEvent(QFocusEvent* e)
