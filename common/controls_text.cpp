@@ -9,12 +9,6 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
-
-#include <climits>
-#include <cmath>
 
 namespace kv {
 namespace {
@@ -52,39 +46,6 @@ protected:
 
 } // namespace
 
-int PageHeightNeeded(const QString& text, const QFont& font, const QTextOption& option, int pageWidth, qreal margin,
-                     int enough)
-{
-    // Each line as the editor's document layout lays out a block.
-    qsizetype fin = text.size();
-    while (fin > 0 && text.at(fin - 1) == u'\n')
-        --fin;
-    if (fin == 0)
-        return 0;
-    const qreal ancho = pageWidth > 0 ? pageWidth - 2 * margin : qreal(INT_MAX);
-    QTextLayout layout(QString(), font);
-    layout.setTextOption(option);
-    qreal alto = margin;
-    for (const QStringView linea : QStringView(text).first(fin).tokenize(u'\n')) {
-        layout.setText(linea.toString());
-        layout.beginLayout();
-        while (alto <= enough) {
-            QTextLine l = layout.createLine();
-            if (!l.isValid())
-                break;
-            l.setLeadingIncluded(true);
-            l.setLineWidth(ancho);
-            alto += l.height();
-            if (l.leading() < 0)
-                alto += std::ceil(l.leading());
-        }
-        layout.endLayout();
-        if (alto > enough)
-            break;
-    }
-    return int(std::ceil(alto));
-}
-
 // ================================================================ TextBox
 
 TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(this), multiLine_(multiLine)
@@ -98,22 +59,18 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
         plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain_->document()->setDocumentMargin(1);
-        // The box keeps the history of its edits itself.
-        plain_->setUndoRedoEnabled(false);
-        connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::fitVerticalBar);
-        // A page that shows the whole of its text does not scroll. The
-        // editor would scroll by a line to bring the caret to an empty last
-        // line, or to a last line that ends within a pixel or two of the
-        // bottom, and hide the first line with no scroll bar to say so.
-        connect(plain_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextBox::holdPage);
+        edits_ = new EditTracker(plain_);
+        page_ = new PageScrollBar(plain_);
         connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::onEdited);
         inner = plain_;
     } else {
         line_ = new LineEditor(this);
         line_->setTextMargins(1, 0, 1, 0);
+        edits_ = new EditTracker(line_);
         connect(line_, &QLineEdit::textChanged, this, &TextBox::onEdited);
         inner = line_;
     }
+    edits_->AfterChange = [this] { showCaret(); };
     inner->setContextMenuPolicy(Qt::NoContextMenu);
     inner->setAcceptDrops(false);
     inner->installEventFilter(this);
@@ -154,136 +111,48 @@ QString TextBox::Text() const
     return t;
 }
 
+void TextBox::putText(const QString& text)
+{
+    if (line_) {
+        QString t = text;
+        if (maxLength_ > 0 && t.size() > maxLength_)
+            t.truncate(maxLength_);
+        if (t != line_->text())
+            line_->setText(t);
+        return;
+    }
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    if (t == plain_->toPlainText())
+        return;
+    plain_->setPlainText(t);
+    if (alignment_ != AlignLeft)
+        SetAlignment(alignment_);
+}
+
 void TextBox::SetText(const QString& text)
 {
-    setByCode([&] {
-        if (line_) {
-            QString t = text;
-            if (maxLength_ > 0 && t.size() > maxLength_)
-                t.truncate(maxLength_);
-            if (t != line_->text())
-                line_->setText(t);
-            line_->setCursorPosition(0);
-            return;
-        }
-        QString t = text;
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        t.replace(u'\r', u'\n');
-        // Text set by code reads from its first line: the caret goes to the
-        // start, and the box scrolls there when it holds more than it shows.
-        const bool igual = t == plain_->toPlainText();
-        if (!igual)
-            plain_->setPlainText(t);
-        QTextCursor c = plain_->textCursor();
-        c.setPosition(0);
-        plain_->setTextCursor(c);
-        if (!igual && alignment_ != AlignLeft)
-            SetAlignment(alignment_);
+    // Text set by code reads from its first line: the caret goes to the
+    // start, and a multi-line box scrolls there when it holds more than it
+    // shows.
+    edits_->SetByCode([&] {
+        putText(text);
+        SetSelStart(0);
     });
 }
 
-void TextBox::setByCode(const std::function<void()>& change)
+void TextBox::SetTextAsTyped(const QString& text, int selStart)
 {
-    QPointer<TextBox> self(this);
-    const bool antes = std::exchange(settingByCode_, true);
-    change();
-    if (!self)
-        return;
-    settingByCode_ = antes;
-    ++codeSets_;
-    history_.Clear();
-    keyBefore_.reset();
-    shown_ = state();
-}
-
-TextState TextBox::state() const
-{
-    if (line_) {
-        const int caret = line_->cursorPosition();
-        int anchor = caret;
-        if (line_->hasSelectedText())
-            anchor = caret == line_->selectionStart() ? line_->selectionEnd() : line_->selectionStart();
-        return {line_->text(), anchor, caret};
-    }
-    const QTextCursor c = plain_->textCursor();
-    return {plain_->toPlainText(), c.anchor(), c.position()};
-}
-
-void TextBox::restore(const TextState& s)
-{
-    if (line_) {
-        if (line_->text() != s.text)
-            line_->setText(s.text);
-        if (s.anchor == s.caret)
-            line_->setCursorPosition(s.caret);
-        else
-            line_->setSelection(s.anchor, s.caret - s.anchor);
-        return;
-    }
-    const QString now = plain_->toPlainText();
-    if (now != s.text) {
-        // Only what differs is replaced: the rest of the page stays put.
-        const qsizetype menor = std::min(now.size(), s.text.size());
-        qsizetype inicio = 0;
-        while (inicio < menor && now.at(inicio) == s.text.at(inicio))
-            ++inicio;
-        if (inicio > 0 && now.at(inicio - 1).isHighSurrogate())
-            --inicio;
-        qsizetype fin = 0;
-        while (fin < menor - inicio && now.at(now.size() - 1 - fin) == s.text.at(s.text.size() - 1 - fin))
-            ++fin;
-        if (fin > 0 && now.at(now.size() - fin).isLowSurrogate())
-            --fin;
-        QTextCursor c(plain_->document());
-        c.setPosition(int(inicio));
-        c.setPosition(int(now.size() - fin), QTextCursor::KeepAnchor);
-        c.insertText(s.text.mid(inicio, s.text.size() - fin - inicio));
-    }
-    QTextCursor c = plain_->textCursor();
-    c.setPosition(std::clamp(s.anchor, 0, int(s.text.size())));
-    c.setPosition(std::clamp(s.caret, 0, int(s.text.size())), QTextCursor::KeepAnchor);
-    plain_->setTextCursor(c);
+    edit(EditKind::Other, [&] {
+        putText(text);
+        SetSelStart(selStart);
+    });
 }
 
 void TextBox::edit(EditKind kind, const std::function<void()>& change)
 {
-    if (editing_ || restoring_) {
-        change();
-        return;
-    }
-    QPointer<TextBox> self(this);
-    keyBefore_.reset();
-    const TextState before = state();
-    const int sets = codeSets_;
-    editing_ = true;
-    change();
-    if (!self)
-        return;
-    editing_ = false;
-    const TextState after = state();
-    // Text that the code set meanwhile (a Change handler's) ends the history.
-    if (sets == codeSets_ && after.text != before.text)
-        history_.Record(before, after, kind);
-    shown_ = after;
-    showCaret();
-}
-
-void TextBox::undoOrRedo(bool redo)
-{
-    if (locked_)
-        return;
-    const std::optional<TextState> s = redo ? history_.Redo() : history_.Undo();
-    if (!s)
-        return;
-    QPointer<TextBox> self(this);
-    keyBefore_.reset();
-    const bool antes = std::exchange(restoring_, true);
-    restore(*s);
-    if (!self)
-        return;
-    restoring_ = antes;
-    shown_ = state();
-    showCaret();
+    edits_->Edit(kind, change);
 }
 
 void TextBox::showCaret()
@@ -331,13 +200,15 @@ int TextBox::SelStart() const
 void TextBox::SetSelStart(int pos)
 {
     pos = std::max(0, pos);
-    if (line_) {
-        line_->setCursorPosition(toQt(pos));
-    } else {
-        QTextCursor c = plain_->textCursor();
-        c.setPosition(toQt(pos));
-        plain_->setTextCursor(c);
-    }
+    edits_->MoveByCode([&] {
+        if (line_) {
+            line_->setCursorPosition(toQt(pos));
+        } else {
+            QTextCursor c = plain_->textCursor();
+            c.setPosition(toQt(pos));
+            plain_->setTextCursor(c);
+        }
+    });
 }
 
 int TextBox::SelLength() const
@@ -352,10 +223,12 @@ void TextBox::SetSelLength(int length)
 {
     const int start = SelStart();
     length = std::max(0, length);
-    if (line_) {
-        const int end = std::min(int(line_->text().size()), start + length);
-        line_->setSelection(start, end - start);
-    } else {
+    edits_->MoveByCode([&] {
+        if (line_) {
+            const int end = std::min(int(line_->text().size()), start + length);
+            line_->setSelection(start, end - start);
+            return;
+        }
         // The caret stays at the start of the selection, so that a box that
         // holds more lines than it shows shows where the selection starts
         // (a whole text selected reads from its first line), now and
@@ -366,7 +239,7 @@ void TextBox::SetSelLength(int length)
         c.setPosition(toQt(start + length));
         c.setPosition(toQt(start), QTextCursor::KeepAnchor);
         plain_->setTextCursor(c);
-    }
+    });
 }
 
 QString TextBox::SelText() const
@@ -422,7 +295,7 @@ void TextBox::SetMaxLength(int n)
 {
     maxLength_ = std::max(0, n);
     if (line_)
-        setByCode([this] { line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767); });
+        edits_->SetByCode([this] { line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767); });
 }
 
 void TextBox::SetAlignment(int a)
@@ -445,7 +318,7 @@ void TextBox::SetBorderStyle(int b)
         line_->setFrame(b != 0);
     } else {
         plain_->setFrameShape(b != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
-        fitVerticalBar();
+        page_->Fit();
     }
 }
 
@@ -491,50 +364,11 @@ void TextBox::SetScrollBars(int bars)
     scrollBars_ = bars & 3;
     plain_->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     plain_->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    fitVerticalBar();
-}
-
-void TextBox::fitVerticalBar()
-{
-    if (!plain_)
-        return;
-    bool barra = scrollBars_ & 2;
-    if (!barra && !plain_->document()->isEmpty()) {
-        // The page without the vertical bar: the inside of the frame, less
-        // the box's own horizontal bar. The decision does not depend on the
-        // bar itself, so that it holds once the bar narrows the page (and
-        // the text, wrapped narrower, grows taller still).
-        const QRect dentro = plain_->contentsRect();
-        int alto = dentro.height();
-        if (scrollBars_ & 1)
-            alto -= plain_->horizontalScrollBar()->sizeHint().height();
-        const QTextDocument* doc = plain_->document();
-        barra = PageHeightNeeded(plain_->toPlainText(), plain_->font(), doc->defaultTextOption(), dentro.width(),
-                                 doc->documentMargin(), alto)
-                > alto;
-    }
-    const Qt::ScrollBarPolicy politica = barra ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    if (plain_->verticalScrollBarPolicy() != politica)
-        plain_->setVerticalScrollBarPolicy(politica);
-    holdPage();
-}
-
-void TextBox::holdPage()
-{
-    QScrollBar* barra = plain_->verticalScrollBar();
-    if (barra->maximum() > 0 && plain_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-        barra->setRange(0, 0);
+    page_->SetAlwaysShown(bars & 2);
 }
 
 void TextBox::onEdited()
 {
-    if (!editing_ && !restoring_ && !settingByCode_) {
-        // A key that the editor acted on itself.
-        const TextState now = state();
-        history_.Record(keyBefore_.value_or(shown_), now, keyKind_);
-        keyBefore_.reset();
-        shown_ = now;
-    }
     const QString now = Text();
     if (now == lastText_)
         return;
@@ -545,23 +379,27 @@ void TextBox::onEdited()
 void TextBox::DefaultKeyPress(int keyAscii)
 {
     switch (keyAscii) {
+    case 1: // Ctrl+A
+        selectAll();
+        return;
     case 3: // Ctrl+C
         copySelection();
         return;
     case 22: // Ctrl+V
         Paste();
         return;
-    case 25: // Ctrl+Y
-        undoOrRedo(true);
-        return;
-    case 26: // Ctrl+Z
-        undoOrRedo(false);
-        return;
     default:
         break;
     }
     if (locked_)
         return;
+    if (keyAscii == 25 || keyAscii == 26) { // Ctrl+Y, Ctrl+Z
+        if (keyAscii == 25)
+            edits_->Redo();
+        else
+            edits_->Undo();
+        return;
+    }
     if (keyAscii == 8) {
         edit(EditKind::ErasingBack, [this] {
             if (line_)
@@ -609,86 +447,6 @@ bool TextBox::HandleKeyAscii(int keyAscii, bool changed, int shift)
     return true;
 }
 
-void TextBox::PasteText(const QString& text)
-{
-    if (locked_ || !AcceptsEvents())
-        return;
-    const bool lineas = plain_ && !HasKeyPressHandler();
-    const QString antes = Text();
-    QPointer<TextBox> self(this);
-    // A paste is one edit, however its filter writes it.
-    edit(EditKind::Other, [&] {
-        QString entra;
-        BringInPasted(text, lineas ? ascii::Return : ' ', [&entra](int k) {
-            if (k == ascii::Return)
-                entra += u'\n';
-            else if (const QChar ch = CharOfAscii(k); !ch.isNull())
-                entra += ch;
-        });
-        if (AcceptsEvents() && !locked_ && !entra.isEmpty())
-            insertPasted(entra);
-    });
-    if (self && AcceptsEvents() && !locked_ && Text() != antes)
-        RaisePasted();
-}
-
-void TextBox::insertPasted(QString text)
-{
-    if (line_) {
-        line_->insert(text); // within the maximum length
-        return;
-    }
-    if (maxLength_ > 0) {
-        // As typing counts it: a line break takes two characters.
-        int largo = int(Text().size()) - SelLength();
-        qsizetype n = 0;
-        while (n < text.size() && largo < maxLength_)
-            largo += text.at(n++) == u'\n' ? 2 : 1;
-        text.truncate(n);
-    }
-    plain_->textCursor().insertText(text);
-}
-
-void TextBox::Paste() { PasteFrom(PasteSource::Clipboard); }
-
-bool TextBox::PasteFrom(PasteSource source)
-{
-    if (!locked_)
-        PasteText(PastedText(source));
-    return true;
-}
-
-void TextBox::pasteAt(const QPointF& pos)
-{
-    if (locked_)
-        return;
-    const QString text = PastedText(PasteSource::Selection);
-    if (text.isEmpty())
-        return;
-    if (line_)
-        line_->setCursorPosition(line_->cursorPositionAt(pos.toPoint()));
-    else
-        plain_->setTextCursor(plain_->cursorForPosition(pos.toPoint()));
-    PasteText(text);
-}
-
-bool TextBox::inputMethodFiltered(QObject* editor, QInputMethodEvent* e)
-{
-    const QString commit = e->commitString();
-    if (commit.isEmpty())
-        return false; // text still being composed: the editor shows it
-    // The editor takes the rest of the event (the composition ends), then
-    // the committed text goes in as if typed.
-    QInputMethodEvent rest(e->preeditString(), e->attributes());
-    rest.setCommitString(QString(), e->replacementStart(), e->replacementLength());
-    QPointer<TextBox> self(this);
-    QCoreApplication::sendEvent(editor, &rest);
-    if (self && !locked_)
-        PasteText(commit);
-    e->accept();
-    return true;
-}
-
 bool TextBox::eventFilter(QObject* obj, QEvent* ev)
 {
     // The mouse reaches the editor (a multi-line one's viewport, which may
@@ -701,8 +459,6 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
     }
     if (obj == focusWidget() && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
         applyColors();
-    if (obj == plain_ && (ev->type() == QEvent::Resize || ev->type() == QEvent::FontChange))
-        fitVerticalBar();
     // Text that is not typed comes in through PasteText: the committed text
     // of an input method, the middle button's paste of the selected text
     // (where the system has one) and the paste keys. The editor gets none of
@@ -719,7 +475,7 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
             pasteAt(static_cast<QMouseEvent*>(ev)->position());
         return true;
     }
-    // The right button, or the menu key, opens the edit menu.
+    // The right button, or the menu key (Shift+F10 too), opens the edit menu.
     if ((obj == raton || obj == focusWidget()) && ev->type() == QEvent::ContextMenu) {
         auto* ce = static_cast<QContextMenuEvent*>(ev);
         QPoint at = ce->globalPos();
@@ -739,9 +495,7 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
         }
         // A key the editor acts on itself (Delete, Shift+Delete): what it
         // changes is an edit of the pupil's.
-        keyBefore_ = state();
-        keyKind_ = ke->key() == Qt::Key_Delete && !(ke->modifiers() & ~Qt::KeypadModifier) ? EditKind::ErasingForward
-                                                                                              : EditKind::Other;
+        edits_->KeyComing(*ke);
     }
     // The paste keys, Undo and Redo come to the box as keys rather than as
     // the editor's shortcuts.
@@ -767,14 +521,16 @@ void TextBox::openEditMenu(QPoint globalPos)
 {
     if (!TakeFocusForEditMenu())
         return;
-    OpenEditMenu(focusWidget(), globalPos, {locked_, history_.CanUndo(), SelLength() > 0, !Text().isEmpty()},
-                 {[this] { copySelection(); }, [this] { Paste(); },
-                  [this] {
-                      if (line_)
-                          line_->selectAll();
-                      else
-                          plain_->selectAll();
-                  }});
+    OpenEditMenu(focusWidget(), globalPos, {locked_, edits_->CanUndo(), SelLength() > 0, !Text().isEmpty()},
+                 {[this] { copySelection(); }, [this] { Paste(); }, [this] { selectAll(); }});
+}
+
+void TextBox::selectAll()
+{
+    if (line_)
+        line_->selectAll();
+    else
+        plain_->selectAll();
 }
 
 Control* TextBox::CloneInto(QWidget* parent) const

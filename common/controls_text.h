@@ -2,28 +2,16 @@
 // Text boxes: single-line and multi-line, with the key and selection rules of the windows.
 
 #include "common/control.h"
-#include "common/core/edithistory.h"
+#include "common/edittracker.h"
+#include "common/textpage.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextOption>
 
-#include <climits>
 #include <functional>
-#include <optional>
 
 namespace kv {
-
-// The height, in pixels, that the page of a multi-line box (its editor's
-// viewport) needs to show every line of `text` (lines parted by LF): each
-// line laid out in `font` with `option` (alignment, wrapping) within the
-// page's `pageWidth` (any width when 0) less the document's `margin` on
-// either side, the next below it, each line's leading included, the first
-// below the top margin. Empty lines at the end show nothing and need no
-// room. The count may stop once the height passes `enough`.
-int PageHeightNeeded(const QString& text, const QFont& font, const QTextOption& option, int pageWidth, qreal margin,
-                     int enough = INT_MAX);
 
 // ---------------------------------------------------------------- TextBox
 // A text box, single-line or multi-line (chosen when it is created).
@@ -34,15 +22,20 @@ int PageHeightNeeded(const QString& text, const QFont& font, const QTextOption& 
 // method) is brought in by PasteText as one act: at the caret, in the order
 // pasted, through the box's PasteFilter and its maximum length, its first
 // kMaxPasted characters only, in one change of its text; the KeyPress
-// handlers and the paste key's own character never reach it. The editor inside never pastes by itself, and
-// has no menu of its own. Boxes take no drops.
+// handlers and the paste key's own character never reach it (textpaste.cpp).
+// The editor inside never pastes by itself, and has no menu of its own.
+// Boxes take no drops.
 // Ctrl+Z takes back the pupil's last edit (a run of typing or of erasing, a
-// paste, a cut, a deletion), with the selection as it was; Ctrl+Y and
-// Ctrl+Shift+Z bring it back. These keys go through the KeyPress handlers
-// first, as every key does. Text set by code starts a new history.
+// paste, a cut, a deletion, a key the window wrote for the pupil with
+// SetTextAsTyped), with the selection as it was; Ctrl+Y and Ctrl+Shift+Z
+// bring it back, with the caret where the window left it after the edit.
+// These keys go through the KeyPress handlers first, as every key does;
+// so does Ctrl+A, which selects the whole text. Text set by code starts a
+// new history (edittracker.h).
 // After each edit the box shows the line that holds the caret (a page that
-// shows the whole text does not scroll). A right click opens the edit menu
-// (editmenu.h), unless the window takes the box's mouse itself.
+// shows the whole text does not scroll: textpage.h). A right click, the
+// menu key or Shift+F10 opens the edit menu (editmenu.h), unless the window
+// takes the box's mouse itself.
 // Locked boxes are read-only, take no pasted text, but still take the focus
 // and raise key and mouse events.
 // Multi-line text uses CR LF between lines, and SelStart counts both.
@@ -57,6 +50,11 @@ public:
 
     QString Text() const;
     void SetText(const QString& text);
+    // Puts `text` in the box with the caret at `selStart` as an edit of the
+    // pupil's: for a window that writes the pupil's key into the box itself
+    // (a row typed over a template keeps its columns). Ctrl+Z takes it back
+    // with the caret as it was, Ctrl+Y brings it again.
+    void SetTextAsTyped(const QString& text, int selStart);
     int SelStart() const;
     void SetSelStart(int pos);
     int SelLength() const;
@@ -95,12 +93,12 @@ public:
     Control* CloneInto(QWidget* parent) const override;
 
     // The box's own processing of a character that no handler dropped:
-    // Ctrl+C copies, Ctrl+V pastes, Ctrl+X cuts, Ctrl+Z undoes and Ctrl+Y
-    // redoes.
+    // Ctrl+A selects all, Ctrl+C copies, Ctrl+V pastes, Ctrl+X cuts, Ctrl+Z
+    // undoes and Ctrl+Y redoes.
     void DefaultKeyPress(int keyAscii);
     bool HandleKeyAscii(int keyAscii, bool changed, int shift) override;
     // Whether Ctrl+Z has an edit to take back.
-    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanUndo() const { return edits_->CanUndo(); }
     // Brings pasted text in at the caret in place of the selection (see
     // Control::BringInPasted): what the paste filter lets through goes in at
     // once, one change of the text. Enter types a new line only in a
@@ -119,18 +117,14 @@ protected:
 private:
     void applyColors();
     void onEdited();
-    // The text and the selection, in the editor's positions.
-    TextState state() const;
-    void restore(const TextState& s);
-    // Runs `change`, an edit of the pupil's, as one step of the history,
-    // and shows the caret afterwards.
+    // Puts `text` in the editor as it is (within the maximum length).
+    void putText(const QString& text);
+    // Runs `change`, an edit of the pupil's, as one step of the history.
     void edit(EditKind kind, const std::function<void()>& change);
-    // Runs `change`, which sets the text by code: a new history starts.
-    void setByCode(const std::function<void()>& change);
-    void undoOrRedo(bool redo);
     // Brings the line that holds the caret into the page.
     void showCaret();
     void copySelection();
+    void selectAll();
     void openEditMenu(QPoint globalPos);
     bool eventFilter(QObject* obj, QEvent* ev) override;
     int toVb(int qtPos) const;
@@ -141,14 +135,6 @@ private:
     // the maximum length.
     void insertPasted(QString text);
     bool inputMethodFiltered(QObject* editor, QInputMethodEvent* e);
-    // Shows the vertical scroll bar of a multi-line box while its text,
-    // laid out on the page without the bar, is taller than the page; always
-    // when the box has one of its own (SetScrollBars). Run when the text,
-    // the box's size or its font changes.
-    void fitVerticalBar();
-    // Keeps a page without the vertical bar, which shows the whole of its
-    // text, from scrolling.
-    void holdPage();
 
     bool multiLine_;
     QLineEdit* line_ = nullptr;
@@ -162,17 +148,8 @@ private:
     bool hideSelection_ = true;
     int scrollBars_ = 0;
     QString lastText_;
-    EditHistory history_;
-    // As the last edit or the code left the box.
-    TextState shown_;
-    // As a key that the editor acts on itself (Delete, Shift+Delete) found
-    // the box, and what kind of edit it makes.
-    std::optional<TextState> keyBefore_;
-    EditKind keyKind_ = EditKind::Other;
-    bool editing_ = false;
-    bool restoring_ = false;
-    bool settingByCode_ = false;
-    int codeSets_ = 0;
+    EditTracker* edits_;
+    PageScrollBar* page_ = nullptr;
 };
 
 } // namespace kv

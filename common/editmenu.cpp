@@ -1,6 +1,7 @@
 #include "common/editmenu.h"
 
 #include "common/control.h"
+#include "common/edittracker.h"
 #include "common/keys.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state,
         {Entrada::Copy, "&Copiar", state.hasSelection, false},
         {Entrada::Paste, "&Pegar", clipboard, false},
         {Entrada::Delete, "&Eliminar", state.hasSelection, false},
-        {Entrada::SelectAll, "Seleccionar &todo", state.hasText, true},
+        {Entrada::SelectAll, "&Seleccionar todo", state.hasText, true},
     };
     for (const Fila& f : filas) {
         if (state.locked && f.entrada != Entrada::Copy && f.entrada != Entrada::SelectAll)
@@ -81,40 +82,106 @@ QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state,
     return menu;
 }
 
+void RequestKeyboardMenu(QWidget* w)
+{
+    const QRect caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = caret.isValid() ? caret.bottomLeft() : w->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &menu);
+}
+
 namespace {
 
-// The input box's line: the edit menu, and the redo keys of every box.
+// The input box's line, edited as every box is: the edit menu, Ctrl+Z and
+// Ctrl+Y over a history of the pupil's edits (a paste taken back whole,
+// whatever the line cleaned of it), Shift+F10, and no free Alt+letter.
 class LineEditMenu final : public QObject {
 public:
-    explicit LineEditMenu(QLineEdit* line) : QObject(line), line_(line) { line->installEventFilter(this); }
+    explicit LineEditMenu(QLineEdit* line) : QObject(line), line_(line), edits_(new EditTracker(line))
+    {
+        line->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
         if (obj != line_)
             return false;
-        if (ev->type() == QEvent::ContextMenu) {
-            const EditMenuState state{line_->isReadOnly(), line_->isUndoAvailable(), line_->hasSelectedText(),
+        switch (ev->type()) {
+        case QEvent::ContextMenu: {
+            auto* ce = static_cast<QContextMenuEvent*>(ev);
+            QPoint at = ce->globalPos();
+            if (ce->reason() != QContextMenuEvent::Mouse)
+                at = line_->mapToGlobal(line_->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
+            const EditMenuState state{line_->isReadOnly(), edits_->CanUndo(), line_->hasSelectedText(),
                                       !line_->text().isEmpty()};
             QLineEdit* line = line_;
-            OpenEditMenu(line, static_cast<QContextMenuEvent*>(ev)->globalPos(), state,
-                         {[line] { line->copy(); }, [line] { line->paste(); }, [line] { line->selectAll(); }});
+            OpenEditMenu(line, at, state,
+                         {[line] { line->copy(); }, [this] { paste(PasteSource::Clipboard); },
+                          [line] { line->selectAll(); }});
             return true;
         }
-        if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::ShortcutOverride) {
+        case QEvent::ShortcutOverride: {
+            // These keys come to the filter as keys rather than as the
+            // line's own shortcuts.
             auto* ke = static_cast<QKeyEvent*>(ev);
-            if (!IsRedoKey(*ke))
+            if (!isUndoKey(*ke) && !IsRedoKey(*ke) && !PasteKeyOf(*ke))
                 return false;
-            if (ev->type() == QEvent::KeyPress)
-                line_->redo();
             ke->accept();
             return true;
         }
-        return false;
+        case QEvent::KeyPress:
+            return keyPress(*static_cast<QKeyEvent*>(ev));
+        default:
+            return false;
+        }
     }
 
 private:
+    static bool isUndoKey(const QKeyEvent& e)
+    {
+        return (e.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && e.key() == Qt::Key_Z;
+    }
+
+    bool keyPress(const QKeyEvent& e)
+    {
+        const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+        if (IsRedoKey(e)) {
+            if (!line_->isReadOnly())
+                edits_->Redo();
+            return true;
+        }
+        if (isUndoKey(e) || e.matches(QKeySequence::Undo)) {
+            if (!line_->isReadOnly())
+                edits_->Undo();
+            return true;
+        }
+        if (const auto source = PasteKeyOf(e)) {
+            paste(*source);
+            return true;
+        }
+        if (e.key() == Qt::Key_F10 && m == Qt::ShiftModifier) {
+            RequestKeyboardMenu(line_);
+            return true;
+        }
+        if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !e.text().isEmpty())
+            return true;
+        edits_->KeyComing(e);
+        return false;
+    }
+
+    // One edit, with the line's rule for what a paste lets in.
+    void paste(PasteSource source)
+    {
+        if (line_->isReadOnly())
+            return;
+        const QString text = OneLinePasted(PastedText(source));
+        if (!text.isEmpty())
+            edits_->Edit(EditKind::Other, [&] { line_->insert(text); });
+    }
+
     QLineEdit* line_;
+    EditTracker* edits_;
 };
 
 } // namespace

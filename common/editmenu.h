@@ -1,7 +1,8 @@
 #pragma once
 // The edit menu that a right click (or the menu key) opens in a box where
 // text is written, in Spanish: "&Deshacer", "Cor&tar", "&Copiar",
-// "&Pegar", "&Eliminar" and "Seleccionar &todo".
+// "&Pegar", "&Eliminar" and "&Seleccionar todo", each with a letter of its
+// own.
 
 #include <QPoint>
 
@@ -38,8 +39,14 @@ struct EditMenuActions {
 // nothing selected, an empty clipboard, an empty box) is greyed out.
 QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state, EditMenuActions actions);
 
-// Gives a toolkit line (the input box's) the same edit menu, and Ctrl+Y
-// and Ctrl+Shift+Z to bring back what Ctrl+Z took.
+// Asks `w` for its menu as the menu key does, at its caret: Shift+F10.
+void RequestKeyboardMenu(QWidget* w);
+
+// Gives a toolkit line (the input box's) the edit of every box, from its
+// text as it is now: the same edit menu, Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z
+// over the pupil's edits (a paste is one edit, taken back whole), Shift+F10,
+// and no letter typed by Alt. A paste comes in by the line's rule
+// (OneLinePasted).
 void GiveEditMenu(QLineEdit* line);
 
 } // namespace kv

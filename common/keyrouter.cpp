@@ -1,6 +1,7 @@
 #include "common/keyrouter.h"
 
 #include "common/form.h"
+#include "common/editmenu.h"
 #include "common/keys.h"
 #include "common/program.h"
 
@@ -296,6 +297,17 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
         Unload(FormControlMenu);
         return true;
     }
+    // Shift+F10 asks for the control's menu at its caret, as the menu key
+    // does.
+    if (original == keys::F10 && shift == ShiftMask && c) {
+        RequestKeyboardMenu(static_cast<QWidget*>(target));
+        return true;
+    }
+    // A key held with Alt that no access key took types nothing (a box
+    // would type its letter) and does nothing else. AltGr's characters come
+    // without Alt.
+    if ((shift & AltMask) && !(shift & CtrlMask) && !e->text().isEmpty())
+        return true;
     return false;
 }
 

@@ -164,16 +164,18 @@ public:
     {
         QInputDialog dlg;
         dlg.setInputMode(QInputDialog::TextInput);
-        if (auto* linea = dlg.findChild<QLineEdit*>()) {
+        auto* linea = dlg.findChild<QLineEdit*>();
+        if (linea)
             linea->setValidator(new LineaDeEntrada(linea));
-            GiveEditMenu(linea);
-        }
         dlg.setWindowTitle(title);
         // The prompt's label gives its "&" a meaning of its own: "&&"
         // shows each one.
         QString label = PlainLines(prompt);
         dlg.setLabelText(label.replace(u'&', QStringLiteral("&&")));
         dlg.setTextValue(defaultText);
+        // The text offered is where the pupil's edits start.
+        if (linea)
+            GiveEditMenu(linea);
         dlg.setOkButtonText(QStringLiteral("Aceptar"));
         dlg.setCancelButtonText(QStringLiteral("Cancelar"));
         for (QLabel* l : dlg.findChildren<QLabel*>())

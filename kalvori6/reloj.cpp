@@ -439,10 +439,10 @@ void Form5::Teclea(int& tecla, int codigo, bool pegada)
     tecla = 0;
     // A digit written in place moves the caret past it, even over the same
     // digit; a refused key leaves text and selection alone.
-    const bool cambia = t.texto != Text1->Text();
-    if (cambia)
-        Text1->SetText(t.texto);
-    if (cambia || t.cursor != antes)
+    // Written for the pupil: Ctrl+Z takes it back.
+    if (t.texto != Text1->Text())
+        Text1->SetTextAsTyped(t.texto, t.cursor);
+    else if (t.cursor != antes)
         Text1->SetSelStart(t.cursor);
 }
 

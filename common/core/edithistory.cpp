@@ -17,6 +17,14 @@ void EditHistory::Record(const TextState& before, const TextState& after, EditKi
         undo_.pop_front();
 }
 
+void EditHistory::AmendLast(const TextState& after)
+{
+    if (undo_.empty() || !redo_.empty())
+        return;
+    undo_.back().after = after;
+    joinable_ = false;
+}
+
 void EditHistory::Clear()
 {
     undo_.clear();

@@ -32,6 +32,10 @@ public:
     // it of the same kind left the box, joins that edit. Whatever had been
     // taken back can no longer be brought again.
     void Record(const TextState& before, const TextState& after, EditKind kind);
+    // The last edit, with nothing taken back since, left the box as
+    // `after` (the window moved the caret once the edit was written): Ctrl+Y
+    // brings it back so. The next edit starts a step of its own.
+    void AmendLast(const TextState& after);
     // The text was set anew: nothing to take back or bring again.
     void Clear();
     bool CanUndo() const { return !undo_.empty(); }

@@ -16,7 +16,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -30,11 +33,13 @@ class Edicion : public Form {
     Q_OBJECT
 public:
     using Form::Form;
-    QPointer<TextBox> Linea, Multi, Rechaza, Bloqueada, Raton, BarraV, Ambas;
+    QPointer<TextBox> Linea, Multi, Rechaza, Bloqueada, Raton, BarraV, Ambas, Izquierda, Plantilla;
+    QPointer<CommandButton> Activo, Apagado;
     QStringList cambios;           // Linea's and Multi's Change, with their text
     QList<int> teclas;             // the characters Rechaza's KeyPress saw
     QList<int> botones;            // the buttons of Raton's MouseDown
     QStringList veredicto;         // Multi's Pasted
+    int pulsados = 0;              // Activo's clicks
 
 protected:
     void Design() override
@@ -65,6 +70,38 @@ protected:
         BarraV->SetScrollBars(2);
         Ambas = New<TextBox>(QStringLiteral("Ambas"), 4500, 1100, 3000, 900, true);
         Ambas->SetScrollBars(3);
+        // An answer typed from the units leftwards: once each digit is
+        // written, the window moves the caret back before it.
+        Izquierda = New<TextBox>(QStringLiteral("Izquierda"), 4500, 2100, 3000, 300);
+        Izquierda->KeyUp = [this](int& k, int) {
+            if (keys::IsDigitKey(k) && Izquierda->SelStart() > 0)
+                Izquierda->SetSelStart(Izquierda->SelStart() - 1);
+        };
+        // A row of five columns typed over: the window writes each digit at
+        // the caret itself (a paste through the same rule) and moves on.
+        Plantilla = New<TextBox>(QStringLiteral("Plantilla"), 4500, 2500, 3000, 300);
+        Plantilla->SetText(QStringLiteral("     "));
+        Plantilla->KeyPress = [this](int& k) { Sobrescribe(k); };
+        Plantilla->PasteFilter = [this](int& k) { Sobrescribe(k); };
+        Activo = New<CommandButton>(QStringLiteral("Activo"), 100, 3300, 1500, 400);
+        Activo->SetCaption(QStringLiteral("&Activo"));
+        Activo->Click = [this] { ++pulsados; };
+        Apagado = New<CommandButton>(QStringLiteral("Apagado"), 1700, 3300, 1500, 400);
+        Apagado->SetCaption(QStringLiteral("&Nada"));
+        Apagado->SetEnabled(false);
+    }
+
+private:
+    void Sobrescribe(int& k)
+    {
+        const int en = Plantilla->SelStart();
+        if (k >= '0' && k <= '9' && en < 5) {
+            QString fila = Plantilla->Text();
+            fila[en] = QChar(k);
+            Plantilla->SetTextAsTyped(fila, en + 1);
+        }
+        if (k != 26 && k != 25)
+            k = 0;
     }
 };
 
@@ -240,6 +277,224 @@ private slots:
         }
     }
 
+    // Where the window moves the caret once a key is written (an answer
+    // typed from the units leftwards), Ctrl+Y leaves the caret where the
+    // window left it: typing on gives what typing straight gives. Each
+    // digit is still taken back on its own.
+    void redoLeavesTheCaretWhereTheWindowMovedIt_data()
+    {
+        QTest::addColumn<bool>("conCaracter");
+        QTest::addColumn<bool>("mayusculas");
+        QTest::newRow("Ctrl+Y") << true << false;
+        QTest::newRow("Ctrl+Y sin carácter") << false << false;
+        QTest::newRow("Ctrl+Mayús+Z") << true << true;
+    }
+    void redoLeavesTheCaretWhereTheWindowMovedIt()
+    {
+        QFETCH(bool, conCaracter);
+        QFETCH(bool, mayusculas);
+        Edicion& f = Abre();
+        TextBox* box = f.Izquierda;
+        box->SetFocus();
+        testing::TypeText(box, QStringLiteral("345"));
+        QCOMPARE(box->Text(), QStringLiteral("543"));
+        QCOMPARE(box->SelStart(), 0);
+        Deshace(box, conCaracter);
+        QCOMPARE(box->Text(), QStringLiteral("43"));
+        QCOMPARE(box->SelStart(), 0);
+        Rehace(box, conCaracter, mayusculas);
+        QCOMPARE(box->Text(), QStringLiteral("543"));
+        QCOMPARE(box->SelStart(), 0);
+        testing::TypeText(box, QStringLiteral("6"));
+        QCOMPARE(box->Text(), QStringLiteral("6543"));
+        for (const char* antes : {"543", "43", "3", ""}) {
+            Deshace(box, conCaracter);
+            QCOMPARE(box->Text(), QString::fromLatin1(antes));
+            QCOMPARE(box->SelStart(), 0);
+        }
+    }
+
+    // A key that the window writes into the box itself is the pupil's edit:
+    // Ctrl+Z takes it back with the caret as it was, Ctrl+Y brings it
+    // again, "Deshacer" is offered; a paste through the same rule goes back
+    // whole; a new text set by code starts afresh.
+    void aKeyTheWindowWritesIsThePupilsEdit()
+    {
+        Edicion& f = Abre();
+        TextBox* box = f.Plantilla;
+        box->SetFocus();
+        auto es = [&](const char* texto, int caret) {
+            return box->Text() == QString::fromLatin1(texto) && box->SelStart() == caret && box->SelLength() == 0;
+        };
+        auto donde = [&] { return qPrintable(QStringLiteral("«%1» %2+%3").arg(box->Text()).arg(box->SelStart()).arg(box->SelLength())); };
+        QMenu* menu = testing::RightClick(box);
+        QVERIFY(menu);
+        QCOMPARE(testing::MenuEntries(menu).first(), QStringLiteral("&Deshacer (off)"));
+        testing::Dismiss(menu);
+
+        testing::TypeText(box, QStringLiteral("12"));
+        QVERIFY2(es("12   ", 2), donde());
+        menu = testing::RightClick(box);
+        QVERIFY(menu);
+        QCOMPARE(testing::MenuEntries(menu).first(), QStringLiteral("&Deshacer"));
+        testing::Dismiss(menu);
+        Deshace(box, true);
+        QVERIFY2(es("1    ", 1), donde());
+        Rehace(box, false);
+        QVERIFY2(es("12   ", 2), donde());
+        QVERIFY(testing::ChooseFromEditMenu(box, QStringLiteral("&Deshacer")));
+        QVERIFY2(es("1    ", 1), donde());
+        Deshace(box, false);
+        QVERIFY2(es("     ", 0), donde());
+        Rehace(box, true);
+        Rehace(box, true);
+        QVERIFY2(es("12   ", 2), donde());
+
+        testing::PasteBy(box, testing::PasteWay::CtrlV, QStringLiteral("34"));
+        QVERIFY2(es("1234 ", 4), donde());
+        Deshace(box, true);
+        QVERIFY2(es("12   ", 2), donde());
+
+        box->SetText(QStringLiteral("     "));
+        Deshace(box, true);
+        QVERIFY2(es("     ", 0), donde());
+        QVERIFY(!box->CanUndo());
+    }
+
+    // Ctrl+A selects the whole text, with the key's character or without
+    // it, after the KeyPress handlers: a handler that drops it keeps the
+    // selection as it was. A locked box selects too.
+    void ctrlASelectsTheWholeText_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<bool>("conCaracter");
+        for (const char* caja : {"Linea", "Multi", "Bloqueada", "Rechaza"})
+            for (const bool con : {true, false})
+                QTest::addRow("%s, %s", caja, con ? "con carácter" : "sin carácter") << QString::fromLatin1(caja) << con;
+    }
+    void ctrlASelectsTheWholeText()
+    {
+        QFETCH(QString, caja);
+        QFETCH(bool, conCaracter);
+        Edicion& f = Abre();
+        TextBox* box = caja == u"Linea" ? f.Linea : caja == u"Multi" ? f.Multi : caja == u"Bloqueada" ? f.Bloqueada : f.Rechaza;
+        box->SetText(box->MultiLine() ? QStringLiteral("12\r\n34") : QStringLiteral("1234"));
+        box->SetFocus();
+        box->SetSelStart(1);
+        box->SetSelLength(1);
+        testing::PressKey(box, Qt::Key_A, Qt::ControlModifier, conCaracter ? QString(QChar(1)) : QString());
+        const bool rechaza = box == f.Rechaza;
+        QCOMPARE(box->SelStart(), rechaza ? 1 : 0);
+        QCOMPARE(box->SelLength(), rechaza ? 1 : int(box->Text().size()));
+        QCOMPARE(box->Text(), box->MultiLine() ? QStringLiteral("12\r\n34") : QStringLiteral("1234"));
+    }
+
+    // A key held with Alt that no control takes types nothing, in any box:
+    // a free letter, and the letter of a disabled button. An enabled
+    // button's letter presses it. AltGr's characters, which come without
+    // Alt, still type through the KeyPress handlers.
+    void altWithAFreeLetterTypesNothing_data()
+    {
+        QTest::addColumn<QString>("caja");
+        for (const char* caja : {"Linea", "Multi", "Rechaza"})
+            QTest::newRow(caja) << QString::fromLatin1(caja);
+    }
+    void altWithAFreeLetterTypesNothing()
+    {
+        QFETCH(QString, caja);
+        Edicion& f = Abre();
+        TextBox* box = caja == u"Linea" ? f.Linea : caja == u"Multi" ? f.Multi : f.Rechaza;
+        box->SetFocus();
+        testing::TypeText(box, QStringLiteral("943"));
+        box->SetSelStart(0);
+        for (const Qt::Key letra : {Qt::Key_C, Qt::Key_Q, Qt::Key_W, Qt::Key_N, Qt::Key_5}) {
+            QTest::keyClick(box->focusWidget(), letra, Qt::AltModifier);
+            QTest::keyClick(box->focusWidget(), letra, Qt::AltModifier | Qt::ShiftModifier);
+        }
+        QCOMPARE(box->Text(), QStringLiteral("943"));
+        QCOMPARE(box->SelStart(), 0);
+        QCOMPARE(f.pulsados, 0);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(box->focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(f.pulsados, 1);
+        QCOMPARE(box->Text(), QStringLiteral("943"));
+        testing::PressKey(box, Qt::Key(0x20AC), Qt::GroupSwitchModifier, QStringLiteral("€"));
+        QCOMPARE(box->Text(), box == f.Rechaza ? QStringLiteral("943") : QStringLiteral("€943"));
+    }
+
+    // Shift+F10 opens the edit menu at the caret, as the menu key does.
+    void shiftF10OpensTheEditMenu_data()
+    {
+        QTest::addColumn<QString>("caja");
+        for (const char* caja : {"Linea", "Multi", "Bloqueada"})
+            QTest::newRow(caja) << QString::fromLatin1(caja);
+    }
+    void shiftF10OpensTheEditMenu()
+    {
+        QFETCH(QString, caja);
+        Edicion& f = Abre();
+        TextBox* box = caja == u"Linea" ? f.Linea : caja == u"Multi" ? f.Multi : f.Bloqueada;
+        box->SetText(QStringLiteral("hola"));
+        box->SetFocus();
+        QMenu* porRaton = testing::RightClick(box);
+        QVERIFY(porRaton);
+        const QStringList entradas = testing::MenuEntries(porRaton);
+        testing::Dismiss(porRaton);
+        box->SetSelStart(2);
+        QTest::keyClick(box->focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(testing::MenuEntries(menu), entradas);
+        testing::Dismiss(menu);
+        QCOMPARE(box->Text(), QStringLiteral("hola"));
+        QVERIFY(box->HasFocus());
+    }
+
+    // Every entry of the edit menu has a letter of its own, which chooses
+    // it at once: "S" selects all and cuts nothing.
+    void eachEntryHasALetterOfItsOwn()
+    {
+        Edicion& f = Abre();
+        f.Linea->SetFocus();
+        testing::TypeText(f.Linea, QStringLiteral("hola"));
+        f.Linea->SetSelStart(1);
+        f.Linea->SetSelLength(2);
+        QMenu* menu = testing::RightClick(f.Linea);
+        QVERIFY(menu);
+        QSet<QChar> letras;
+        for (const QString& entrada : testing::MenuEntries(menu))
+            if (entrada != u"-")
+                letras.insert(AccessKeyOf(entrada));
+        QCOMPARE(letras.size(), 6);
+        QVERIFY(!letras.contains(QChar()));
+        QTest::keyClick(menu, Qt::Key_S);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(f.Linea->Text(), QStringLiteral("hola"));
+        QCOMPARE(f.Linea->SelStart(), 0);
+        QCOMPARE(f.Linea->SelLength(), 4);
+    }
+
+    // A box locked after the pupil wrote in it keeps its text, whatever
+    // Ctrl+Z and Ctrl+Y.
+    void aLockedBoxKeepsItsTextOnUndo()
+    {
+        Edicion& f = Abre();
+        for (TextBox* box : {f.Linea.data(), f.Multi.data()}) {
+            box->SetFocus();
+            testing::TypeText(box, QStringLiteral("ab"));
+            QVERIFY(box->CanUndo());
+            box->SetLocked(true);
+            for (const bool con : {true, false}) {
+                Deshace(box, con);
+                Rehace(box, con);
+                Rehace(box, con, true);
+            }
+            QCOMPARE(box->Text(), QStringLiteral("ab"));
+        }
+    }
+
     // A right click, or the menu key, opens the edit menu in Spanish; an
     // entry that cannot act is greyed out; a locked box offers copying and
     // selecting alone; a box whose window takes its mouse shows none.
@@ -247,7 +502,7 @@ private slots:
     {
         Edicion& f = Abre();
         const QStringList nada{"&Deshacer (off)", "-", "Cor&tar (off)", "&Copiar (off)", "&Pegar (off)",
-                               "&Eliminar (off)", "-", "Seleccionar &todo (off)"};
+                               "&Eliminar (off)", "-", "&Seleccionar todo (off)"};
         f.Linea->SetFocus();
         QMenu* menu = testing::RightClick(f.Linea);
         QVERIFY(menu);
@@ -262,7 +517,7 @@ private slots:
         menu = testing::RightClick(f.Linea);
         QVERIFY(menu);
         QCOMPARE(testing::MenuEntries(menu), (QStringList{"&Deshacer", "-", "Cor&tar", "&Copiar", "&Pegar", "&Eliminar",
-                                                          "-", "Seleccionar &todo"}));
+                                                          "-", "&Seleccionar todo"}));
         testing::Dismiss(menu);
         // The right click leaves the selection as it was.
         QCOMPARE(f.Linea->SelStart(), 1);
@@ -281,7 +536,7 @@ private slots:
         f.Bloqueada->SetText(QStringLiteral("Lee esto"));
         menu = testing::RightClick(f.Bloqueada);
         QVERIFY(menu);
-        QCOMPARE(testing::MenuEntries(menu), (QStringList{"&Copiar (off)", "-", "Seleccionar &todo"}));
+        QCOMPARE(testing::MenuEntries(menu), (QStringList{"&Copiar (off)", "-", "&Seleccionar todo"}));
         testing::Dismiss(menu);
 
         QVERIFY(!testing::RightClick(f.Raton));
@@ -312,7 +567,7 @@ private slots:
 
         QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Deshacer")));
         QCOMPARE(f.Multi->Text(), QStringLiteral("ab"));
-        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("Seleccionar &todo")));
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Seleccionar todo")));
         QCOMPARE(f.Multi->SelLength(), 2);
         QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Copiar")));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab"));
@@ -321,7 +576,7 @@ private slots:
         QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("Cor&tar")));
         QCOMPARE(f.Multi->Text(), QStringLiteral("b"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a"));
-        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("Seleccionar &todo")));
+        QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Seleccionar todo")));
         QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Eliminar")));
         QCOMPARE(f.Multi->Text(), QString());
         QVERIFY(testing::ChooseFromEditMenu(f.Multi, QStringLiteral("&Deshacer")));
@@ -345,7 +600,7 @@ private slots:
         for (const char* entrada : {"&Deshacer", "Cor&tar", "&Pegar", "&Eliminar"})
             QVERIFY2(!testing::ChooseFromEditMenu(f.Bloqueada, QString::fromUtf8(entrada)), entrada);
         QVERIFY(testing::ChooseFromEditMenu(f.Bloqueada, QStringLiteral("&Copiar")));
-        QVERIFY(testing::ChooseFromEditMenu(f.Bloqueada, QStringLiteral("Seleccionar &todo")));
+        QVERIFY(testing::ChooseFromEditMenu(f.Bloqueada, QStringLiteral("&Seleccionar todo")));
         QCOMPARE(f.Bloqueada->Text(), QStringLiteral("Lee esto"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Lee"));
     }
@@ -424,45 +679,149 @@ private slots:
         QCOMPARE(editor->verticalScrollBar()->value(), 0);
     }
 
-    // The real input box has the same edit menu, in Spanish, and takes
-    // Ctrl+Y back as the boxes do.
+    // The real input box has the same edit menu, in Spanish, and takes back
+    // and brings again the pupil's edits as the boxes do: a paste over the
+    // text it offers, taken back whole.
     void theInputBoxHasTheSameMenu()
     {
-        SetDialogs(nullptr); // the real boxes
         QStringList entradas;
-        QString tras;
-        QTimer::singleShot(50, [&] {
-            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            auto* linea = box->findChild<QLineEdit*>();
-            QVERIFY(linea);
-            linea->setFocus();
-            QWindow* ventana = box->windowHandle();
-            QTest::mouseClick(ventana, Qt::RightButton, Qt::NoModifier,
-                              ventana->mapFromGlobal(linea->mapToGlobal(linea->rect().center())));
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList pasos;
+        const QString respuesta = ConLaCajaDeEntrada(QStringLiteral("1,25"), [&](QLineEdit* linea) {
+            QMenu* menu = MenuDeLaLinea(linea);
             QVERIFY(menu);
             entradas = testing::MenuEntries(menu);
             QApplication::clipboard()->setText(QStringLiteral("2\x7f\r\n3"));
             testing::Dismiss(menu);
             linea->selectAll();
-            QTest::mouseClick(ventana, Qt::RightButton, Qt::NoModifier,
-                              ventana->mapFromGlobal(linea->mapToGlobal(linea->rect().center())));
-            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            menu = MenuDeLaLinea(linea);
             QVERIFY(menu);
             QVERIFY(testing::ChooseEntry(menu, QStringLiteral("&Pegar")));
-            tras = linea->text();
+            pasos << linea->text();
             QTest::keyClick(linea, Qt::Key_Z, Qt::ControlModifier);
+            pasos << linea->text() + u'|' + linea->selectedText();
             QTest::keyClick(linea, Qt::Key_Y, Qt::ControlModifier);
+            pasos << linea->text();
+            QTest::keyClick(linea, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(linea, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            pasos << linea->text();
             QTest::keyClick(linea, Qt::Key_Return);
         });
-        const QString respuesta = InputBox(QStringLiteral("Precio:"), QStringLiteral("Modificar producto"),
-                                           QStringLiteral("1,25"));
         // It opens with its text selected.
         QCOMPARE(entradas, (QStringList{"&Deshacer (off)", "-", "Cor&tar", "&Copiar", "&Pegar (off)", "&Eliminar", "-",
-                                        "Seleccionar &todo"}));
-        QCOMPARE(tras, QStringLiteral("2 3"));
+                                        "&Seleccionar todo"}));
+        QCOMPARE(pasos, (QStringList{"2 3", "1,25|1,25", "2 3", "2 3"}));
         QCOMPARE(respuesta, QStringLiteral("2 3"));
+    }
+
+    // A paste into the input box is one edit, whatever the box cleaned of
+    // it (a line break becomes a blank, a control character stays out), by
+    // the keys and by "Pegar": Ctrl+Z gives the text typed before it,
+    // Ctrl+Y the text as the box took it; the typing before it goes back
+    // on its own.
+    void theInputBoxTakesBackAPasteWhole_data()
+    {
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QString>("tomado");
+        QTest::addColumn<QString>("via");
+        const QList<std::pair<const char*, QString>> pegados = {
+            {"limpio", QStringLiteral("23")},
+            {"dos líneas", QStringLiteral("2\r\n3")},
+            {"carácter de control", QStringLiteral("2\x01") + QChar(0x85) + QStringLiteral("3")},
+        };
+        for (const auto& [nombre, pegado] : pegados)
+            for (const char* via : {"Ctrl+V", "Mayús+Insert", "menú"})
+                QTest::addRow("%s, %s", nombre, via)
+                    << pegado << (pegado.contains(u'\n') ? QStringLiteral("12 3") : QStringLiteral("123"))
+                    << QString::fromUtf8(via);
+    }
+    void theInputBoxTakesBackAPasteWhole()
+    {
+        QFETCH(QString, pegado);
+        QFETCH(QString, tomado);
+        QFETCH(QString, via);
+        QStringList pasos;
+        ConLaCajaDeEntrada(QString(), [&](QLineEdit* linea) {
+            QTest::keyClicks(linea, QStringLiteral("1"));
+            QApplication::clipboard()->setText(pegado);
+            if (via == u"Ctrl+V")
+                QTest::keyClick(linea, Qt::Key_V, Qt::ControlModifier);
+            else if (via == u"Mayús+Insert")
+                QTest::keyClick(linea, Qt::Key_Insert, Qt::ShiftModifier);
+            else
+                QVERIFY(testing::ChooseEntry(MenuDeLaLinea(linea), QStringLiteral("&Pegar")));
+            pasos << linea->text();
+            QMenu* menu = MenuDeLaLinea(linea);
+            QVERIFY(menu);
+            pasos << testing::MenuEntries(menu).first();
+            QVERIFY(testing::ChooseEntry(menu, QStringLiteral("&Deshacer")));
+            pasos << linea->text();
+            QTest::keyClick(linea, Qt::Key_Y, Qt::ControlModifier);
+            pasos << linea->text();
+            QTest::keyClick(linea, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(linea, Qt::Key_Z, Qt::ControlModifier);
+            pasos << linea->text();
+        });
+        QCOMPARE(pasos, (QStringList{tomado, "&Deshacer", "1", tomado, ""}));
+    }
+
+    // The input box's line: Alt with a letter types nothing, Shift+F10
+    // opens its edit menu, Ctrl+A selects its text.
+    void theInputBoxTakesTheKeysAsTheBoxesDo()
+    {
+        QString tras;
+        QStringList entradas;
+        QString seleccion;
+        ConLaCajaDeEntrada(QStringLiteral("12"), [&](QLineEdit* linea) {
+            linea->end(false);
+            for (const Qt::Key letra : {Qt::Key_C, Qt::Key_Q, Qt::Key_5})
+                QTest::keyClick(linea, letra, Qt::AltModifier);
+            tras = linea->text();
+            QTest::keyClick(linea, Qt::Key_F10, Qt::ShiftModifier);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            entradas = testing::MenuEntries(menu);
+            testing::Dismiss(menu);
+            QTest::keyClick(linea, Qt::Key_A, Qt::ControlModifier);
+            seleccion = linea->selectedText();
+        });
+        QCOMPARE(tras, QStringLiteral("12"));
+        QCOMPARE(entradas.size(), 8);
+        QCOMPARE(seleccion, QStringLiteral("12"));
+    }
+
+private:
+    // Opens the real input box offering `oferta`, runs `guion` on its line
+    // as the pupil, and returns its answer. The box closes afterwards
+    // whatever the script did (Cancel), so that a failing step fails the
+    // test at once.
+    static QString ConLaCajaDeEntrada(const QString& oferta, const std::function<void(QLineEdit*)>& guion)
+    {
+        SetDialogs(nullptr); // the real boxes
+        QTimer::singleShot(50, [&] {
+            QPointer<QInputDialog> box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            auto cierra = qScopeGuard([&] {
+                if (QWidget* menu = QApplication::activePopupWidget())
+                    menu->close();
+                if (box && box->isVisible())
+                    box->reject();
+            });
+            QVERIFY(box);
+            auto* linea = box->findChild<QLineEdit*>();
+            QVERIFY(linea);
+            linea->setFocus();
+            guion(linea);
+        });
+        return InputBox(QStringLiteral("Precio:"), QStringLiteral("Modificar producto"), oferta);
+    }
+
+    // The edit menu that a right click in the input box's line opens, or
+    // null.
+    static QMenu* MenuDeLaLinea(QLineEdit* linea)
+    {
+        QWindow* ventana = linea->window()->windowHandle();
+        QTest::mouseClick(ventana, Qt::RightButton, Qt::NoModifier,
+                          ventana->mapFromGlobal(linea->mapToGlobal(linea->rect().center())));
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 };
 

@@ -166,7 +166,7 @@ private slots:
         TextBox* box = f.cajas.at(QStringLiteral("Multi"));
         box->SetFocus();
         QString sucio = QStringLiteral("a");
-        for (char16_t c : {0x01, 0x09, 0x1B, 0x7F, 0x80, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x9F})
+        for (char16_t c : {0x02, 0x09, 0x1B, 0x7F, 0x80, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x9F})
             sucio += QChar(c);
         sucio += QStringLiteral("€b");
         for (const QChar c : sucio)

@@ -137,6 +137,10 @@ Tecleo TecleaHora(QStringView texto, int selStart, int selLength, int tecla, boo
     selStart = std::clamp(selStart, 0, largo);
     selLength = std::clamp(selLength, 0, largo - selStart);
     Tecleo r{texto.toString(), selStart, false, false};
+    // Select all, undo and redo reach the box as they are, wherever the
+    // caret stands: what they bring back was typed under these rules.
+    if (tecla == kv::ascii::SelectAll || tecla == kv::ascii::Undo || tecla == kv::ascii::Redo)
+        return r;
     if (soloLectura) {
         r.descartada = true;
         return r;

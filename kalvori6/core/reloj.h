@@ -115,8 +115,9 @@ struct Tecleo {
 // the box, whose own effect
 // (Backspace, a letter while there is room) the result shows. Enter is the
 // window's and is not handled here; other control characters (copy, cut,
-// paste) leave the text to the box. A read-only box is left alone: nothing
-// changes and nothing beeps.
+// paste) leave the text to the box, and select all, undo and redo reach it
+// wherever the caret stands. A read-only box is left alone: nothing changes
+// and nothing beeps.
 Tecleo TecleaHora(QStringView texto, int selStart, int selLength, int tecla, bool soloLectura = false);
 
 } // namespace kalvori6

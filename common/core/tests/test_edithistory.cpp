@@ -58,6 +58,25 @@ private slots:
         QVERIFY(!h.CanUndo() && !h.CanRedo());
     }
 
+    // A caret moved after an edit (digits typed from the units leftwards)
+    // is where Ctrl+Y leaves it; the next digit is a step of its own, even
+    // where it stands right at that caret. With a step taken back, nothing
+    // is amended.
+    void theCaretMovedAfterAnEditIsWhereRedoLeavesIt()
+    {
+        EditHistory h;
+        h.Record(En("", 0), En("3", 1), EditKind::Typing);
+        h.AmendLast(En("3", 0));
+        h.Record(En("3", 0), En("43", 1), EditKind::Typing);
+        h.AmendLast(En("43", 0));
+        QCOMPARE(*h.Undo(), En("3", 0));
+        h.AmendLast(En("3", 1));
+        QCOMPARE(*h.Redo(), En("43", 0));
+        QCOMPARE(*h.Undo(), En("3", 0));
+        QCOMPARE(*h.Undo(), En("", 0));
+        QCOMPARE(*h.Redo(), En("3", 0));
+    }
+
     // The history keeps the most recent edits.
     void theOldestEditsGo()
     {

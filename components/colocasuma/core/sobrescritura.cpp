@@ -8,8 +8,19 @@ namespace kv::colocasuma {
 
 namespace {
 
-// Ctrl+C, Ctrl+V, Ctrl+X.
-constexpr char16_t kCopia = 3, kPega = 22, kCorta = 24;
+// The editing keys that the box itself carries out.
+bool EsDeLaCaja(QChar tecla)
+{
+    switch (tecla.unicode()) {
+    case ascii::Copy:
+    case ascii::Paste:
+    case ascii::Cut:
+    case ascii::SelectAll:
+    case ascii::Undo:
+    case ascii::Redo: return true;
+    default: return false;
+    }
+}
 
 // The caret (the selection's start) inside the text.
 int Caret(const Fila& f)
@@ -45,7 +56,7 @@ Pulsacion Sobrescribe(Clase clase, const Fila& fila, QChar tecla, int maximo)
         tecla = u' ';
     if (EsDeColumna(clase, tecla))
         return {Sobre(fila, tecla, maximo), false, false};
-    if (tecla == kCopia || tecla == kPega || tecla == kCorta)
+    if (EsDeLaCaja(tecla))
         return {fila, false, true};
 
     // Another character: the beep, then the box's own typing, which

@@ -22,8 +22,9 @@ struct Pulsacion {
     Fila Resultado;
     // The system beep sounds.
     bool Pitido = false;
-    // The clipboard commands (copy, cut, paste) are left to the box: a paste
-    // types its characters one by one through this same rule.
+    // The clipboard commands (copy, cut, paste), select all, undo and redo
+    // are left to the box: a paste types its characters one by one through
+    // this same rule, and what undo brings back was typed under it.
     bool ParaLaCaja = false;
 };
 

@@ -291,12 +291,12 @@ void VentanaColocaSuma::Teclea(TextBox* fila, int& KeyAscii, bool conPitido)
                                     fila->MaxLength());
     if (p.ParaLaCaja)
         return;
-    // The row is written here, so that it keeps its columns.
+    // The row is written here, so that it keeps its columns: the pupil's
+    // edit all the same, which Ctrl+Z takes back.
     KeyAscii = 0;
     if (p.Pitido && conPitido)
         Beep();
-    fila->SetText(p.Resultado.Texto);
-    fila->SetSelStart(p.Resultado.SelStart);
+    fila->SetTextAsTyped(p.Resultado.Texto, p.Resultado.SelStart);
 }
 
 void VentanaColocaSuma::BorraConSupr(TextBox* fila, int& KeyCode)
@@ -304,8 +304,7 @@ void VentanaColocaSuma::BorraConSupr(TextBox* fila, int& KeyCode)
     if (!fila || KeyCode != keys::Delete)
         return;
     const Fila r = Suprime(Fila{fila->Text(), fila->SelStart(), fila->SelLength()}, fila->MaxLength());
-    fila->SetText(r.Texto);
-    fila->SetSelStart(r.SelStart);
+    fila->SetTextAsTyped(r.Texto, r.SelStart);
     KeyCode = 0;
 }
 

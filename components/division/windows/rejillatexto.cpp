@@ -178,6 +178,9 @@ bool RejillaTexto::HandleKeyAscii(int keyAscii, bool, int)
     switch (keyAscii) {
     case 0:
         break;
+    case 1: // Ctrl+A
+        SeleccionaTodo();
+        break;
     case 3: // Ctrl+C
         if (SelLength() > 0)
             QApplication::clipboard()->setText(SelText());
@@ -278,11 +281,13 @@ void RejillaTexto::contextMenuEvent(QContextMenuEvent* e)
     }
     OpenEditMenu(this, at, {false, false, SelLength() > 0, !texto_.isEmpty()},
                  {[this] { QApplication::clipboard()->setText(SelText()); },
-                  [this] { PasteFrom(PasteSource::Clipboard); },
-                  [this] {
-                      MueveCaret(0, false);
-                      MueveCaret(int(texto_.size()), true);
-                  }});
+                  [this] { PasteFrom(PasteSource::Clipboard); }, [this] { SeleccionaTodo(); }});
+}
+
+void RejillaTexto::SeleccionaTodo()
+{
+    MueveCaret(0, false);
+    MueveCaret(int(texto_.size()), true);
 }
 
 void RejillaTexto::focusInEvent(QFocusEvent* e)

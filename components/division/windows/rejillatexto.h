@@ -59,7 +59,8 @@ public:
     int AltoParaFilas(int filas) const;
 
     // Overwrites the cell at the caret with a character that the KeyPress
-    // handlers let through; Ctrl+C copies the selection, Ctrl+V pastes.
+    // handlers let through; Ctrl+A selects every cell, Ctrl+C copies the
+    // selection, Ctrl+V pastes.
     bool HandleKeyAscii(int keyAscii, bool changed, int shift) override;
     // Writes the first kMaxPasted characters of `text` from the caret on,
     // each through PasteFilter.
@@ -84,6 +85,7 @@ private:
     int PosicionEn(QPoint p) const;
     // Moves the caret; the selection's other end stays only when extending.
     void MueveCaret(int pos, bool extender);
+    void SeleccionaTodo();
     void MuestraCaret();
     void Escribe(QChar c);
     // The scroll bar follows the rows written and the first row shown.

@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("letra sobre selección") << "12:34" << 3 << 2 << int('a') << false << "12:a" << 4 << true << false;
         QTest::newRow("cifra sobre selección") << "12:34" << 0 << 2 << int('9') << false << "92:34" << 1 << false << true;
         QTest::newRow("solo lectura") << "07:35" << 0 << 5 << int('1') << true << "07:35" << 0 << false << true;
+        // Select all, undo and redo, even with ":" after the caret.
+        for (const int tecla : {kv::ascii::SelectAll, kv::ascii::Undo, kv::ascii::Redo})
+            QTest::addRow("control %d antes de :", tecla) << "75:00" << 2 << 0 << tecla << false << "75:00" << 2 << false << false;
         QTest::newRow("solo lectura, letra") << "07:35" << 0 << 0 << int('x') << true << "07:35" << 0 << false << true;
     }
     void tecleo()

@@ -60,10 +60,11 @@ private slots:
         QVERIFY(p.Resultado.Texto.size() <= maximo);
     }
 
-    void clipboardKeysGoToTheBox()
+    // Copy, paste, cut, select all, undo and redo.
+    void editingKeysGoToTheBox()
     {
         const Fila f{QStringLiteral("1234567"), 2, 3};
-        for (char16_t c : {u'\x03', u'\x16', u'\x18'}) {
+        for (char16_t c : {u'\x03', u'\x16', u'\x18', u'\x01', u'\x1a', u'\x19'}) {
             const Pulsacion p = Sobrescribe(Clase::Entera, f, QChar(c), 7);
             QVERIFY(p.ParaLaCaja);
             QVERIFY(!p.Pitido);

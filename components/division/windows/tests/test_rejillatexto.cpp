@@ -121,7 +121,7 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(testing::MenuEntries(menu),
                  (QStringList{"&Deshacer (off)", "-", "Cor&tar", "&Copiar", "&Pegar", "&Eliminar", "-",
-                              "Seleccionar &todo"}));
+                              "&Seleccionar todo"}));
         testing::Dismiss(menu);
         QVERIFY(!QApplication::activePopupWidget());
 
@@ -143,6 +143,31 @@ private slots:
         testing::PressKey(f.Text1, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
         QCOMPARE(f.Text1->Text(), conCuatro);
         QCOMPARE(caretMenu, f.Text1->SelStart());
+    }
+
+    // The keyboard's ways: Shift+F10 opens the same menu as the menu key,
+    // and Ctrl+A (with its character or without it) selects every cell;
+    // neither changes a cell.
+    void theKeyboardOpensTheMenuAndSelectsAll()
+    {
+        Rejilla& f = program->Get<Rejilla>();
+        QVERIFY(testing::ShowAndActivate(f));
+        const QString texto = QStringLiteral("1234") + QString(16, u' ');
+        f.Text1->SetText(texto);
+        f.Text1->SetFocus();
+        f.Text1->SetSelStart(2);
+        QTest::keyClick(static_cast<Control*>(f.Text1)->focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(testing::MenuEntries(menu).size(), 8);
+        testing::Dismiss(menu);
+        for (const bool conCaracter : {true, false}) {
+            f.Text1->SetSelStart(2);
+            testing::PressKey(f.Text1, Qt::Key_A, Qt::ControlModifier, conCaracter ? QString(QChar(1)) : QString());
+            QCOMPARE(f.Text1->SelStart(), 0);
+            QCOMPARE(f.Text1->SelLength(), int(texto.size()));
+        }
+        QCOMPARE(f.Text1->Text(), texto);
     }
 };
 

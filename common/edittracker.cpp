@@ -1,0 +1,188 @@
+#include "common/edittracker.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <utility>
+
+namespace kv {
+
+EditTracker::EditTracker(QLineEdit* line) : EditTracker(line, line, nullptr)
+{
+    connect(line, &QLineEdit::textChanged, this, &EditTracker::textChanged);
+}
+
+EditTracker::EditTracker(QPlainTextEdit* plain) : EditTracker(plain, nullptr, plain)
+{
+    // The tracker keeps the history itself.
+    plain->setUndoRedoEnabled(false);
+    connect(plain, &QPlainTextEdit::textChanged, this, &EditTracker::textChanged);
+}
+
+EditTracker::EditTracker(QObject* editor, QLineEdit* line, QPlainTextEdit* plain)
+    : QObject(editor), line_(line), plain_(plain)
+{
+    shown_ = State();
+}
+
+TextState EditTracker::State() const
+{
+    if (line_) {
+        const int caret = line_->cursorPosition();
+        int anchor = caret;
+        if (line_->hasSelectedText())
+            anchor = caret == line_->selectionStart() ? line_->selectionEnd() : line_->selectionStart();
+        return {line_->text(), anchor, caret};
+    }
+    const QTextCursor c = plain_->textCursor();
+    return {plain_->toPlainText(), c.anchor(), c.position()};
+}
+
+void EditTracker::restore(const TextState& s)
+{
+    if (line_) {
+        if (line_->text() != s.text)
+            line_->setText(s.text);
+        if (s.anchor == s.caret)
+            line_->setCursorPosition(s.caret);
+        else
+            line_->setSelection(s.anchor, s.caret - s.anchor);
+        return;
+    }
+    const QString now = plain_->toPlainText();
+    if (now != s.text) {
+        // Only what differs is replaced: the rest of the page stays put.
+        const qsizetype menor = std::min(now.size(), s.text.size());
+        qsizetype inicio = 0;
+        while (inicio < menor && now.at(inicio) == s.text.at(inicio))
+            ++inicio;
+        if (inicio > 0 && now.at(inicio - 1).isHighSurrogate())
+            --inicio;
+        qsizetype fin = 0;
+        while (fin < menor - inicio && now.at(now.size() - 1 - fin) == s.text.at(s.text.size() - 1 - fin))
+            ++fin;
+        if (fin > 0 && now.at(now.size() - fin).isLowSurrogate())
+            --fin;
+        QTextCursor c(plain_->document());
+        c.setPosition(int(inicio));
+        c.setPosition(int(now.size() - fin), QTextCursor::KeepAnchor);
+        c.insertText(s.text.mid(inicio, s.text.size() - fin - inicio));
+    }
+    QTextCursor c = plain_->textCursor();
+    c.setPosition(std::clamp(s.anchor, 0, int(s.text.size())));
+    c.setPosition(std::clamp(s.caret, 0, int(s.text.size())), QTextCursor::KeepAnchor);
+    plain_->setTextCursor(c);
+}
+
+void EditTracker::Edit(EditKind kind, const std::function<void()>& change)
+{
+    if (editing_ || restoring_) {
+        change();
+        return;
+    }
+    QPointer<EditTracker> self(this);
+    keyBefore_.reset();
+    const TextState before = State();
+    const int sets = codeSets_;
+    editing_ = true;
+    change();
+    if (!self)
+        return;
+    editing_ = false;
+    const TextState after = State();
+    // Text that the code set meanwhile (a Change handler's) ends the history.
+    if (sets == codeSets_ && after.text != before.text) {
+        history_.Record(before, after, kind);
+        lastWasEdit_ = true;
+    }
+    shown_ = after;
+    if (AfterChange)
+        AfterChange();
+}
+
+void EditTracker::SetByCode(const std::function<void()>& change)
+{
+    QPointer<EditTracker> self(this);
+    const bool antes = std::exchange(settingByCode_, true);
+    change();
+    if (!self)
+        return;
+    settingByCode_ = antes;
+    ++codeSets_;
+    history_.Clear();
+    keyBefore_.reset();
+    lastWasEdit_ = false;
+    shown_ = State();
+}
+
+void EditTracker::MoveByCode(const std::function<void()>& change)
+{
+    if (editing_ || restoring_ || settingByCode_) {
+        change();
+        return;
+    }
+    QPointer<EditTracker> self(this);
+    const bool completes = lastWasEdit_ && State() == shown_;
+    change();
+    if (!self || !completes)
+        return;
+    const TextState now = State();
+    if (now == shown_)
+        return;
+    history_.AmendLast(now);
+    shown_ = now;
+}
+
+void EditTracker::KeyComing(const QKeyEvent& key)
+{
+    keyBefore_ = State();
+    const Qt::KeyboardModifiers m = key.modifiers() & ~Qt::KeypadModifier;
+    const QString text = key.text();
+    if (key.key() == Qt::Key_Delete && m == Qt::NoModifier)
+        keyKind_ = EditKind::ErasingForward;
+    else if (key.key() == Qt::Key_Backspace && m == Qt::NoModifier)
+        keyKind_ = EditKind::ErasingBack;
+    else if (!(m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty()
+             && text.at(0).isPrint())
+        keyKind_ = EditKind::Typing;
+    else
+        keyKind_ = EditKind::Other;
+}
+
+void EditTracker::textChanged()
+{
+    if (editing_ || restoring_ || settingByCode_)
+        return;
+    // A change that the editor made itself: on a key, or in some other way
+    // (from the box as the last edit left it).
+    const TextState now = State();
+    history_.Record(keyBefore_.value_or(shown_), now, keyKind_);
+    keyBefore_.reset();
+    keyKind_ = EditKind::Other;
+    lastWasEdit_ = true;
+    shown_ = now;
+}
+
+void EditTracker::step(bool redo)
+{
+    const std::optional<TextState> s = redo ? history_.Redo() : history_.Undo();
+    if (!s)
+        return;
+    QPointer<EditTracker> self(this);
+    keyBefore_.reset();
+    const bool antes = std::exchange(restoring_, true);
+    restore(*s);
+    if (!self)
+        return;
+    restoring_ = antes;
+    lastWasEdit_ = false;
+    shown_ = State();
+    if (AfterChange)
+        AfterChange();
+}
+
+} // namespace kv

@@ -1,0 +1,80 @@
+#pragma once
+// Undo and redo of an editor (a one-line or a multi-line one): which of its
+// changes are the pupil's edits, what Ctrl+Z takes back and what Ctrl+Y
+// brings again (the steps themselves: common/core/edithistory.h).
+
+#include "common/core/edithistory.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace kv {
+
+// Watches one editor, of which it is a child. Every change of the editor's
+// text is an edit of the pupil's unless the program set the text (SetByCode)
+// or the tracker itself put a step back: an edit the program makes for the
+// pupil goes through Edit, one the editor makes on a key of its own is seen
+// coming (KeyComing), and any other (a drop, a line's own paste) is taken
+// from the box as the last edit left it. The editor's own undo is not used.
+class EditTracker : public QObject {
+public:
+    explicit EditTracker(QLineEdit* line);
+    explicit EditTracker(QPlainTextEdit* plain);
+
+    // The text and the selection, in the editor's positions.
+    TextState State() const;
+    bool CanUndo() const { return history_.CanUndo(); }
+
+    // Runs `change`, an edit of the pupil's, as one step of the history
+    // (of `kind`'s run). Within another edit, or while a step is put back,
+    // it is part of that one.
+    void Edit(EditKind kind, const std::function<void()>& change);
+    // Runs `change`, which sets the text by code: a new history starts.
+    void SetByCode(const std::function<void()>& change);
+    // Runs `change`, which moves the caret or the selection by code. Right
+    // after an edit (the pupil has not moved them since), that is where the
+    // edit leaves the box: Ctrl+Y brings it back there. The edit then takes
+    // in no further typing.
+    void MoveByCode(const std::function<void()>& change);
+    // The editor is about to act on `key` itself: what it changes is an
+    // edit of the pupil's.
+    void KeyComing(const QKeyEvent& key);
+    // Ctrl+Z and Ctrl+Y.
+    void Undo() { step(false); }
+    void Redo() { step(true); }
+
+    // Run after each edit and each step put back, while the editor is
+    // there (the box shows its caret).
+    std::function<void()> AfterChange;
+
+private:
+    EditTracker(QObject* editor, QLineEdit* line, QPlainTextEdit* plain);
+    void restore(const TextState& s);
+    void step(bool redo);
+    void textChanged();
+
+    QLineEdit* line_;
+    QPlainTextEdit* plain_;
+    EditHistory history_;
+    // As the last edit, step or code left the box.
+    TextState shown_;
+    // As a key that the editor acts on itself found the box, and what kind
+    // of edit it makes.
+    std::optional<TextState> keyBefore_;
+    EditKind keyKind_ = EditKind::Other;
+    bool editing_ = false;
+    bool restoring_ = false;
+    bool settingByCode_ = false;
+    int codeSets_ = 0;
+    // The last thing that changed the text was an edit recorded in the
+    // history, which a caret moved by code may still complete.
+    bool lastWasEdit_ = false;
+};
+
+} // namespace kv

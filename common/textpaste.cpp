@@ -1,0 +1,96 @@
+// What a paste brings into a text box, however it comes (the paste keys,
+// the edit menu's "Pegar", the mouse's middle button, an input method's
+// committed text): one act, at the caret in place of the selection, each
+// character through the box's PasteFilter and within its maximum length,
+// never through the KeyPress handlers.
+
+#include "common/controls_text.h"
+#include "common/keys.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace kv {
+
+void TextBox::PasteText(const QString& text)
+{
+    if (locked_ || !AcceptsEvents())
+        return;
+    const bool lineas = plain_ && !HasKeyPressHandler();
+    const QString antes = Text();
+    QPointer<TextBox> self(this);
+    // A paste is one edit, however its filter writes it.
+    edit(EditKind::Other, [&] {
+        QString entra;
+        BringInPasted(text, lineas ? ascii::Return : ' ', [&entra](int k) {
+            if (k == ascii::Return)
+                entra += u'\n';
+            else if (const QChar ch = CharOfAscii(k); !ch.isNull())
+                entra += ch;
+        });
+        if (AcceptsEvents() && !locked_ && !entra.isEmpty())
+            insertPasted(entra);
+    });
+    if (self && AcceptsEvents() && !locked_ && Text() != antes)
+        RaisePasted();
+}
+
+void TextBox::insertPasted(QString text)
+{
+    if (line_) {
+        line_->insert(text); // within the maximum length
+        return;
+    }
+    if (maxLength_ > 0) {
+        // As typing counts it: a line break takes two characters.
+        int largo = int(Text().size()) - SelLength();
+        qsizetype n = 0;
+        while (n < text.size() && largo < maxLength_)
+            largo += text.at(n++) == u'\n' ? 2 : 1;
+        text.truncate(n);
+    }
+    plain_->textCursor().insertText(text);
+}
+
+void TextBox::Paste() { PasteFrom(PasteSource::Clipboard); }
+
+bool TextBox::PasteFrom(PasteSource source)
+{
+    if (!locked_)
+        PasteText(PastedText(source));
+    return true;
+}
+
+void TextBox::pasteAt(const QPointF& pos)
+{
+    if (locked_)
+        return;
+    const QString text = PastedText(PasteSource::Selection);
+    if (text.isEmpty())
+        return;
+    if (line_)
+        line_->setCursorPosition(line_->cursorPositionAt(pos.toPoint()));
+    else
+        plain_->setTextCursor(plain_->cursorForPosition(pos.toPoint()));
+    PasteText(text);
+}
+
+bool TextBox::inputMethodFiltered(QObject* editor, QInputMethodEvent* e)
+{
+    const QString commit = e->commitString();
+    if (commit.isEmpty())
+        return false; // text still being composed: the editor shows it
+    // The editor takes the rest of the event (the composition ends), then
+    // the committed text goes in as if typed.
+    QInputMethodEvent rest(e->preeditString(), e->attributes());
+    rest.setCommitString(QString(), e->replacementStart(), e->replacementLength());
+    QPointer<TextBox> self(this);
+    QCoreApplication::sendEvent(editor, &rest);
+    if (self && !locked_)
+        PasteText(commit);
+    e->accept();
+    return true;
+}
+
+
+} // namespace kv
