@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -311,8 +312,14 @@ bool ChooseEntry(QMenu* menu, const QString& caption)
         return false;
     }
     const QPoint at = menu->actionGeometry(chosen).center();
+    // Moving the mouse lets queued work run (the deletions of a window that
+    // has just gone, the menu with it): the menu is clicked only while it
+    // is still there.
+    const QPointer<QMenu> held(menu);
     QTest::mouseMove(menu, at);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+    if (!held)
+        return false;
+    QTest::mouseClick(held, Qt::LeftButton, Qt::NoModifier, at);
     // The entry acts once the menu has gone.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();

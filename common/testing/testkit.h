@@ -171,7 +171,8 @@ QMenu* RightClick(Control* box, QPoint pos = {});
 QStringList MenuEntries(QMenu* menu);
 // Clicks the entry `caption` ("&Pegar") of an open menu with the mouse and
 // lets what it does run; false (and the menu closed) when the menu has no
-// such entry or it is greyed out.
+// such entry or it is greyed out, and false when the menu is gone before
+// the click (deleted with its box's window).
 bool ChooseEntry(QMenu* menu, const QString& caption);
 // Closes an open menu with Escape, as the pupil does.
 void Dismiss(QMenu* menu);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QTest>
 #include <cmath>
 
@@ -39,6 +40,24 @@ QList<double> Sumando(int d, int x, int cifras)
 bool Cerca(double twips, double esperado)
 {
     return std::abs(twips - esperado) < kv::TwipsPerPixel;
+}
+
+// Presses `teclas` in `fila` as the pupil does: characters typed, "\b"
+// Backspace, "\x7f" Delete, "<" the left arrow and "\x16" Ctrl+V.
+void Pulsa(kv::TextBox* fila, const QString& teclas)
+{
+    for (QChar c : teclas) {
+        if (c == u'\b')
+            PressKey(fila, Qt::Key_Backspace);
+        else if (c == u'\x7f')
+            PressKey(fila, Qt::Key_Delete);
+        else if (c == u'<')
+            PressKey(fila, Qt::Key_Left);
+        else if (c == u'\x16')
+            PressKey(fila, Qt::Key_V, Qt::ControlModifier, QString(c));
+        else
+            TypeText(fila, QString(c));
+    }
 }
 
 QStringList Visibles(const kv::ControlArray<kv::TextBox>& filas)
@@ -248,6 +267,92 @@ private slots:
         PressKey(f.TbResultado, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
         QCOMPARE(f.TbResultado->Text(), QStringLiteral(" 123456"));
         QCOMPARE(seams->dialogs.beeps, 2);
+    }
+
+    // The window writes each key into the row itself, as the pupil's edit:
+    // Ctrl+Z gives the row as the keys before left it, caret included, and
+    // Ctrl+Y the row after the key again; the edit menu offers "&Deshacer".
+    // A paste ("123" on the clipboard) is one edit, taken back whole.
+    void deshacerYRehacer_data()
+    {
+        QTest::addColumn<bool>("resultado");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<QString>("fila1");
+        QTest::addColumn<int>("caret1");
+        QTest::addColumn<QString>("fila2");
+        QTest::addColumn<int>("caret2");
+        QTest::newRow("cifra") << false << "4" << "2" << "   4   " << 4 << "   42  " << 5;
+        QTest::newRow("retroceso") << false << "42<<" << "\b" << "   42  " << 3 << "    2  " << 4;
+        QTest::newRow("Supr") << false << "42<" << "\x7f" << "   42  " << 4 << "   4   " << 4;
+        QTest::newRow("Ctrl+V") << true << "9" << "\x16" << "   9   " << 4 << "   9123" << 7;
+    }
+    void deshacerYRehacer()
+    {
+        QFETCH(bool, resultado);
+        QFETCH(QString, antes);
+        QFETCH(QString, tecla);
+        QFETCH(QString, fila1);
+        QFETCH(int, caret1);
+        QFETCH(QString, fila2);
+        QFETCH(int, caret2);
+        FormColoSuma& f = Abre();
+        kv::TextBox* fila = resultado ? f.TbResultado.data() : f.TbSumando[1];
+        QApplication::clipboard()->setText(QStringLiteral("123"));
+        fila->SetFocus();
+        fila->SetSelStart(3);
+        Pulsa(fila, antes);
+        QCOMPARE(fila->Text(), fila1);
+        QCOMPARE(fila->SelStart(), caret1);
+        Pulsa(fila, tecla);
+        QCOMPARE(fila->Text(), fila2);
+        QCOMPARE(fila->SelStart(), caret2);
+
+        QMenu* menu = kv::testing::RightClick(fila);
+        QVERIFY(menu);
+        QCOMPARE(kv::testing::MenuEntries(menu).value(0), QStringLiteral("&Deshacer"));
+        kv::testing::Dismiss(menu);
+
+        PressKey(fila, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        QCOMPARE(fila->Text(), fila1);
+        QCOMPARE(fila->SelStart(), caret1);
+        QCOMPARE(fila->SelLength(), 0);
+        PressKey(fila, Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
+        QCOMPARE(fila->Text(), fila2);
+        QCOMPARE(fila->SelStart(), caret2);
+        QCOMPARE(fila->SelLength(), 0);
+    }
+
+    // "&Continuar", "&Borrar" and "&Ver solución", clicked with the mouse
+    // after the pupil wrote in the first row, give it a new text that Ctrl+Z
+    // leaves as it is.
+    void deshacerNoVuelveAtras_data()
+    {
+        QTest::addColumn<int>("boton");
+        QTest::newRow("&Continuar") << 0;
+        QTest::newRow("&Borrar") << 1;
+        QTest::newRow("&Ver solución") << 2;
+    }
+    void deshacerNoVuelveAtras()
+    {
+        QFETCH(int, boton);
+        FormColoSuma& f = Abre();
+        TresSumandos(f);
+        kv::TextBox* fila = f.TbSumando[0];
+        fila->SetFocus();
+        fila->SetSelStart(5);
+        TypeText(fila, "42");
+        QCOMPARE(fila->Text(), QStringLiteral("     42"));
+        if (boton == 0)
+            for (int x : {7, 8, 9})
+                Pon(Sumando(1, x, 3));
+        kv::testing::MouseClick(f.Command2[boton]->widget());
+        const QString nueva = boton == 2 ? QStringLiteral("      5") : QStringLiteral("       ");
+        QCOMPARE(fila->Text(), nueva);
+        fila->SetFocus();
+        PressKey(fila, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        QCOMPARE(fila->Text(), nueva);
+        QVERIFY(!fila->CanUndo());
     }
 
     void comprueba()

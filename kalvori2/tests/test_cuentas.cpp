@@ -232,6 +232,52 @@ private slots:
         QCOMPARE(f.Text3->SelStart(), caret);
     }
 
+    // Ctrl+Z takes back the last digits one by one, and Ctrl+Y (with the
+    // key's character or without it) or Ctrl+Shift+Z brings them again with
+    // the caret where the window moved it after each, left of the digit:
+    // the digit typed next goes left of them, as when typed straight (3, 4,
+    // 5, 6 gives «6543»).
+    void typingOnAfterUndoAndRedo_data()
+    {
+        QTest::addColumn<bool>("resta");
+        QTest::addColumn<int>("pasos");
+        QTest::addColumn<int>("modificadores");
+        QTest::addColumn<QString>("caracter");
+        const QString ctrlY(QChar(25)), ctrlZ(QChar(26));
+        const int ctrl = int(Qt::ControlModifier), ctrlMayus = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("sumas, Ctrl+Y") << false << 1 << ctrl << ctrlY;
+        QTest::newRow("restas, Ctrl+Y") << true << 1 << ctrl << ctrlY;
+        QTest::newRow("sumas, Ctrl+Y sin carácter") << false << 1 << ctrl << QString();
+        QTest::newRow("restas, Ctrl+Mayús+Z") << true << 1 << ctrlMayus << ctrlZ;
+        QTest::newRow("sumas, dos pasos") << false << 2 << ctrl << ctrlY;
+        QTest::newRow("restas, dos pasos, Ctrl+Mayús+Z") << true << 2 << ctrlMayus << ctrlZ;
+    }
+    void typingOnAfterUndoAndRedo()
+    {
+        QFETCH(bool, resta);
+        QFETCH(int, pasos);
+        QFETCH(int, modificadores);
+        QFETCH(QString, caracter);
+        VentanaCuentaEntera& f = Ventana(resta);
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        f.Text3->SetFocus();
+        kv::testing::TypeText(f.Text3, QStringLiteral("345"));
+        QCOMPARE(f.Text3->Text(), QStringLiteral("543"));
+        for (int i = 0; i < pasos; ++i)
+            kv::testing::PressKey(f.Text3, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        QCOMPARE(f.Text3->Text(), QStringLiteral("543").right(3 - pasos));
+        QCOMPARE(f.Text3->SelStart(), 0);
+        const Qt::Key rehacer = modificadores & Qt::ShiftModifier ? Qt::Key_Z : Qt::Key_Y;
+        for (int i = 0; i < pasos; ++i)
+            kv::testing::PressKey(f.Text3, rehacer, Qt::KeyboardModifiers(modificadores), caracter);
+        QCOMPARE(f.Text3->Text(), QStringLiteral("543"));
+        QCOMPARE(f.Text3->SelStart(), 0);
+        QCOMPARE(f.Text3->SelLength(), 0);
+        kv::testing::TypeText(f.Text3, QStringLiteral("6"));
+        QCOMPARE(f.Text3->Text(), QStringLiteral("6543"));
+        QCOMPARE(f.Text3->SelStart(), 0);
+    }
+
     void columnHint_data()
     {
         QTest::addColumn<bool>("resta");

@@ -9,6 +9,7 @@
 #include "kalvori5/colocaysuma.h"
 #include "kalvori5/menuprincipal.h"
 
+#include <QMenu>
 #include <QTest>
 
 using kalvori5::App;
@@ -102,6 +103,31 @@ private slots:
         f.Command2[1]->Press();
         QCOMPARE(Visibles(f.TbSumando), QStringList(3, "        "));
         QCOMPARE(f.TbResultado->Text(), QStringLiteral("       "));
+    }
+
+    // The comma, which the window writes into the row as it writes a digit,
+    // is the pupil's edit: Ctrl+Z takes it back with the caret as it was,
+    // Ctrl+Y brings it again, and the edit menu offers "&Deshacer".
+    void deshacerLaComa()
+    {
+        FormColoSuma& f = App().Get<FormColoSuma>();
+        kv::testing::ShowAndActivate(f, kv::Modal);
+        kv::TextBox* fila = f.TbResultado;
+        fila->SetFocus();
+        fila->SetSelStart(1);
+        TypeText(fila, "5,");
+        QCOMPARE(fila->Text(), QStringLiteral(" 5,    "));
+        QCOMPARE(fila->SelStart(), 3);
+        QMenu* menu = kv::testing::RightClick(fila);
+        QVERIFY(menu);
+        QCOMPARE(kv::testing::MenuEntries(menu).value(0), QStringLiteral("&Deshacer"));
+        kv::testing::Dismiss(menu);
+        kv::testing::PressKey(fila, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        QCOMPARE(fila->Text(), QStringLiteral(" 5     "));
+        QCOMPARE(fila->SelStart(), 2);
+        kv::testing::PressKey(fila, Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
+        QCOMPARE(fila->Text(), QStringLiteral(" 5,    "));
+        QCOMPARE(fila->SelStart(), 3);
     }
 
     void largos()

@@ -180,6 +180,48 @@ private slots:
         QCOMPARE(f.Text3->Text(), QStringLiteral("87"));
     }
 
+    // Ctrl+Z takes back the last keys one by one, and Ctrl+Y or
+    // Ctrl+Shift+Z brings them again with the caret where the window moved
+    // it after each, left of the key: the digit typed next goes left of
+    // them, as when typed straight (3, comma, 4, 5 gives «54,3»).
+    void typingOnAfterUndoAndRedo_data()
+    {
+        QTest::addColumn<bool>("resta");
+        QTest::addColumn<int>("pasos");
+        QTest::addColumn<bool>("mayus");
+        QTest::newRow("sumas, Ctrl+Y") << false << 1 << false;
+        QTest::newRow("restas, Ctrl+Y") << true << 1 << false;
+        QTest::newRow("sumas, Ctrl+Mayús+Z") << false << 1 << true;
+        QTest::newRow("restas, dos pasos") << true << 2 << false;
+    }
+    void typingOnAfterUndoAndRedo()
+    {
+        QFETCH(bool, resta);
+        QFETCH(int, pasos);
+        QFETCH(bool, mayus);
+        VentanaCuentaDecimal& f = Ventana(resta);
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        f.Text3->SetFocus();
+        Teclea(f.Text3, QStringLiteral("3,4"));
+        QCOMPARE(f.Text3->Text(), QStringLiteral("4,3"));
+        for (int i = 0; i < pasos; ++i)
+            kv::testing::PressKey(f.Text3, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        QCOMPARE(f.Text3->Text(), QStringLiteral("4,3").right(3 - pasos));
+        for (int i = 0; i < pasos; ++i) {
+            if (mayus)
+                kv::testing::PressKey(f.Text3, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
+                                      QString(QChar(26)));
+            else
+                kv::testing::PressKey(f.Text3, Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
+        }
+        QCOMPARE(f.Text3->Text(), QStringLiteral("4,3"));
+        QCOMPARE(f.Text3->SelStart(), 0);
+        QCOMPARE(f.Text3->SelLength(), 0);
+        Teclea(f.Text3, QStringLiteral("5"));
+        QCOMPARE(f.Text3->Text(), QStringLiteral("54,3"));
+        QCOMPARE(f.Text3->SelStart(), 0);
+    }
+
     void enterChecksFromKeyDownOnly()
     {
         Form2& f = App().Get<Form2>();

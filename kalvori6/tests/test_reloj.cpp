@@ -4,7 +4,10 @@
 #include "kalvori6/menuprincipal.h"
 #include "kalvori6/reloj.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 
 using kalvori6::App;
@@ -17,6 +20,24 @@ namespace {
 Punto Extremo(const kv::Line* l)
 {
     return {int(l->X2()), int(l->Y2())};
+}
+
+// Presses `teclas` in `caja` as the pupil does: characters typed, "\b"
+// Backspace, "\x7f" Delete, "<" the left arrow and "\x16" Ctrl+V.
+void Pulsa(kv::TextBox* caja, const QString& teclas)
+{
+    for (QChar c : teclas) {
+        if (c == u'\b')
+            kv::testing::PressKey(caja, Qt::Key_Backspace);
+        else if (c == u'\x7f')
+            kv::testing::PressKey(caja, Qt::Key_Delete);
+        else if (c == u'<')
+            kv::testing::PressKey(caja, Qt::Key_Left);
+        else if (c == u'\x16')
+            kv::testing::PressKey(caja, Qt::Key_V, Qt::ControlModifier, QString(c));
+        else
+            kv::testing::TypeText(caja, QString(c));
+    }
 }
 
 QStringList Visibles(const kv::ControlArray<kv::Label>& numeros)
@@ -360,6 +381,91 @@ private slots:
         QCOMPARE(seams->dialogs.beeps, pitidos);
         kv::testing::PressKey(t, Qt::Key_Return);
         QCOMPARE(f.Text2->Text(), QStringLiteral("Respuesta incorrecta"));
+    }
+
+    // Whether the window writes the key into the answer box (a digit over
+    // the template, a paste, "12" on the clipboard) or the box takes it
+    // (Delete, Backspace), it is the pupil's edit: Ctrl+Z gives the box as
+    // the keys before left it, caret included, Ctrl+Y as the key left it,
+    // and the edit menu offers "&Deshacer".
+    void deshacerLaRespuesta_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<QString>("texto1");
+        QTest::addColumn<int>("caret1");
+        QTest::addColumn<QString>("texto2");
+        QTest::addColumn<int>("caret2");
+        QTest::newRow("cifra") << "7" << "5" << "70:00" << 1 << "75:00" << 2;
+        QTest::newRow("Supr") << "7<" << "\x7f" << "70:00" << 0 << "0:00" << 0;
+        QTest::newRow("retroceso") << "7" << "\b" << "70:00" << 1 << "0:00" << 0;
+        QTest::newRow("Ctrl+V") << "" << "\x16" << "00:00" << 0 << "12:00" << 2;
+    }
+    void deshacerLaRespuesta()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, tecla);
+        QFETCH(QString, texto1);
+        QFETCH(int, caret1);
+        QFETCH(QString, texto2);
+        QFETCH(int, caret2);
+        Form5& f = Abre(QTime(10, 0));
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        Sortea(1, 5);
+        kv::testing::MouseClick(f.Command2[0]->widget());
+        QApplication::clipboard()->setText(QStringLiteral("12"));
+        auto* t = f.Text1.data();
+        QCOMPARE(f.ActiveControl(), static_cast<kv::Control*>(t));
+        t->SetSelStart(0);
+        Pulsa(t, antes);
+        QCOMPARE(t->Text(), texto1);
+        QCOMPARE(t->SelStart(), caret1);
+        Pulsa(t, tecla);
+        QCOMPARE(t->Text(), texto2);
+        QCOMPARE(t->SelStart(), caret2);
+
+        QMenu* menu = kv::testing::RightClick(t);
+        QVERIFY(menu);
+        QCOMPARE(kv::testing::MenuEntries(menu).value(0), QStringLiteral("&Deshacer"));
+        kv::testing::Dismiss(menu);
+
+        kv::testing::PressKey(t, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        QCOMPARE(t->Text(), texto1);
+        QCOMPARE(t->SelStart(), caret1);
+        QCOMPARE(t->SelLength(), 0);
+        kv::testing::PressKey(t, Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
+        QCOMPARE(t->Text(), texto2);
+        QCOMPARE(t->SelStart(), caret2);
+        QCOMPARE(t->SelLength(), 0);
+    }
+
+    // "&Borrar" and "&Ver solución", clicked with the mouse after the pupil
+    // typed, give the answer box a new text that Ctrl+Z leaves as it is.
+    void deshacerNoVuelveAtras_data()
+    {
+        QTest::addColumn<int>("boton");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("&Borrar") << 1 << "00:00";
+        QTest::newRow("&Ver solución") << 2 << "01:05";
+    }
+    void deshacerNoVuelveAtras()
+    {
+        QFETCH(int, boton);
+        QFETCH(QString, texto);
+        Form5& f = Abre(QTime(10, 0));
+        QVERIFY(kv::testing::ShowAndActivate(f));
+        Sortea(1, 5);
+        kv::testing::MouseClick(f.Command2[0]->widget());
+        auto* t = f.Text1.data();
+        t->SetSelStart(0);
+        kv::testing::TypeText(t, QStringLiteral("7"));
+        QCOMPARE(t->Text(), QStringLiteral("70:00"));
+        kv::testing::MouseClick(f.Command2[boton]->widget());
+        QCOMPARE(t->Text(), texto);
+        t->SetFocus();
+        kv::testing::PressKey(t, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        QCOMPARE(t->Text(), texto);
+        QVERIFY(!t->CanUndo());
     }
 
     void desdeElMenu()
