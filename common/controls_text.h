@@ -129,6 +129,8 @@ private:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     int toVb(int qtPos) const;
     int toQt(int vbPos) const;
+
+    // The paste path (textpaste.cpp).
     // The selection pasted with the middle button at a point of the editor.
     void pasteAt(const QPointF& pos);
     // Puts pasted text (LF between lines) in place of the selection, within
