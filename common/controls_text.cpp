@@ -379,13 +379,13 @@ void TextBox::onEdited()
 void TextBox::DefaultKeyPress(int keyAscii)
 {
     switch (keyAscii) {
-    case 1: // Ctrl+A
+    case ascii::SelectAll:
         selectAll();
         return;
-    case 3: // Ctrl+C
+    case ascii::Copy:
         copySelection();
         return;
-    case 22: // Ctrl+V
+    case ascii::Paste:
         Paste();
         return;
     default:
@@ -393,11 +393,12 @@ void TextBox::DefaultKeyPress(int keyAscii)
     }
     if (locked_)
         return;
-    if (keyAscii == 25 || keyAscii == 26) { // Ctrl+Y, Ctrl+Z
-        if (keyAscii == 25)
-            edits_->Redo();
-        else
-            edits_->Undo();
+    if (keyAscii == ascii::Undo) {
+        edits_->Undo();
+        return;
+    }
+    if (keyAscii == ascii::Redo) {
+        edits_->Redo();
         return;
     }
     if (keyAscii == 8) {
@@ -409,7 +410,7 @@ void TextBox::DefaultKeyPress(int keyAscii)
         });
         return;
     }
-    if (keyAscii == 24) { // Ctrl+X
+    if (keyAscii == ascii::Cut) {
         if (!SelText().isEmpty()) {
             copySelection();
             SetSelText(QString());
@@ -440,8 +441,8 @@ void TextBox::DefaultKeyPress(int keyAscii)
 bool TextBox::HandleKeyAscii(int keyAscii, bool changed, int shift)
 {
     // Ctrl+Shift+Z brings back what Ctrl+Z took.
-    if (keyAscii == 26 && !changed && (shift & ShiftMask))
-        keyAscii = 25;
+    if (keyAscii == ascii::Undo && !changed && (shift & ShiftMask))
+        keyAscii = ascii::Redo;
     if (keyAscii != 0)
         DefaultKeyPress(keyAscii);
     return true;
@@ -477,12 +478,7 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
     }
     // The right button, or the menu key (Shift+F10 too), opens the edit menu.
     if ((obj == raton || obj == focusWidget()) && ev->type() == QEvent::ContextMenu) {
-        auto* ce = static_cast<QContextMenuEvent*>(ev);
-        QPoint at = ce->globalPos();
-        if (ce->reason() != QContextMenuEvent::Mouse)
-            at = focusWidget()->mapToGlobal(
-                focusWidget()->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
-        openEditMenu(at);
+        openEditMenu(EditMenuPoint(focusWidget(), *static_cast<QContextMenuEvent*>(ev)));
         return true;
     }
     if (obj == focusWidget() && ev->type() == QEvent::KeyPress) {
@@ -501,7 +497,7 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
     // the editor's shortcuts.
     if (obj == focusWidget() && ev->type() == QEvent::ShortcutOverride) {
         auto* ke = static_cast<QKeyEvent*>(ev);
-        if (PasteKeyOf(*ke) || ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo) || IsRedoKey(*ke)) {
+        if (PasteKeyOf(*ke) || IsUndoKey(*ke) || IsRedoKey(*ke)) {
             ke->accept();
             return true;
         }

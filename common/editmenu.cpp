@@ -82,12 +82,26 @@ QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state,
     return menu;
 }
 
-void RequestKeyboardMenu(QWidget* w)
+namespace {
+// Below the caret of `w`, in its own coordinates.
+QPoint BelowCaret(QWidget* w)
 {
     const QRect caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QPoint at = caret.isValid() ? caret.bottomLeft() : w->rect().center();
+    return caret.isValid() ? caret.bottomLeft() : w->rect().center();
+}
+} // namespace
+
+void RequestKeyboardMenu(QWidget* w)
+{
+    const QPoint at = BelowCaret(w);
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
     QApplication::sendEvent(w, &menu);
+}
+
+QPoint EditMenuPoint(QWidget* editor, const QContextMenuEvent& request)
+{
+    return request.reason() == QContextMenuEvent::Mouse ? request.globalPos()
+                                                        : editor->mapToGlobal(BelowCaret(editor));
 }
 
 namespace {
@@ -109,10 +123,7 @@ protected:
             return false;
         switch (ev->type()) {
         case QEvent::ContextMenu: {
-            auto* ce = static_cast<QContextMenuEvent*>(ev);
-            QPoint at = ce->globalPos();
-            if (ce->reason() != QContextMenuEvent::Mouse)
-                at = line_->mapToGlobal(line_->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
+            const QPoint at = EditMenuPoint(line_, *static_cast<QContextMenuEvent*>(ev));
             const EditMenuState state{line_->isReadOnly(), edits_->CanUndo(), line_->hasSelectedText(),
                                       !line_->text().isEmpty()};
             QLineEdit* line = line_;
@@ -125,7 +136,7 @@ protected:
             // These keys come to the filter as keys rather than as the
             // line's own shortcuts.
             auto* ke = static_cast<QKeyEvent*>(ev);
-            if (!isUndoKey(*ke) && !IsRedoKey(*ke) && !PasteKeyOf(*ke))
+            if (!IsUndoKey(*ke) && !IsRedoKey(*ke) && !PasteKeyOf(*ke))
                 return false;
             ke->accept();
             return true;
@@ -138,20 +149,14 @@ protected:
     }
 
 private:
-    static bool isUndoKey(const QKeyEvent& e)
-    {
-        return (e.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && e.key() == Qt::Key_Z;
-    }
-
     bool keyPress(const QKeyEvent& e)
     {
-        const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
         if (IsRedoKey(e)) {
             if (!line_->isReadOnly())
                 edits_->Redo();
             return true;
         }
-        if (isUndoKey(e) || e.matches(QKeySequence::Undo)) {
+        if (IsUndoKey(e)) {
             if (!line_->isReadOnly())
                 edits_->Undo();
             return true;
@@ -160,11 +165,11 @@ private:
             paste(*source);
             return true;
         }
-        if (e.key() == Qt::Key_F10 && m == Qt::ShiftModifier) {
+        if (IsMenuRequestKey(e)) {
             RequestKeyboardMenu(line_);
             return true;
         }
-        if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !e.text().isEmpty())
+        if (IsAltCharacter(e))
             return true;
         edits_->KeyComing(e);
         return false;

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QContextMenuEvent;
 class QLineEdit;
 class QMenu;
 class QWidget;
@@ -41,6 +42,9 @@ QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state,
 
 // Asks `w` for its menu as the menu key does, at its caret: Shift+F10.
 void RequestKeyboardMenu(QWidget* w);
+// Where the edit menu of `editor` opens for `request`: at the mouse, or,
+// asked from the keyboard, below the caret.
+QPoint EditMenuPoint(QWidget* editor, const QContextMenuEvent& request);
 
 // Gives a toolkit line (the input box's) the edit of every box, from its
 // text as it is now: the same edit menu, Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z

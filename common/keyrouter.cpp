@@ -299,16 +299,13 @@ bool Form::routeKey(QObject* target, QKeyEvent* e)
     }
     // Shift+F10 asks for the control's menu at its caret, as the menu key
     // does.
-    if (original == keys::F10 && shift == ShiftMask && c) {
+    if (IsMenuRequestKey(*e) && c) {
         RequestKeyboardMenu(static_cast<QWidget*>(target));
         return true;
     }
     // A key held with Alt that no access key took types nothing (a box
-    // would type its letter) and does nothing else. AltGr's characters come
-    // without Alt.
-    if ((shift & AltMask) && !(shift & CtrlMask) && !e->text().isEmpty())
-        return true;
-    return false;
+    // would type its letter) and does nothing else.
+    return IsAltCharacter(*e);
 }
 
 } // namespace kv

@@ -163,6 +163,23 @@ std::optional<PasteSource> PasteKeyOf(const QKeyEvent& e)
     return std::nullopt;
 }
 
+bool IsUndoKey(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+    return (m == Qt::ControlModifier && e.key() == Qt::Key_Z) || e.matches(QKeySequence::Undo);
+}
+
+bool IsMenuRequestKey(const QKeyEvent& e)
+{
+    return e.key() == Qt::Key_F10 && (e.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
+bool IsAltCharacter(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !e.text().isEmpty();
+}
+
 bool IsRedoKey(const QKeyEvent& e)
 {
     const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;

@@ -45,9 +45,19 @@ enum class PasteSource { Clipboard, Selection };
 // pasting take the clipboard; Ctrl+Shift+Insert takes the selection where the
 // system keeps one, the clipboard elsewhere.
 std::optional<PasteSource> PasteKeyOf(const QKeyEvent& e);
+// Whether a key takes back the last edit: Ctrl+Z or the system's own undo
+// key.
+bool IsUndoKey(const QKeyEvent& e);
 // Whether a key brings back what Ctrl+Z took back: Ctrl+Y, Ctrl+Shift+Z or
 // the system's own redo key.
 bool IsRedoKey(const QKeyEvent& e);
+// Whether a key asks for the menu at the caret as the menu key does:
+// Shift+F10.
+bool IsMenuRequestKey(const QKeyEvent& e);
+// Whether a key is held with Alt (not with Ctrl) and carries a character:
+// an access key, which types nothing when nothing takes it. AltGr's
+// characters come without Alt.
+bool IsAltCharacter(const QKeyEvent& e);
 // The text there is to paste from `source`: empty when it holds no text, when
 // no program owns it, or when the system has no such source.
 QString PastedText(PasteSource source);

@@ -12,7 +12,7 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 1
               Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46,
               Key0 = 48, Key9 = 57, A = 65, Z = 90, Numpad0 = 96, Numpad9 = 105,
               Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111,
-              F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F10 = 121, F12 = 123, Plus = 187, Comma = 188,
+              F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F12 = 123, Plus = 187, Comma = 188,
               Minus = 189, Period = 190;
 
 // A digit key of the main row or of the keypad.

@@ -178,14 +178,14 @@ bool RejillaTexto::HandleKeyAscii(int keyAscii, bool, int)
     switch (keyAscii) {
     case 0:
         break;
-    case 1: // Ctrl+A
+    case ascii::SelectAll:
         SeleccionaTodo();
         break;
-    case 3: // Ctrl+C
+    case ascii::Copy:
         if (SelLength() > 0)
             QApplication::clipboard()->setText(SelText());
         break;
-    case 22: // Ctrl+V
+    case ascii::Paste:
         PasteFrom(PasteSource::Clipboard);
         break;
     default:
