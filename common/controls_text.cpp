@@ -401,7 +401,7 @@ void TextBox::DefaultKeyPress(int keyAscii)
         edits_->Redo();
         return;
     }
-    if (keyAscii == 8) {
+    if (keyAscii == ascii::Back) {
         edit(EditKind::ErasingBack, [this] {
             if (line_)
                 line_->backspace();
@@ -417,7 +417,7 @@ void TextBox::DefaultKeyPress(int keyAscii)
         }
         return;
     }
-    if (keyAscii == 13) {
+    if (keyAscii == ascii::Return) {
         if (plain_)
             edit(EditKind::Typing, [this] { plain_->textCursor().insertText(QStringLiteral("\n")); });
         return;
@@ -467,7 +467,7 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
     // crashes in a multi-line box when no program owns the clipboard. Boxes
     // take no drops.
     if (obj == focusWidget() && ev->type() == QEvent::InputMethod)
-        return inputMethodFiltered(obj, static_cast<QInputMethodEvent*>(ev));
+        return inputMethodFiltered(focusWidget(), static_cast<QInputMethodEvent*>(ev));
     if (obj == raton
         && (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease
             || ev->type() == QEvent::MouseButtonDblClick)

@@ -136,7 +136,7 @@ private:
     // Puts pasted text (LF between lines) in place of the selection, within
     // the maximum length.
     void insertPasted(QString text);
-    bool inputMethodFiltered(QObject* editor, QInputMethodEvent* e);
+    bool inputMethodFiltered(QWidget* editor, QInputMethodEvent* e);
 
     bool multiLine_;
     QLineEdit* line_ = nullptr;

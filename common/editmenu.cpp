@@ -1,13 +1,11 @@
 #include "common/editmenu.h"
 
 #include "common/control.h"
-#include "common/edittracker.h"
 #include "common/keys.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 
@@ -102,99 +100,6 @@ QPoint EditMenuPoint(QWidget* editor, const QContextMenuEvent& request)
 {
     return request.reason() == QContextMenuEvent::Mouse ? request.globalPos()
                                                         : editor->mapToGlobal(BelowCaret(editor));
-}
-
-namespace {
-
-// The input box's line, edited as every box is: the edit menu, Ctrl+Z and
-// Ctrl+Y over a history of the pupil's edits (a paste taken back whole,
-// whatever the line cleaned of it), Shift+F10, and no free Alt+letter.
-class LineEditMenu final : public QObject {
-public:
-    explicit LineEditMenu(QLineEdit* line) : QObject(line), line_(line), edits_(new EditTracker(line))
-    {
-        line->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override
-    {
-        if (obj != line_)
-            return false;
-        switch (ev->type()) {
-        case QEvent::ContextMenu: {
-            const QPoint at = EditMenuPoint(line_, *static_cast<QContextMenuEvent*>(ev));
-            const EditMenuState state{line_->isReadOnly(), edits_->CanUndo(), line_->hasSelectedText(),
-                                      !line_->text().isEmpty()};
-            QLineEdit* line = line_;
-            OpenEditMenu(line, at, state,
-                         {[line] { line->copy(); }, [this] { paste(PasteSource::Clipboard); },
-                          [line] { line->selectAll(); }});
-            return true;
-        }
-        case QEvent::ShortcutOverride: {
-            // These keys come to the filter as keys rather than as the
-            // line's own shortcuts.
-            auto* ke = static_cast<QKeyEvent*>(ev);
-            if (!IsUndoKey(*ke) && !IsRedoKey(*ke) && !PasteKeyOf(*ke))
-                return false;
-            ke->accept();
-            return true;
-        }
-        case QEvent::KeyPress:
-            return keyPress(*static_cast<QKeyEvent*>(ev));
-        default:
-            return false;
-        }
-    }
-
-private:
-    bool keyPress(const QKeyEvent& e)
-    {
-        if (IsRedoKey(e)) {
-            if (!line_->isReadOnly())
-                edits_->Redo();
-            return true;
-        }
-        if (IsUndoKey(e)) {
-            if (!line_->isReadOnly())
-                edits_->Undo();
-            return true;
-        }
-        if (const auto source = PasteKeyOf(e)) {
-            paste(*source);
-            return true;
-        }
-        if (IsMenuRequestKey(e)) {
-            RequestKeyboardMenu(line_);
-            return true;
-        }
-        if (IsAltCharacter(e))
-            return true;
-        edits_->KeyComing(e);
-        return false;
-    }
-
-    // One edit, with the line's rule for what a paste lets in.
-    void paste(PasteSource source)
-    {
-        if (line_->isReadOnly())
-            return;
-        const QString text = OneLinePasted(PastedText(source));
-        if (!text.isEmpty())
-            edits_->Edit(EditKind::Other, [&] { line_->insert(text); });
-    }
-
-    QLineEdit* line_;
-    EditTracker* edits_;
-};
-
-} // namespace
-
-void GiveEditMenu(QLineEdit* line)
-{
-    if (line)
-        new LineEditMenu(line);
 }
 
 } // namespace kv

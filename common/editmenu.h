@@ -9,7 +9,6 @@
 #include <functional>
 
 class QContextMenuEvent;
-class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -45,12 +44,5 @@ void RequestKeyboardMenu(QWidget* w);
 // Where the edit menu of `editor` opens for `request`: at the mouse, or,
 // asked from the keyboard, below the caret.
 QPoint EditMenuPoint(QWidget* editor, const QContextMenuEvent& request);
-
-// Gives a toolkit line (the input box's) the edit of every box, from its
-// text as it is now: the same edit menu, Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z
-// over the pupil's edits (a paste is one edit, taken back whole), Shift+F10,
-// and no letter typed by Alt. A paste comes in by the line's rule
-// (OneLinePasted).
-void GiveEditMenu(QLineEdit* line);
 
 } // namespace kv

@@ -158,13 +158,19 @@ void EditTracker::textChanged()
     if (editing_ || restoring_ || settingByCode_)
         return;
     // A change that the editor made itself: on a key, or in some other way
-    // (from the box as the last edit left it).
+    // (from the box as the last edit left it). The editor reports a change
+    // even where the text came out the same (a character typed over
+    // itself): that is no edit, as it is none for the edits made through
+    // Edit.
     const TextState now = State();
-    history_.Record(keyBefore_.value_or(shown_), now, keyKind_);
+    const TextState before = keyBefore_.value_or(shown_);
+    const EditKind kind = std::exchange(keyKind_, EditKind::Other);
     keyBefore_.reset();
-    keyKind_ = EditKind::Other;
-    lastWasEdit_ = true;
     shown_ = now;
+    if (now.text == before.text)
+        return;
+    history_.Record(before, now, kind);
+    lastWasEdit_ = true;
 }
 
 void EditTracker::step(bool redo)

@@ -3,7 +3,9 @@
 #include "common/core/windows1252.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace kv {
 
@@ -193,6 +195,17 @@ QString PastedText(PasteSource source)
     if (source == PasteSource::Selection && !cb->supportsSelection())
         return {};
     return cb->text(source == PasteSource::Selection ? QClipboard::Selection : QClipboard::Clipboard);
+}
+
+QString TakeCommittedText(QWidget* editor, const QInputMethodEvent& e)
+{
+    const QString commit = e.commitString();
+    if (commit.isEmpty())
+        return {};
+    QInputMethodEvent rest(e.preeditString(), e.attributes());
+    rest.setCommitString(QString(), e.replacementStart(), e.replacementLength());
+    QCoreApplication::sendEvent(editor, &rest);
+    return commit;
 }
 
 } // namespace kv

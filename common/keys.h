@@ -4,6 +4,7 @@
 
 #include "common/core/keycodes.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <optional>
@@ -61,5 +62,10 @@ bool IsAltCharacter(const QKeyEvent& e);
 // The text there is to paste from `source`: empty when it holds no text, when
 // no program owns it, or when the system has no such source.
 QString PastedText(PasteSource source);
+// The text that an input method commits with `e`, which the editor then
+// takes in as a paste: `editor` gets the rest of the event (the composition
+// ends) without it. Empty, and nothing sent, while the text is still being
+// composed: the editor shows it as the event gives it.
+QString TakeCommittedText(QWidget* editor, const QInputMethodEvent& e);
 
 } // namespace kv

@@ -1,8 +1,7 @@
 #include "common/services.h"
 
-#include "common/editmenu.h"
 #include "common/form.h"
-#include "common/keys.h"
+#include "common/inputline.h"
 #include "common/program.h"
 #include "common/sound.h"
 
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -101,23 +99,6 @@ QString PlainLines(QString text)
     return text;
 }
 
-// The input box's line takes text that is not typed (a paste, an input
-// method) as every box of the windows does: a line break as a blank, and no
-// character that a key cannot type.
-class LineaDeEntrada final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override
-    {
-        QString linea = OneLinePasted(input);
-        if (linea != input) {
-            pos = int(OneLinePasted(QStringView(input).left(pos)).size());
-            input = std::move(linea);
-        }
-        return Acceptable;
-    }
-};
-
 class QtDialogs final : public Dialogs {
 public:
     int MsgBox(QWidget* over, const QString& prompt, int buttons, const QString& title) override
@@ -164,18 +145,13 @@ public:
     {
         QInputDialog dlg;
         dlg.setInputMode(QInputDialog::TextInput);
-        auto* linea = dlg.findChild<QLineEdit*>();
-        if (linea)
-            linea->setValidator(new LineaDeEntrada(linea));
         dlg.setWindowTitle(title);
         // The prompt's label gives its "&" a meaning of its own: "&&"
         // shows each one.
         QString label = PlainLines(prompt);
         dlg.setLabelText(label.replace(u'&', QStringLiteral("&&")));
         dlg.setTextValue(defaultText);
-        // The text offered is where the pupil's edits start.
-        if (linea)
-            GiveEditMenu(linea);
+        MakeInputLine(dlg.findChild<QLineEdit*>());
         dlg.setOkButtonText(QStringLiteral("Aceptar"));
         dlg.setCancelButtonText(QStringLiteral("Cancelar"));
         for (QLabel* l : dlg.findChildren<QLabel*>())

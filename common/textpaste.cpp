@@ -7,7 +7,6 @@
 #include "common/controls_text.h"
 #include "common/keys.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace kv {
@@ -75,22 +74,16 @@ void TextBox::pasteAt(const QPointF& pos)
     PasteText(text);
 }
 
-bool TextBox::inputMethodFiltered(QObject* editor, QInputMethodEvent* e)
+bool TextBox::inputMethodFiltered(QWidget* editor, QInputMethodEvent* e)
 {
-    const QString commit = e->commitString();
+    QPointer<TextBox> self(this);
+    const QString commit = TakeCommittedText(editor, *e);
     if (commit.isEmpty())
         return false; // text still being composed: the editor shows it
-    // The editor takes the rest of the event (the composition ends), then
-    // the committed text goes in as if typed.
-    QInputMethodEvent rest(e->preeditString(), e->attributes());
-    rest.setCommitString(QString(), e->replacementStart(), e->replacementLength());
-    QPointer<TextBox> self(this);
-    QCoreApplication::sendEvent(editor, &rest);
     if (self && !locked_)
         PasteText(commit);
     e->accept();
     return true;
 }
-
 
 } // namespace kv

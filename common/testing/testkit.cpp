@@ -202,6 +202,18 @@ void ClearClipboard()
         cb->clear(QClipboard::Selection);
 }
 
+void DropText(QWidget* w, QPoint at, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+}
+
 void PasteBy(Control* box, PasteWay way, const QString& text)
 {
     QClipboard* cb = QApplication::clipboard();
@@ -235,14 +247,9 @@ void PasteFromWhatIsThere(Control* box, PasteWay way)
         if (auto* t = dynamic_cast<TextBox*>(box))
             t->Paste();
         break;
-    case PasteWay::Drop: {
-        QMimeData data;
-        data.setText(QApplication::clipboard()->text());
-        const QPointF end(area->width() - 2, area->height() - 4);
-        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(area, &drop);
+    case PasteWay::Drop:
+        DropText(area, QPoint(area->width() - 2, area->height() - 4), QApplication::clipboard()->text());
         break;
-    }
     case PasteWay::InputMethod: {
         QInputMethodEvent commit;
         commit.setCommitString(QApplication::clipboard()->text());

@@ -144,6 +144,9 @@ void MouseDoubleClick(QWidget* w, QPoint pos = {});
 // The same on a line of a list box.
 void ClickItem(ListBox* list, int row);
 void DoubleClickItem(ListBox* list, int row);
+// Text dragged over `w` and dropped at `at`, as a drag from another program
+// delivers it: entering, moving, dropping.
+void DropText(QWidget* w, QPoint at, const QString& text);
 // The ways text comes into a box without being typed: Ctrl+V with its
 // control character and without it (as some key events come), Shift+Insert,
 // Ctrl+Shift+Insert, the box's Paste, a drop at the end of the text (which

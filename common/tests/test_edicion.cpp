@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -476,22 +477,33 @@ private slots:
         QCOMPARE(f.Linea->SelLength(), 4);
     }
 
-    // A box locked after the pupil wrote in it keeps its text, whatever
-    // Ctrl+Z and Ctrl+Y.
+    // A box locked after the pupil wrote in it, with an edit to take back
+    // and one to bring again, keeps its text, caret and selection at every
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
     void aLockedBoxKeepsItsTextOnUndo()
     {
         Edicion& f = Abre();
         for (TextBox* box : {f.Linea.data(), f.Multi.data()}) {
             box->SetFocus();
-            testing::TypeText(box, QStringLiteral("ab"));
+            testing::TypeText(box, QStringLiteral("a"));
+            testing::PressKey(box, Qt::Key_Left);
+            testing::TypeText(box, QStringLiteral("b"));
+            Deshace(box, true);
+            QCOMPARE(box->Text(), QStringLiteral("a"));
+            box->SetSelStart(0);
+            box->SetSelLength(1);
             QVERIFY(box->CanUndo());
             box->SetLocked(true);
-            for (const bool con : {true, false}) {
-                Deshace(box, con);
-                Rehace(box, con);
-                Rehace(box, con, true);
-            }
-            QCOMPARE(box->Text(), QStringLiteral("ab"));
+            for (const bool con : {true, false})
+                for (const int tecla : {0, 1, 2}) {
+                    if (tecla == 0)
+                        Deshace(box, con);
+                    else
+                        Rehace(box, con, tecla == 2);
+                    const QString donde = QStringLiteral("%1, tecla %2%3").arg(box->Name).arg(tecla).arg(con ? "" : " sin carácter");
+                    QVERIFY2(box->Text() == QStringLiteral("a"), qPrintable(donde + u' ' + box->Text()));
+                    QVERIFY2(box->SelStart() == 0 && box->SelLength() == 1, qPrintable(donde));
+                }
         }
     }
 
@@ -715,7 +727,8 @@ private slots:
 
     // A paste into the input box is one edit, whatever the box cleaned of
     // it (a line break becomes a blank, a control character stays out), by
-    // the keys and by "Pegar": Ctrl+Z gives the text typed before it,
+    // the keys, "Pegar", an input method and the middle button (where the
+    // system keeps a selection): Ctrl+Z gives the text typed before it,
     // Ctrl+Y the text as the box took it; the typing before it goes back
     // on its own.
     void theInputBoxTakesBackAPasteWhole_data()
@@ -728,8 +741,11 @@ private slots:
             {"dos líneas", QStringLiteral("2\r\n3")},
             {"carácter de control", QStringLiteral("2\x01") + QChar(0x85) + QStringLiteral("3")},
         };
+        QList<const char*> vias = {"Ctrl+V", "Mayús+Insert", "menú", "método de entrada"};
+        if (QApplication::clipboard()->supportsSelection())
+            vias << "botón central";
         for (const auto& [nombre, pegado] : pegados)
-            for (const char* via : {"Ctrl+V", "Mayús+Insert", "menú"})
+            for (const char* via : vias)
                 QTest::addRow("%s, %s", nombre, via)
                     << pegado << (pegado.contains(u'\n') ? QStringLiteral("12 3") : QStringLiteral("123"))
                     << QString::fromUtf8(via);
@@ -743,12 +759,22 @@ private slots:
         ConLaCajaDeEntrada(QString(), [&](QLineEdit* linea) {
             QTest::keyClicks(linea, QStringLiteral("1"));
             QApplication::clipboard()->setText(pegado);
-            if (via == u"Ctrl+V")
+            if (via == u"Ctrl+V") {
                 QTest::keyClick(linea, Qt::Key_V, Qt::ControlModifier);
-            else if (via == u"Mayús+Insert")
+            } else if (via == u"Mayús+Insert") {
                 QTest::keyClick(linea, Qt::Key_Insert, Qt::ShiftModifier);
-            else
+            } else if (via == u"método de entrada") {
+                QInputMethodEvent compuesto;
+                compuesto.setCommitString(pegado);
+                QApplication::sendEvent(linea, &compuesto);
+            } else if (via == u"botón central") {
+                // Released right of the text: the caret after the "1".
+                QApplication::clipboard()->setText(pegado, QClipboard::Selection);
+                QTest::mouseClick(linea, Qt::MiddleButton, Qt::NoModifier,
+                                  QPoint(linea->width() - 4, linea->height() / 2));
+            } else {
                 QVERIFY(testing::ChooseEntry(MenuDeLaLinea(linea), QStringLiteral("&Pegar")));
+            }
             pasos << linea->text();
             QMenu* menu = MenuDeLaLinea(linea);
             QVERIFY(menu);
@@ -764,11 +790,63 @@ private slots:
         QCOMPARE(pasos, (QStringList{tomado, "&Deshacer", "1", tomado, ""}));
     }
 
-    // The input box's line: Alt with a letter types nothing, Shift+F10
-    // opens its edit menu, Ctrl+A selects its text.
+    // The same keys in a window's box and in the input box, from the same
+    // text with the caret at its end, take back the same steps: typed
+    // characters in a run, a paste on its own, and a key that changes no
+    // text (a character typed over itself) as no step at all, so that what
+    // Ctrl+Z took back can still be brought again. Each row gives the text
+    // after each Ctrl+Z ("z") and Ctrl+Y ("y"); "<" is Shift+Left, "v:"
+    // pastes.
+    void theInputBoxTakesBackAsTheBoxesDo_data()
+    {
+        QTest::addColumn<QString>("oferta");
+        QTest::addColumn<QStringList>("guion");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::newRow("dos teclas") << "" << QStringList{"12", "z", "y"} << QStringList{"", "12"};
+        QTest::newRow("teclea, pega, teclea")
+            << "" << QStringList{"12", "v:ab", "34", "z", "z", "z"} << QStringList{"12ab", "12", ""};
+        QTest::newRow("una tecla que no cambia el texto")
+            << "1" << QStringList{"2", "z", "<", "1", "y", "<", "2", "z"} << QStringList{"1", "12", "1"};
+    }
+    void theInputBoxTakesBackAsTheBoxesDo()
+    {
+        QFETCH(QString, oferta);
+        QFETCH(QStringList, guion);
+        QFETCH(QStringList, pasos);
+        const auto sigue = [&](QLineEdit* linea) {
+            QStringList hechos;
+            linea->end(false);
+            for (const QString& paso : guion) {
+                if (paso == u"z" || paso == u"y") {
+                    QTest::keyClick(linea, paso == u"z" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                    hechos << linea->text();
+                } else if (paso == u"<") {
+                    QTest::keyClick(linea, Qt::Key_Left, Qt::ShiftModifier);
+                } else if (paso.startsWith(u"v:")) {
+                    QApplication::clipboard()->setText(paso.mid(2));
+                    QTest::keyClick(linea, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClicks(linea, paso);
+                }
+            }
+            return hechos;
+        };
+        Edicion& f = Abre();
+        f.Linea->SetText(oferta);
+        f.Linea->SetFocus();
+        QCOMPARE(sigue(qobject_cast<QLineEdit*>(f.Linea->focusWidget())), pasos);
+        QStringList enLaCaja;
+        ConLaCajaDeEntrada(oferta, [&](QLineEdit* linea) { enLaCaja = sigue(linea); });
+        QCOMPARE(enLaCaja, pasos);
+    }
+
+    // The input box's line: Alt with a letter types nothing, a key that
+    // brings several characters at once types those a key can type,
+    // Shift+F10 opens its edit menu, Ctrl+A selects its text.
     void theInputBoxTakesTheKeysAsTheBoxesDo()
     {
         QString tras;
+        QString compuesta;
         QStringList entradas;
         QString seleccion;
         ConLaCajaDeEntrada(QStringLiteral("12"), [&](QLineEdit* linea) {
@@ -776,6 +854,9 @@ private slots:
             for (const Qt::Key letra : {Qt::Key_C, Qt::Key_Q, Qt::Key_5})
                 QTest::keyClick(linea, letra, Qt::AltModifier);
             tras = linea->text();
+            QTest::sendKeyEvent(QTest::Click, linea, Qt::Key_unknown, QStringLiteral("a\x01") + QChar(0x85) + u'b',
+                                Qt::NoModifier);
+            compuesta = linea->text();
             QTest::keyClick(linea, Qt::Key_F10, Qt::ShiftModifier);
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
@@ -785,8 +866,9 @@ private slots:
             seleccion = linea->selectedText();
         });
         QCOMPARE(tras, QStringLiteral("12"));
+        QCOMPARE(compuesta, QStringLiteral("12ab"));
         QCOMPARE(entradas.size(), 8);
-        QCOMPARE(seleccion, QStringLiteral("12"));
+        QCOMPARE(seleccion, QStringLiteral("12ab"));
     }
 
 private:

@@ -182,8 +182,9 @@ private slots:
     }
 
     // The real input box takes a paste as the boxes do: what a key cannot
-    // type stays out, a line break comes in as a blank. Its answer, and the
-    // text it offers, never carry such a character.
+    // type stays out, a line break comes in as a blank, and a drop brings
+    // nothing. Its answer, and the text it offers, never carry such a
+    // character.
     void theInputBoxTakesAPasteAsTheBoxesDo()
     {
         SetDialogs(nullptr); // the real boxes
@@ -201,6 +202,8 @@ private slots:
             linea->selectAll();
             QApplication::clipboard()->setText(pegado);
             QTest::keyClick(linea, Qt::Key_V, Qt::ControlModifier);
+            // It takes no drop, as no box does.
+            testing::DropText(linea, QPoint(linea->width() - 2, linea->height() / 2), QStringLiteral("9"));
             QTest::keyClick(linea, Qt::Key_Return);
         });
         const QString respuesta = InputBox(QStringLiteral("Precio:"), QStringLiteral("Modificar producto"),

@@ -440,7 +440,9 @@ private slots:
     }
 
     // "&Borrar" and "&Ver solución", clicked with the mouse after the pupil
-    // typed, give the answer box a new text that Ctrl+Z leaves as it is.
+    // typed two digits (each a step of its own, so that a step kept would
+    // take the box back to «70:00», unlike either button), give the answer
+    // box a new text with nothing to take back: Ctrl+Z leaves it as it is.
     void deshacerNoVuelveAtras_data()
     {
         QTest::addColumn<int>("boton");
@@ -458,14 +460,14 @@ private slots:
         kv::testing::MouseClick(f.Command2[0]->widget());
         auto* t = f.Text1.data();
         t->SetSelStart(0);
-        kv::testing::TypeText(t, QStringLiteral("7"));
-        QCOMPARE(t->Text(), QStringLiteral("70:00"));
+        kv::testing::TypeText(t, QStringLiteral("75"));
+        QCOMPARE(t->Text(), QStringLiteral("75:00"));
         kv::testing::MouseClick(f.Command2[boton]->widget());
         QCOMPARE(t->Text(), texto);
+        QVERIFY(!t->CanUndo());
         t->SetFocus();
         kv::testing::PressKey(t, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
         QCOMPARE(t->Text(), texto);
-        QVERIFY(!t->CanUndo());
     }
 
     void desdeElMenu()

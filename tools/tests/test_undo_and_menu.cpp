@@ -13,7 +13,9 @@
 #include "common/keys.h"
 #include "common/testing/testkit.h"
 #include "components/division/windows/rejillatexto.h"
+#include "kalvori1/comparaciones.h"
 #include "kalvori1/tiroalnumero.h"
+#include "kalvori4/descomposicion.h"
 #include "kalvori4/representacion.h"
 #include "tools/programs.h"
 #include "tools/tests/support_programa.h"
@@ -73,6 +75,21 @@ bool TecleoCorregido(kv::Form& f, const kv::TextBox& t)
     // at most 10 parts, and the window writes "10" over a greater number
     // ("12") from its Change handler: text set by code, a new history.
     return qobject_cast<kalvori4::Form7*>(&f) && t.Name == u"Text4" && t.Index == 0;
+}
+
+// Whether the window drops the keys of Ctrl+Z and Ctrl+Y in `t`, so that the
+// pupil's last key stays: each such box with its reason. Every other box
+// takes its last key back.
+bool RechazaDeshacer(kv::Form& f, const kv::TextBox& t)
+{
+    // kalvori1 "Comparaciones": the box left empty for the answer lets
+    // through only the characters of an answer (digits, or a sign).
+    if (qobject_cast<kalvori1::Form6*>(&f) && (t.Name == u"Text1" || t.Name == u"Text2" || t.Name == u"Text3"))
+        return true;
+    // kalvori4 "Descomposición en factores primos": the factor ladder is a
+    // template the window writes each key into, and it takes no control
+    // character but copy's.
+    return qobject_cast<kalvori4::Form6*>(&f) && t.Name == u"TbDesco";
 }
 
 // A box's text and selection, as the pupil sees them: «text» start+length.
@@ -283,11 +300,11 @@ private slots:
     // In every box of every window that the pupil can write in, "1" and
     // then "2" typed: where both keys changed the text, Ctrl+Z takes back
     // the last one (the box as "1" left it, selection included), or both
-    // where they typed "12" as one run, each where the other left the caret;
-    // a box whose handler drops Ctrl+Z keeps the text and selection "2"
-    // left. Ctrl+Y then brings the box back as "2" left it. Whether the box
-    // typed the key or the window wrote it in for the pupil makes no
-    // difference.
+    // where they typed "12" as one run, each where the other left the caret
+    // (the box as it was before "1"). Only the boxes that RechazaDeshacer
+    // lists keep the text and selection "2" left, and they must. Ctrl+Y
+    // then brings the box back as "2" left it. Whether the box typed the
+    // key or the window wrote it in for the pupil makes no difference.
     void everyBoxTakesBackTheLastKey_data() { programs_data(); }
     void everyBoxTakesBackTheLastKey()
     {
@@ -335,9 +352,11 @@ private slots:
                 if (!f.IsLoaded() || !caja)
                     return;
                 const QString deshecho = EstadoDe(caja);
-                if (deshecho != s1 && deshecho != s2 && !(racha && deshecho == s0))
-                    errores << QStringLiteral("%1: from %2, \"1\" gave %3, \"2\" %4; Ctrl+Z gave %5")
-                                   .arg(donde, s0, s1, s2, deshecho);
+                const bool rechaza = RechazaDeshacer(f, *caja);
+                if (rechaza ? deshecho != s2 : deshecho != s1 && !(racha && deshecho == s0))
+                    errores << QStringLiteral("%1%6: from %2, \"1\" gave %3, \"2\" %4; Ctrl+Z gave %5")
+                                   .arg(donde, s0, s1, s2, deshecho,
+                                        rechaza ? QStringLiteral(" (listed as refusing Ctrl+Z)") : QString());
                 kv::testing::PressKey(caja, Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
                 if (!f.IsLoaded() || !caja)
                     return;
