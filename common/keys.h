@@ -4,10 +4,11 @@
 
 #include "common/core/keycodes.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <optional>
+
+class QWidget;
 
 namespace kv {
 

@@ -500,7 +500,10 @@ private slots:
                         Deshace(box, con);
                     else
                         Rehace(box, con, tecla == 2);
-                    const QString donde = QStringLiteral("%1, tecla %2%3").arg(box->Name).arg(tecla).arg(con ? "" : " sin carácter");
+                    const QString donde = QStringLiteral("%1, tecla %2%3")
+                                              .arg(box->Name)
+                                              .arg(tecla)
+                                              .arg(con ? "" : " sin carácter");
                     QVERIFY2(box->Text() == QStringLiteral("a"), qPrintable(donde + u' ' + box->Text()));
                     QVERIFY2(box->SelStart() == 0 && box->SelLength() == 1, qPrintable(donde));
                 }
