@@ -467,7 +467,10 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
     // crashes in a multi-line box when no program owns the clipboard. Boxes
     // take no drops.
     if (obj == focusWidget() && ev->type() == QEvent::InputMethod)
-        return inputMethodFiltered(focusWidget(), static_cast<QInputMethodEvent*>(ev));
+        return TakeInCommittedText(focusWidget(), *static_cast<QInputMethodEvent*>(ev), [this](const QString& t) {
+            if (!locked_)
+                PasteText(t);
+        });
     if (obj == raton
         && (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease
             || ev->type() == QEvent::MouseButtonDblClick)

@@ -5,7 +5,6 @@
 #include "common/edittracker.h"
 #include "common/textpage.h"
 
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -136,7 +135,6 @@ private:
     // Puts pasted text (LF between lines) in place of the selection, within
     // the maximum length.
     void insertPasted(QString text);
-    bool inputMethodFiltered(QWidget* editor, QInputMethodEvent* e);
 
     bool multiLine_;
     QLineEdit* line_ = nullptr;

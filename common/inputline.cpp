@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace kv {
 
@@ -55,17 +54,9 @@ protected:
         }
         case QEvent::KeyPress:
             return keyPress(*static_cast<QKeyEvent*>(ev));
-        case QEvent::InputMethod: {
-            auto* e = static_cast<QInputMethodEvent*>(ev);
-            QPointer<InputLine> self(this);
-            const QString commit = TakeCommittedText(line_, *e);
-            if (commit.isEmpty())
-                return false; // text still being composed: the line shows it
-            if (self)
-                bringIn(commit);
-            e->accept();
-            return true;
-        }
+        case QEvent::InputMethod:
+            return TakeInCommittedText(line_, *static_cast<QInputMethodEvent*>(ev),
+                                       [this](const QString& t) { bringIn(t); });
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: {
@@ -73,8 +64,9 @@ protected:
             const auto* me = static_cast<QMouseEvent*>(ev);
             if (me->button() != Qt::MiddleButton)
                 return false;
-            const QString text = PastedText(PasteSource::Selection);
-            if (ev->type() == QEvent::MouseButtonRelease && !line_->isReadOnly() && !text.isEmpty()) {
+            if (ev->type() != QEvent::MouseButtonRelease || line_->isReadOnly())
+                return true;
+            if (const QString text = PastedText(PasteSource::Selection); !text.isEmpty()) {
                 line_->setCursorPosition(line_->cursorPositionAt(me->position().toPoint()));
                 bringIn(text);
             }
@@ -125,9 +117,9 @@ private:
     {
         if (line_->isReadOnly())
             return;
-        const QString line = OneLinePasted(text);
-        if (!line.isEmpty())
-            edits_->Edit(EditKind::Other, [&] { line_->insert(line); });
+        const QString cleaned = OneLinePasted(text);
+        if (!cleaned.isEmpty())
+            edits_->Edit(EditKind::Other, [&] { line_->insert(cleaned); });
     }
 
     QLineEdit* line_;

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace kv {
@@ -197,15 +198,19 @@ QString PastedText(PasteSource source)
     return cb->text(source == PasteSource::Selection ? QClipboard::Selection : QClipboard::Clipboard);
 }
 
-QString TakeCommittedText(QWidget* editor, const QInputMethodEvent& e)
+bool TakeInCommittedText(QWidget* editor, QInputMethodEvent& e, const std::function<void(const QString&)>& bringIn)
 {
     const QString commit = e.commitString();
     if (commit.isEmpty())
-        return {};
+        return false;
     QInputMethodEvent rest(e.preeditString(), e.attributes());
     rest.setCommitString(QString(), e.replacementStart(), e.replacementLength());
+    QPointer<QWidget> alive(editor);
     QCoreApplication::sendEvent(editor, &rest);
-    return commit;
+    if (alive)
+        bringIn(commit);
+    e.accept();
+    return true;
 }
 
 } // namespace kv

@@ -74,16 +74,4 @@ void TextBox::pasteAt(const QPointF& pos)
     PasteText(text);
 }
 
-bool TextBox::inputMethodFiltered(QWidget* editor, QInputMethodEvent* e)
-{
-    QPointer<TextBox> self(this);
-    const QString commit = TakeCommittedText(editor, *e);
-    if (commit.isEmpty())
-        return false; // text still being composed: the editor shows it
-    if (self && !locked_)
-        PasteText(commit);
-    e->accept();
-    return true;
-}
-
 } // namespace kv
