@@ -99,12 +99,6 @@ QChar CharOfAscii(int keyAscii)
     return QChar();
 }
 
-bool IsTypedChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u >= 0x20 && !(u >= 0x7F && u <= 0x9F);
-}
-
 QString OneLinePasted(QStringView text)
 {
     QString line;

@@ -3,6 +3,7 @@
 // handlers know them (the codes themselves: common/core/keycodes.h).
 
 #include "common/core/keycodes.h"
+#include "common/core/text.h"
 
 #include <QKeyEvent>
 
@@ -31,10 +32,6 @@ QString CaptionText(const QString& caption);
 // Character code <-> character through Windows-1252.
 QChar CharOfAscii(int keyAscii);
 int AsciiOfChar(QChar c);
-// Whether a key can type `c` into a box: every character but the control
-// characters (C0, DEL and U+0080 to U+009F, which mis-decoded documents
-// carry and the fonts draw as a missing glyph).
-bool IsTypedChar(QChar c);
 // What a one-line editor keeps of pasted text: each line break (CR LF, LF
 // or CR) as a blank, and no character that a key cannot type.
 QString OneLinePasted(QStringView text);

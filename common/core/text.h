@@ -1,11 +1,31 @@
 #pragma once
-// Blanks around a text, as the windows strip them: only the blank (" ")
-// counts; tabs, line breaks and other spacing stay.
+// Text rules shared by the windows and the data files: the characters a key
+// can type, and blanks around a text as the windows strip them (only the
+// blank, " ", counts; tabs, line breaks and other spacing stay).
 
 #include <QString>
 #include <QStringView>
 
 namespace kv {
+
+// Whether a key can type `c`: every character but the control characters
+// (C0, DEL and U+0080 to U+009F, which mis-decoded documents carry and the
+// fonts draw as a missing glyph). No box takes any other, and no bank or
+// catalogue stores one.
+inline bool IsTypedChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 && !(u >= 0x7F && u <= 0x9F);
+}
+
+// Whether every character of `s` is one a key can type.
+inline bool AllTyped(QStringView s)
+{
+    for (const QChar c : s)
+        if (!IsTypedChar(c))
+            return false;
+    return true;
+}
 
 inline QStringView LTrim(QStringView s)
 {
