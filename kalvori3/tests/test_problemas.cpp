@@ -518,6 +518,79 @@ private slots:
         QCOMPARE(d.List1->ListCount(), 2);
     }
 
+    // A field holding a character no key types, however it came there, is
+    // refused on "&Guardar" with a message naming the field, and never
+    // reaches the file; a line break keeps its own message.
+    void editorRefusesWhatNoKeyTypes_data()
+    {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("motivo");
+        const QString control = QStringLiteral("El campo «%1» contiene caracteres de control, que no se pueden "
+                                               "guardar en el archivo de problemas.");
+        QTest::newRow("control en el enunciado")
+            << 1 << QStringLiteral("Hay [4_4] cajas\u0001") << control.arg(QStringLiteral("Enunciado"));
+        QTest::newRow("DEL en el resultado") << 2 << QStringLiteral("{&1*&2}\u007F")
+                                             << control.arg(QStringLiteral("Resultado"));
+        QTest::newRow("C1 en la unidad") << 3 << QStringLiteral("l\u0085pices")
+                                         << control.arg(QStringLiteral("Unidad"));
+        QTest::newRow("tabulador en la unidad") << 3 << QStringLiteral("cajas\tde lápices")
+                                                << control.arg(QStringLiteral("Unidad"));
+        QTest::newRow("salto de línea y control") << 1 << QStringLiteral("Hay [4_4]\ncajas\u0001")
+                                                  << QStringLiteral("El campo «Enunciado» debe ocupar una sola línea.");
+    }
+    void editorRefusesWhatNoKeyTypes()
+    {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QFETCH(QString, motivo);
+        const QByteArray original = Banco({Linea1, Linea3});
+        Escribe(original);
+        auto& d = App().Get<DLGProblemas>();
+        QVERIFY(kv::testing::ShowAndActivate(d));
+        kv::testing::ClickItem(d.List1, 0);
+        kv::TextBox* caja = campo == 1 ? d.Text1 : campo == 2 ? d.Text2 : d.Text3;
+        caja->SetText(texto);
+        seams->dialogs.messages.clear();
+        kv::testing::MouseClick(d.CBAccion[0]);
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QCOMPARE(seams->dialogs.lastMessage(), motivo);
+        QCOMPARE(d.List1->ListCount(), 3);
+        QCOMPARE(d.LineasProblema.at(0).Texto(), QString::fromLatin1(Linea1));
+        kv::testing::MouseClick(d.OKButton);
+        QVERIFY(!d.IsLoaded());
+        QCOMPARE(Lee(), original);
+    }
+
+    // A line read with bytes no key types is saved back as it was read
+    // while another line is edited; only storing it from the boxes is
+    // refused.
+    void editorKeepsAReadLineItWouldNotStore()
+    {
+        const QByteArray rara = "Hay\x01 [4_4] cajas\x7f de [5_5] l\xE1" "pices\x81|{&1*&2}|cajas|*";
+        Escribe(Banco({rara, Linea3}));
+        auto& d = App().Get<DLGProblemas>();
+        QVERIFY(kv::testing::ShowAndActivate(d));
+        kv::testing::ClickItem(d.List1, 0);
+        QVERIFY(d.Text1->Text().contains(QChar(0x01)));
+        seams->dialogs.messages.clear();
+        kv::testing::MouseClick(d.CBAccion[0]);
+        QCOMPARE(seams->dialogs.lastMessage(),
+                 QStringLiteral("El campo «Enunciado» contiene caracteres de control, que no se pueden guardar en el "
+                                "archivo de problemas."));
+
+        kv::testing::ClickItem(d.List1, 1);
+        d.Text3->SetFocus();
+        d.Text3->SetSelLength(int(d.Text3->Text().size()));
+        kv::testing::TypeText(d.Text3, QStringLiteral("monedas"));
+        seams->dialogs.messages.clear();
+        kv::testing::MouseClick(d.CBAccion[0]);
+        kv::testing::MouseClick(d.OKButton);
+        QVERIFY2(seams->dialogs.messages.isEmpty(), qPrintable(seams->dialogs.lastMessage()));
+        QVERIFY(!d.IsLoaded());
+        QCOMPARE(Lee(), Banco({rara, "Quedan [9_9] menos [4_4]|{&1-&2}|monedas|-"}));
+    }
+
     void editorValidateRules()
     {
         Escribe(Banco({Linea1}));

@@ -1,6 +1,7 @@
 #include "catalogo.h"
 
 #include "common/core/numbers.h"
+#include "common/core/text.h"
 #include "common/core/windows1252.h"
 
 #include <QByteArray>
@@ -33,10 +34,14 @@ QString Decodifica(const std::array<char, N>& campo)
 }
 
 // The field bytes for `texto`, cut or blank-padded to N; nullopt when a
-// character has no Windows-1252 byte.
+// character is one no key types (a line break, another control character)
+// or has no Windows-1252 byte. Only a text typed or answered by the teacher
+// comes here: a record read from the file keeps its bytes as they are.
 template <std::size_t N>
 std::optional<std::array<char, N>> Codifica(QStringView texto)
 {
+    if (!kv::AllTyped(texto))
+        return std::nullopt;
     const std::optional<QByteArray> bytes = kv::cp1252::Encode(texto);
     if (!bytes)
         return std::nullopt;

@@ -36,8 +36,10 @@ struct Producto {
 
     // Stores a text in the field: a longer one is cut, a shorter one padded
     // with blanks. Returns false, changing nothing, when the text holds a
-    // character that Windows-1252 cannot store. Every character the field
-    // shows can be stored again as the same byte.
+    // character no key types (a line break, a tab, another control
+    // character, which is how the bytes Windows-1252 leaves undefined show)
+    // or one that Windows-1252 cannot store. Every other character the
+    // field shows can be stored again as the same byte.
     bool AsignaNombre(QStringView texto);
     bool AsignaTienda(QStringView texto);
 

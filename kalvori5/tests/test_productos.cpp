@@ -157,6 +157,92 @@ private slots:
         QCOMPARE(manzanas->Precio, campo == 2 ? 1.5f : 1.25f);
     }
 
+    // A shop or a name holding a character no key types, put into its box
+    // or answered to "&Añadir" or "&Modificar", is refused as one the
+    // catalogue cannot hold: the message shows and nothing reaches the file.
+    void unTextoNoTecleadoNoLlegaAlCatalogo_data()
+    {
+        QTest::addColumn<QString>("via"); // "caja", "Añadir" or "Modificar"
+        QTest::addColumn<int>("campo");   // 0 shop, 1 name
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("nombre en su caja") << "caja" << 1 << QStringLiteral("Manzanas\u0001");
+        QTest::newRow("tienda en su caja") << "caja" << 0 << QStringLiteral("Frutería\nverde");
+        QTest::newRow("nombre en Añadir") << "Añadir" << 1 << QStringLiteral("Pan\u0001");
+        QTest::newRow("tienda en Añadir") << "Añadir" << 0 << QStringLiteral("Panader\u0081ía");
+        QTest::newRow("nombre en Modificar") << "Modificar" << 1 << QStringLiteral("Manzanas\u007F");
+        QTest::newRow("tienda en Modificar") << "Modificar" << 0 << QStringLiteral("Frutería\t");
+    }
+    void unTextoNoTecleadoNoLlegaAlCatalogo()
+    {
+        QFETCH(QString, via);
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        const QByteArray antes = Lee();
+        auto& d = App().Get<DLGProductos>();
+        d.Ruta = Ruta();
+        QVERIFY(kv::testing::ShowAndActivate(d, kv::Modal));
+        kv::testing::ClickItem(d.List1, 1); // Manzanas
+        QCOMPARE(d.TBDatos[1]->Text(), QStringLiteral("Manzanas"));
+        kv::CommandButton* boton = d.OKButton;
+        if (via == u"caja") {
+            d.TBDatos[campo]->SetText(texto);
+        } else if (via == u"Añadir") {
+            // Asked in the order name, price, shop.
+            seams->dialogs.inputAnswers = {QStringLiteral("Pan"), QStringLiteral("0,8"), QStringLiteral("Panadería")};
+            seams->dialogs.inputAnswers[campo == 1 ? 0 : 2] = texto;
+            boton = d.CBAdd;
+        } else {
+            // Asked in the order shop, name, price.
+            seams->dialogs.inputAnswers = {QStringLiteral("Frutería"), QStringLiteral("Manzanas"),
+                                           QStringLiteral("1,25")};
+            seams->dialogs.inputAnswers[campo] = texto;
+            boton = d.CBModif;
+        }
+        kv::testing::MouseClick(boton);
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QCOMPARE(seams->dialogs.lastMessage(),
+                 QStringLiteral("El texto contiene caracteres que el catálogo no admite."));
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(d.List1->ListCount(), 3);
+        if (boton != d.OKButton) {
+            kv::testing::MouseClick(d.OKButton);
+            QVERIFY(!d.IsLoaded());
+        }
+        QCOMPARE(Lee(), antes);
+    }
+
+    // A record read with bytes no key types (a control byte in its name,
+    // one that Windows-1252 leaves undefined in its shop) is saved back as
+    // it was read when another product is edited, after the boxes showed it.
+    void unRegistroLeidoSeGuardaComoEra()
+    {
+        kalvori5::Producto raro = Hace("Queso", 3, "Quesería");
+        raro.Nombre[5] = '\x01';
+        raro.Tienda[8] = '\x81';
+        QVERIFY(kalvori5::GuardaProductos(Ruta(), {Hace("Manzanas", 1.25f, "Frutería"), raro}).Guardado);
+        const QByteArray antes = Lee();
+        auto& d = App().Get<DLGProductos>();
+        d.Ruta = Ruta();
+        QVERIFY(kv::testing::ShowAndActivate(d, kv::Modal));
+        QCOMPARE(d.List1->ListCount(), 2);
+        const int filaRaro = d.List1->ItemData(0) == 1 ? 0 : 1;
+        kv::testing::ClickItem(d.List1, filaRaro);
+        QCOMPARE(d.TBDatos[1]->Text(), QStringLiteral("Queso\u0001"));
+        kv::testing::ClickItem(d.List1, 1 - filaRaro);
+        kv::TextBox* precio = d.TBDatos[2];
+        precio->SetFocus();
+        precio->SetSelLength(int(precio->Text().size()));
+        kv::testing::TypeText(precio, QStringLiteral("1,5"));
+        kv::testing::MouseClick(d.OKButton);
+        QVERIFY2(seams->dialogs.messages.isEmpty(), qPrintable(seams->dialogs.lastMessage()));
+        QVERIFY(!d.IsLoaded());
+        const QByteArray despues = Lee();
+        const qsizetype n = qsizetype(kalvori5::LongitudRegistro);
+        QCOMPARE(despues.size(), 2 * n);
+        QCOMPARE(despues.sliced(n), antes.sliced(n));
+        QCOMPARE(kalvori5::CargaProductos(Ruta()).Productos[0].Precio, 1.5f);
+    }
+
     void cancelarNoGuarda()
     {
         auto& tienda = App().Get<Form7>();

@@ -75,6 +75,12 @@ QString CompruebaCampo(QStringView campo, QStringView texto)
             .arg(campo);
     if (texto.contains(u'\r') || texto.contains(u'\n'))
         return QStringLiteral("El campo «%1» debe ocupar una sola línea.").arg(campo);
+    // Whichever way it came into the box, a character no key types (a tab,
+    // another control character) never reaches the file.
+    if (!AllTyped(texto))
+        return QStringLiteral("El campo «%1» contiene caracteres de control, que no se pueden guardar en el "
+                              "archivo de problemas.")
+            .arg(campo);
     if (!CodificableEnBanco(texto))
         return QStringLiteral("El campo «%1» contiene caracteres que no se pueden guardar en el "
                               "archivo de problemas.")

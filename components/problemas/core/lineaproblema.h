@@ -61,9 +61,10 @@ QString ComponeLinea(QStringView enunciado, QStringView resultado, QStringView u
                      const TiposProblema& tipos);
 
 // Why a box's text cannot be stored in a field of a bank line (a "|", a line
-// break, or a character the bank file cannot hold), as a Spanish sentence
-// naming the field; an empty text when it can. `campo` is the field's name
-// as the teacher sees it ("Enunciado", "Resultado", "Unidad").
+// break, a character no key types, or a character the bank file cannot
+// hold), as a Spanish sentence naming the field; an empty text when it can.
+// `campo` is the field's name as the teacher sees it ("Enunciado",
+// "Resultado", "Unidad").
 QString CompruebaCampo(QStringView campo, QStringView texto);
 
 } // namespace kv::problemas

@@ -478,8 +478,16 @@ void TestCatalogo::asignaTexto_data()
     QTest::newRow("emoji") << panNul << QStringLiteral("Tarta 🎂") << false << panNul;
     QTest::newRow("rellena con blancos") << panNul << QStringLiteral("Pan") << true << Campo("Pan", 100);
     QTest::newRow("vacío sobre registro vacío") << nul << QString() << true << QByteArray(100, ' ');
-    QTest::newRow("bytes sin definir vuelven a su byte")
-        << nul << QStringLiteral("A\u0081\u008D\u008F\u0090\u009D") << true << Campo("A\x81\x8D\x8F\x90\x9D", 100);
+    // No character a key cannot type is stored, however it came into the
+    // text: the bytes Windows-1252 leaves undefined show as such characters.
+    QTest::newRow("bytes sin definir") << panNul << QStringLiteral("A\u0081\u008D\u008F\u0090\u009D") << false
+                                       << panNul;
+    QTest::newRow("control C0") << panNul << QStringLiteral("Pan\u0001") << false << panNul;
+    QTest::newRow("salto de línea") << panNul << QStringLiteral("Pan\nde pueblo") << false << panNul;
+    QTest::newRow("tabulador") << panNul << QStringLiteral("Pan\tde pueblo") << false << panNul;
+    QTest::newRow("DEL") << panNul << QStringLiteral("Pan\u007F") << false << panNul;
+    QTest::newRow("control tras el corte") << panNul << QString(100, u'a') + QChar(0x01) << false << panNul;
+    QTest::newRow("espacio duro") << nul << QStringLiteral("Pan\u00A0") << true << Campo("Pan\xA0", 100);
 }
 
 void TestCatalogo::asignaTexto()
@@ -497,6 +505,10 @@ void TestCatalogo::asignaTexto()
         QCOMPARE(producto.TextoNombre().trimmed(), texto.left(100).trimmed());
 
     // The shop field works alike on its 50 bytes.
+    const auto tienda = producto.Tienda;
+    QCOMPARE(producto.AsignaTienda(texto), aceptado);
+    if (!aceptado)
+        QVERIFY(producto.Tienda == tienda);
     QVERIFY(producto.AsignaTienda(QString(60, u'b')));
     QCOMPARE(QByteArray(producto.Tienda.data(), 50), QByteArray(50, 'b'));
 }

@@ -414,6 +414,15 @@ private slots:
         QTest::newRow("sin tienda") << QStringList{"Pan", "1,2", ""} << false << "";
         QTest::newRow("fuera del catálogo") << QStringList{"Pan ☃", "1,2", "Panadería"} << false
                                             << "El texto contiene caracteres que el catálogo no admite.";
+        // Characters no key types, however they came into the answers.
+        QTest::newRow("nombre con control") << QStringList{QStringLiteral("Pan\u0001"), "1,2", "Panadería"} << false
+                                            << "El texto contiene caracteres que el catálogo no admite.";
+        QTest::newRow("nombre con salto") << QStringList{QStringLiteral("Pan\nde pueblo"), "1,2", "Panadería"}
+                                          << false << "El texto contiene caracteres que el catálogo no admite.";
+        QTest::newRow("tienda con C1") << QStringList{"Pan", "1,2", QStringLiteral("Panader\u009Día")} << false
+                                       << "El texto contiene caracteres que el catálogo no admite.";
+        QTest::newRow("tienda con DEL") << QStringList{"Pan", "1,2", QStringLiteral("Panadería\u007F")} << false
+                                        << "El texto contiene caracteres que el catálogo no admite.";
     }
     void anadeProducto()
     {

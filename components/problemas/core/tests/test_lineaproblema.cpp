@@ -69,27 +69,42 @@ void TestLineaProblema::componeLinea()
     QCOMPARE(c.tipos, (TiposProblema{true, true, false, false}));
 }
 
+// The reason names the field; a line break keeps its own reason whatever
+// else the text holds.
 void TestLineaProblema::compruebaCampo_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<bool>("admitido");
+    QTest::addColumn<QString>("motivo"); // empty: stored
 
-    QTest::newRow("acentos y euro") << "¿Cuántos € tiene Íñigo?" << true;
-    QTest::newRow("vacío") << "" << true;
-    QTest::newRow("separador") << "a|b" << false;
-    QTest::newRow("salto de línea") << "a\nb" << false;
-    QTest::newRow("retorno") << "a\rb" << false;
-    QTest::newRow("fuera de Windows-1252") << "π · r²" << false;
+    const QString separador = QStringLiteral("El campo «Enunciado» no puede contener el signo |, que separa los "
+                                             "campos del problema.");
+    const QString salto = QStringLiteral("El campo «Enunciado» debe ocupar una sola línea.");
+    const QString control = QStringLiteral("El campo «Enunciado» contiene caracteres de control, que no se pueden "
+                                           "guardar en el archivo de problemas.");
+    const QString codigo = QStringLiteral("El campo «Enunciado» contiene caracteres que no se pueden guardar en el "
+                                          "archivo de problemas.");
+    QTest::newRow("acentos y euro") << "¿Cuántos € tiene Íñigo?" << "";
+    QTest::newRow("vacío") << "" << "";
+    QTest::newRow("separador") << "a|b" << separador;
+    QTest::newRow("salto de línea") << "a\nb" << salto;
+    QTest::newRow("retorno") << "a\rb" << salto;
+    QTest::newRow("salto y control") << QStringLiteral("a\u0001b\n") << salto;
+    QTest::newRow("control C0") << QStringLiteral("Pan\u0001") << control;
+    QTest::newRow("tabulador") << "a\tb" << control;
+    QTest::newRow("nulo") << QString(1, QChar(u'\0')) << control;
+    QTest::newRow("DEL") << "a\x7f" << control;
+    QTest::newRow("control C1") << QStringLiteral("a\u0085") << control;
+    QTest::newRow("byte sin definir de Windows-1252") << QStringLiteral("a\u0081") << control;
+    QTest::newRow("último control C1") << QStringLiteral("a\u009F") << control;
+    QTest::newRow("primer carácter tras los de control") << QStringLiteral("a\u00A0b") << "";
+    QTest::newRow("fuera de Windows-1252") << "π · r²" << codigo;
 }
 
 void TestLineaProblema::compruebaCampo()
 {
     QFETCH(QString, texto);
-    QFETCH(bool, admitido);
-    const QString motivo = kv::problemas::CompruebaCampo(u"Enunciado", texto);
-    QCOMPARE(motivo.isEmpty(), admitido);
-    if (!admitido)
-        QVERIFY(motivo.contains(QStringLiteral("«Enunciado»")));
+    QFETCH(QString, motivo);
+    QCOMPARE(kv::problemas::CompruebaCampo(u"Enunciado", texto), motivo);
 }
 
 void TestLineaProblema::mascaras()
