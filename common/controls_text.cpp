@@ -1,5 +1,6 @@
 #include "common/controls_text.h"
 
+#include "common/accessibleeditors.h"
 #include "common/editmenu.h"
 #include "common/keys.h"
 
@@ -50,6 +51,9 @@ protected:
 
 TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(this), multiLine_(multiLine)
 {
+    // Before the editor is made, so that assistive tools meet it through
+    // its tracker.
+    ServeEditorsToAssistiveTools();
     setAttribute(Qt::WA_InputMethodEnabled, false);
     QWidget* inner;
     if (multiLine_) {
@@ -71,6 +75,7 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
         inner = line_;
     }
     edits_->AfterChange = [this] { showCaret(); };
+    edits_->BringIn = [this](const QString& text) { PasteText(text); };
     inner->setContextMenuPolicy(Qt::NoContextMenu);
     inner->setAcceptDrops(false);
     inner->installEventFilter(this);
@@ -461,16 +466,14 @@ bool TextBox::eventFilter(QObject* obj, QEvent* ev)
     if (obj == focusWidget() && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
         applyColors();
     // Text that is not typed comes in through PasteText: the committed text
-    // of an input method, the middle button's paste of the selected text
-    // (where the system has one) and the paste keys. The editor gets none of
+    // of an input method (in place of what it replaces), the middle
+    // button's paste of the selected text (where the system has one), the
+    // paste keys and what an assistive tool writes. The editor gets none of
     // them: the toolkit's own paste takes a whole clipboard at once, and
     // crashes in a multi-line box when no program owns the clipboard. Boxes
     // take no drops.
     if (obj == focusWidget() && ev->type() == QEvent::InputMethod)
-        return TakeInCommittedText(focusWidget(), *static_cast<QInputMethodEvent*>(ev), [this](const QString& t) {
-            if (!locked_)
-                PasteText(t);
-        });
+        return edits_->TakeInputMethod(*static_cast<QInputMethodEvent*>(ev));
     if (obj == raton
         && (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease
             || ev->type() == QEvent::MouseButtonDblClick)

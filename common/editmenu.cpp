@@ -15,10 +15,11 @@ namespace {
 
 enum class Entrada { Undo, Cut, Copy, Paste, Delete, SelectAll };
 
-// Presses the key of an entry that goes as its key does.
-void PressEditKey(QWidget* keys, Entrada entrada)
+} // namespace
+
+void PressEditKey(QWidget* keys, EditKey which)
 {
-    const Qt::Key key = entrada == Entrada::Undo ? Qt::Key_Z : entrada == Entrada::Cut ? Qt::Key_X : Qt::Key_Delete;
+    const Qt::Key key = which == EditKey::Undo ? Qt::Key_Z : which == EditKey::Cut ? Qt::Key_X : Qt::Key_Delete;
     const Qt::KeyboardModifiers mods = key == Qt::Key_Delete ? Qt::NoModifier : Qt::ControlModifier;
     const QString text = mods ? QString(QChar(char16_t(key - Qt::Key_A + 1))) : QString();
     QPointer<QWidget> alive(keys);
@@ -29,8 +30,6 @@ void PressEditKey(QWidget* keys, Entrada entrada)
         QApplication::sendEvent(keys, &release);
     }
 }
-
-} // namespace
 
 QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state, EditMenuActions actions)
 {
@@ -69,9 +68,9 @@ QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state,
                 case Entrada::Copy: actions.copy(); break;
                 case Entrada::Paste: actions.paste(); break;
                 case Entrada::SelectAll: actions.selectAll(); break;
-                case Entrada::Undo:
-                case Entrada::Cut:
-                case Entrada::Delete: PressEditKey(keys, entrada); break;
+                case Entrada::Undo: PressEditKey(keys, EditKey::Undo); break;
+                case Entrada::Cut: PressEditKey(keys, EditKey::Cut); break;
+                case Entrada::Delete: PressEditKey(keys, EditKey::Delete); break;
                 }
             },
             Qt::QueuedConnection);

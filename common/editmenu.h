@@ -39,6 +39,12 @@ struct EditMenuActions {
 // nothing selected, an empty clipboard, an empty box) is greyed out.
 QMenu* OpenEditMenu(QWidget* keys, QPoint globalPos, const EditMenuState& state, EditMenuActions actions);
 
+// The keys that the menu's "Deshacer", "Cortar" and "Eliminar" press.
+enum class EditKey { Undo, Cut, Delete };
+// Presses `key` on `keys`, with the character it types (Ctrl+Z, Ctrl+X,
+// Delete), as the keyboard does: through the window's key handlers.
+void PressEditKey(QWidget* keys, EditKey key);
+
 // Asks `w` for its menu as the menu key does, at its caret: Shift+F10.
 void RequestKeyboardMenu(QWidget* w);
 // Where the edit menu of `editor` opens for `request`: at the mouse, or,

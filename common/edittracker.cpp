@@ -1,5 +1,7 @@
 #include "common/edittracker.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +12,30 @@
 #include <utility>
 
 namespace kv {
+
+namespace {
+
+// The characters that an input method's commit replaces, in the editor's
+// positions: the selection, which the toolkit takes out first, and the
+// `length` characters that start `start` characters from where that leaves
+// the caret. Where the two do not meet (no input method sends such an
+// event), the commit replaces those characters alone and the selected text
+// stays.
+std::pair<int, int> CommitRange(const TextState& s, int start, int length)
+{
+    const qint64 selFrom = std::min(s.anchor, s.caret);
+    const qint64 selected = std::max(s.anchor, s.caret) - selFrom;
+    const qint64 rest = s.text.size() - selected;
+    const qint64 from = std::clamp(selFrom + start, qint64(0), rest);
+    const qint64 to = std::clamp(from + std::max(length, 0), from, rest);
+    if (to < selFrom)
+        return {int(from), int(to)};
+    if (from > selFrom)
+        return {int(from + selected), int(to + selected)};
+    return {int(from), int(to + selected)};
+}
+
+} // namespace
 
 EditTracker::EditTracker(QLineEdit* line) : EditTracker(line, line, nullptr)
 {
@@ -27,6 +53,25 @@ EditTracker::EditTracker(QObject* editor, QLineEdit* line, QPlainTextEdit* plain
     : QObject(editor), line_(line), plain_(plain)
 {
     shown_ = State();
+}
+
+EditTracker* EditTracker::Of(const QObject* editor)
+{
+    if (editor)
+        for (QObject* child : editor->children())
+            if (auto* tracker = dynamic_cast<EditTracker*>(child))
+                return tracker;
+    return nullptr;
+}
+
+QWidget* EditTracker::Editor() const
+{
+    return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(plain_);
+}
+
+bool EditTracker::ReadOnly() const
+{
+    return line_ ? line_->isReadOnly() : plain_->isReadOnly();
 }
 
 TextState EditTracker::State() const
@@ -78,6 +123,64 @@ void EditTracker::restore(const TextState& s)
     plain_->setTextCursor(c);
 }
 
+void EditTracker::select(int from, int to)
+{
+    const int size = line_ ? int(line_->text().size()) : plain_->document()->characterCount() - 1;
+    from = std::clamp(from, 0, size);
+    to = std::clamp(to, from, size);
+    if (line_) {
+        if (from == to)
+            line_->setCursorPosition(from);
+        else
+            line_->setSelection(from, to - from);
+        return;
+    }
+    QTextCursor c = plain_->textCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    plain_->setTextCursor(c);
+}
+
+void EditTracker::AtRange(int from, int to, const std::function<void()>& act)
+{
+    if (ReadOnly())
+        return;
+    QPointer<EditTracker> self(this);
+    Edit(EditKind::Other, [&] {
+        const TextState before = State();
+        select(from, to);
+        act();
+        if (self && State().text == before.text)
+            restore(before);
+    });
+}
+
+bool EditTracker::TakeInputMethod(QInputMethodEvent& e)
+{
+    // The toolkit's editors would write an input method's text into a
+    // read-only one.
+    if (ReadOnly()) {
+        e.ignore();
+        return true;
+    }
+    const QString commit = e.commitString();
+    if (commit.isEmpty() || !BringIn)
+        return false;
+    const auto [from, to] = CommitRange(State(), e.replacementStart(), e.replacementLength());
+    QPointer<QWidget> editor(Editor());
+    // A copy: the owner's handlers may take the editor and its tracker away.
+    const std::function<void(const QString&)> bringIn = BringIn;
+    AtRange(from, to, [&] { bringIn(commit); });
+    // The composition that goes on, if any, at the caret the commit left:
+    // where the toolkit shows it.
+    if (editor) {
+        QInputMethodEvent rest(e.preeditString(), e.attributes());
+        QCoreApplication::sendEvent(editor, &rest);
+    }
+    e.accept();
+    return true;
+}
+
 void EditTracker::Edit(EditKind kind, const std::function<void()>& change)
 {
     if (editing_ || restoring_) {
@@ -93,6 +196,8 @@ void EditTracker::Edit(EditKind kind, const std::function<void()>& change)
     if (!self)
         return;
     editing_ = false;
+    // A key the editor acted on within the edit is part of it.
+    keyBefore_.reset();
     const TextState after = State();
     // Text that the code set meanwhile (a Change handler's) ends the history.
     if (sets == codeSets_ && after.text != before.text) {

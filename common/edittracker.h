@@ -10,9 +10,11 @@
 #include <functional>
 #include <optional>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 
 namespace kv {
 
@@ -22,11 +24,19 @@ namespace kv {
 // pupil goes through Edit, one the editor makes on a key of its own is seen
 // coming (KeyComing), and any other (a drop, a line's own paste) is taken
 // from the box as the last edit left it. The editor's own undo is not used.
+// Text that comes in from outside at a place of its own (an input method's
+// commit, an assistive tool's writing) comes in there through BringIn, the
+// owner's way in for a paste, as one step (AtRange).
 class EditTracker : public QObject {
 public:
     explicit EditTracker(QLineEdit* line);
     explicit EditTracker(QPlainTextEdit* plain);
 
+    // The tracker of `editor`, or null when it has none.
+    static EditTracker* Of(const QObject* editor);
+
+    QWidget* Editor() const;
+    bool ReadOnly() const;
     // The text and the selection, in the editor's positions.
     TextState State() const;
     bool CanUndo() const { return history_.CanUndo(); }
@@ -49,6 +59,25 @@ public:
     void Undo() { step(false); }
     void Redo() { step(true); }
 
+    // How the editor's owner brings in text that is not typed: at the caret
+    // in place of the selection, through the owner's rules, as a paste.
+    std::function<void(const QString&)> BringIn;
+    // Runs `act` with [from, to) selected (editor positions, kept within
+    // the text), as one step of the pupil's: Ctrl+Z brings the text, the
+    // caret and the selection back as they were before. Where `act`
+    // changes no text, the caret and the selection go back as they were.
+    // A read-only editor takes none of it.
+    void AtRange(int from, int to, const std::function<void()>& act);
+    // An input method's event: where it commits text, the commit comes in
+    // by BringIn in place of what it replaces (the selection, and the
+    // characters the event names around the caret) as one step, and then
+    // the editor takes the rest of the event, so that a composition that
+    // goes on shows after the committed text. A read-only editor takes
+    // none of the event. Returns false, and does nothing, where the event
+    // commits nothing: the editor takes it itself (a composition shows as
+    // the event gives it).
+    bool TakeInputMethod(QInputMethodEvent& e);
+
     // Run after each edit and each step put back, while the editor is
     // there (the box shows its caret).
     std::function<void()> AfterChange;
@@ -56,6 +85,7 @@ public:
 private:
     EditTracker(QObject* editor, QLineEdit* line, QPlainTextEdit* plain);
     void restore(const TextState& s);
+    void select(int from, int to);
     void step(bool redo);
     void textChanged();
 

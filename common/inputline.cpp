@@ -24,6 +24,7 @@ public:
         if (const QString offered = OneLinePasted(line->text()); offered != line->text())
             line->setText(offered);
         edits_ = new EditTracker(line);
+        edits_->BringIn = [this](const QString& text) { bringIn(text); };
         line->installEventFilter(this);
     }
 
@@ -55,8 +56,7 @@ protected:
         case QEvent::KeyPress:
             return keyPress(*static_cast<QKeyEvent*>(ev));
         case QEvent::InputMethod:
-            return TakeInCommittedText(line_, *static_cast<QInputMethodEvent*>(ev),
-                                       [this](const QString& t) { bringIn(t); });
+            return edits_->TakeInputMethod(*static_cast<QInputMethodEvent*>(ev));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: {

@@ -3,10 +3,7 @@
 #include "common/core/windows1252.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QWidget>
 
 namespace kv {
 
@@ -190,21 +187,6 @@ QString PastedText(PasteSource source)
     if (source == PasteSource::Selection && !cb->supportsSelection())
         return {};
     return cb->text(source == PasteSource::Selection ? QClipboard::Selection : QClipboard::Clipboard);
-}
-
-bool TakeInCommittedText(QWidget* editor, QInputMethodEvent& e, const std::function<void(const QString&)>& bringIn)
-{
-    const QString commit = e.commitString();
-    if (commit.isEmpty())
-        return false;
-    QInputMethodEvent rest(e.preeditString(), e.attributes());
-    rest.setCommitString(QString(), e.replacementStart(), e.replacementLength());
-    QPointer<QWidget> alive(editor);
-    QCoreApplication::sendEvent(editor, &rest);
-    if (alive)
-        bringIn(commit);
-    e.accept();
-    return true;
 }
 
 } // namespace kv

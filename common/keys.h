@@ -7,10 +7,7 @@
 
 #include <QKeyEvent>
 
-#include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace kv {
 
@@ -61,12 +58,5 @@ bool IsAltCharacter(const QKeyEvent& e);
 // The text there is to paste from `source`: empty when it holds no text, when
 // no program owns it, or when the system has no such source.
 QString PastedText(PasteSource source);
-// An input method's event `e` for `editor`: where it commits text, the
-// editor gets the rest of the event (the composition ends) without it, and
-// `bringIn` then takes the committed text in as a paste, while the editor
-// is still there; returns true, `e` handled. Returns false, and does
-// nothing, while the text is still being composed: the editor shows it as
-// the event gives it.
-bool TakeInCommittedText(QWidget* editor, QInputMethodEvent& e, const std::function<void(const QString&)>& bringIn);
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "common/services.h"
 
+#include "common/accessibleeditors.h"
 #include "common/form.h"
 #include "common/inputline.h"
 #include "common/program.h"
@@ -143,6 +144,9 @@ public:
     QString InputBox(QWidget* over, const QString& prompt, const QString& title,
                      const QString& defaultText) override
     {
+        // Before the line is made, so that assistive tools meet it through
+        // its tracker.
+        ServeEditorsToAssistiveTools();
         QInputDialog dlg;
         dlg.setInputMode(QInputDialog::TextInput);
         dlg.setWindowTitle(title);

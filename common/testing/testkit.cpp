@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -259,6 +260,9 @@ void PasteFromWhatIsThere(Control* box, PasteWay way)
     case PasteWay::EditMenu:
         ChooseFromEditMenu(box, QStringLiteral("&Pegar"));
         break;
+    case PasteWay::AssistiveTool:
+        WriteAsAssistiveTool(box, QApplication::clipboard()->text());
+        break;
     case PasteWay::MiddleButton: {
         const QRect caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const QPoint at = area->mapFrom(w, caret.center());
@@ -266,6 +270,24 @@ void PasteFromWhatIsThere(Control* box, PasteWay way)
         break;
     }
     }
+}
+
+bool WriteAsAssistiveTool(Control* box, const QString& text)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box->focusWidget());
+    QAccessibleTextInterface* t = a ? a->textInterface() : nullptr;
+    QAccessibleEditableTextInterface* e = a ? a->editableTextInterface() : nullptr;
+    if (!t || !e)
+        return false;
+    int from = t->cursorPosition();
+    int to = from;
+    if (t->selectionCount() > 0)
+        t->selection(0, &from, &to);
+    if (from == to)
+        e->insertText(from, text);
+    else
+        e->replaceText(from, to, text);
+    return true;
 }
 
 const std::vector<std::pair<const char*, PasteWay>>& PasteWays()
@@ -280,6 +302,7 @@ const std::vector<std::pair<const char*, PasteWay>>& PasteWays()
             {"soltar", PasteWay::Drop},
             {"método de entrada", PasteWay::InputMethod},
             {"menú Pegar", PasteWay::EditMenu},
+            {"herramienta de accesibilidad", PasteWay::AssistiveTool},
         };
         if (QApplication::clipboard()->supportsSelection())
             w.emplace_back("botón central", PasteWay::MiddleButton);

@@ -151,13 +151,31 @@ void DropText(QWidget* w, QPoint at, const QString& text);
 // control character and without it (as some key events come), Shift+Insert,
 // Ctrl+Shift+Insert, the box's Paste, a drop at the end of the text (which
 // the boxes refuse), the committed text of an input method, a click of the
-// middle button at the caret and "&Pegar" chosen in the edit menu of a right
-// click. The keys, Paste, the menu and the middle button take the text from
-// the clipboard or the selection, which PasteBy fills first (the selection
-// where the system has one). `box` may be any control that takes pastes
-// (Call: a text box only).
-enum class PasteWay { CtrlV, CtrlVKeyOnly, ShiftInsert, CtrlShiftInsert, Call, Drop, InputMethod, MiddleButton, EditMenu };
+// middle button at the caret, "&Pegar" chosen in the edit menu of a right
+// click and an assistive tool writing through the accessibility interface
+// (WriteAsAssistiveTool). The keys, Paste, the menu and the middle button
+// take the text from the clipboard or the selection, which PasteBy fills
+// first (the selection where the system has one); the input method and the
+// tool bring the clipboard's text. `box` may be any control that takes
+// pastes (Call: a text box only).
+enum class PasteWay {
+    CtrlV,
+    CtrlVKeyOnly,
+    ShiftInsert,
+    CtrlShiftInsert,
+    Call,
+    Drop,
+    InputMethod,
+    MiddleButton,
+    EditMenu,
+    AssistiveTool
+};
 void PasteBy(Control* box, PasteWay way, const QString& text);
+// What an on-screen keyboard or a dictation tool does: writes `text` into
+// the box's editor through the accessibility interface, in place of its
+// selection (inserted at its caret when nothing is selected). False, and
+// nothing written, where the editor offers no editable text.
+bool WriteAsAssistiveTool(Control* box, const QString& text);
 // The same way in with the clipboard and the selection left as they are.
 void PasteFromWhatIsThere(Control* box, PasteWay way);
 // Empties the clipboard and the selection: no program owns them.

@@ -9,6 +9,7 @@
 #include "common/testing/programtest.h"
 #include "common/testing/testkit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -41,6 +42,14 @@ public:
     QList<int> botones;            // the buttons of Raton's MouseDown
     QStringList veredicto;         // Multi's Pasted
     int pulsados = 0;              // Activo's clicks
+
+    TextBox* Caja(const QString& nombre) const
+    {
+        for (TextBox* box : {Linea, Multi, Rechaza, Bloqueada, Raton, BarraV, Ambas, Izquierda, Plantilla})
+            if (box && box->Name == nombre)
+                return box;
+        return nullptr;
+    }
 
 protected:
     void Design() override
@@ -620,6 +629,208 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Lee"));
     }
 
+    // What an assistive tool writes through the accessibility interface
+    // (text inserted at a place, a range replaced, the whole text set, a
+    // range deleted) comes in as a paste of it there, or the Delete key on
+    // the range, does: through the box's rules, with the same Change and
+    // Pasted raised, one step for Ctrl+Z and back with Ctrl+Y; a locked box
+    // takes none of it. Each row starts from `inicial` with the caret at
+    // its end; `desde` and `hasta` are the editor's places.
+    void anAssistiveToolWritesAsAPasteDoes_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        const QString sucio = QStringLiteral("x\x01\ny");
+        QTest::newRow("una línea, inserta") << "Linea" << "12" << "inserta" << 2 << 2 << sucio << "12x y";
+        QTest::newRow("varias líneas, inserta") << "Multi" << "12" << "inserta" << 2 << 2 << sucio << "12x\r\ny";
+        QTest::newRow("una línea, sustituye")
+            << "Linea" << "12" << "sustituye" << 0 << 1 << QStringLiteral("9\x7f") + QChar(0x85) << "92";
+        QTest::newRow("varias líneas, sustituye") << "Multi" << "1\r\n2" << "sustituye" << 0 << 3 << "5" << "5";
+        QTest::newRow("una línea, el valor") << "Linea" << "12" << "valor" << 0 << 0 << "5\r\n6" << "5 6";
+        QTest::newRow("plantilla, el valor") << "Plantilla" << "     " << "valor" << 0 << 0 << "1a2" << "12   ";
+        QTest::newRow("plantilla, inserta") << "Plantilla" << "     " << "inserta" << 3 << 3 << "7" << "   7 ";
+        QTest::newRow("una línea, borra") << "Linea" << "123" << "borra" << 0 << 2 << "" << "3";
+        QTest::newRow("solo cifras, borra") << "Rechaza" << "12" << "borra" << 0 << 1 << "" << "12";
+        QTest::newRow("nada que entre") << "Linea" << "12" << "sustituye" << 0 << 1 << "\x01" << "12";
+        for (const char* accion : {"inserta", "sustituye", "valor", "borra"})
+            QTest::addRow("bloqueada, %s", accion)
+                << "Bloqueada" << "12" << QString::fromLatin1(accion) << 0 << 1 << "3" << "12";
+    }
+    void anAssistiveToolWritesAsAPasteDoes()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, inicial);
+        QFETCH(QString, accion);
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        Edicion& f = Abre();
+        TextBox* box = f.Caja(caja);
+        QVERIFY(box);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box->focusWidget());
+        QVERIFY(a && a->textInterface() && a->editableTextInterface());
+        auto empieza = [&] {
+            box->SetText(inicial);
+            box->SetSelStart(int(inicial.size()));
+            f.cambios.clear();
+            f.veredicto.clear();
+        };
+        auto estado = [&] {
+            return QStringLiteral("«%1» %2+%3 %4 %5")
+                .arg(box->Text())
+                .arg(box->SelStart())
+                .arg(box->SelLength())
+                .arg(f.cambios.join(u'|'), f.veredicto.join(u'|'));
+        };
+
+        // The pupil selects the range and pastes, or presses Delete.
+        empieza();
+        a->textInterface()->setSelection(0, desde, hasta);
+        if (accion == u"valor")
+            a->textInterface()->setSelection(0, 0, a->textInterface()->characterCount());
+        if (accion == u"borra")
+            testing::PressKey(box, Qt::Key_Delete);
+        else
+            testing::PasteBy(box, testing::PasteWay::CtrlV, texto);
+        const QString pegado = estado();
+        QCOMPARE(box->Text(), esperado);
+
+        empieza();
+        const QString antes = estado();
+        if (accion == u"inserta")
+            a->editableTextInterface()->insertText(desde, texto);
+        else if (accion == u"sustituye")
+            a->editableTextInterface()->replaceText(desde, hasta, texto);
+        else if (accion == u"valor")
+            a->setText(QAccessible::Value, texto);
+        else
+            a->editableTextInterface()->deleteText(desde, hasta);
+        QCOMPARE(box->Text(), esperado);
+        if (esperado == inicial) {
+            QCOMPARE(estado(), antes);
+            QVERIFY(!box->CanUndo());
+            return;
+        }
+        QCOMPARE(estado(), pegado);
+        const QString escrito = box->Text();
+        if (accion == u"borra") {
+            // What the editor changes next on its own is a step of its own:
+            // an input method takes out the character after the caret.
+            QInputMethodEvent quita;
+            quita.setCommitString(QString(), 0, 1);
+            QApplication::sendEvent(box->focusWidget(), &quita);
+            QCOMPARE(box->Text(), escrito.mid(1));
+            Deshace(box, true);
+            QCOMPARE(box->Text(), escrito);
+        }
+        Deshace(box, true);
+        QCOMPARE(box->Text(), inicial);
+        QCOMPARE(box->SelStart(), int(inicial.size()));
+        Rehace(box, true);
+        QCOMPARE(box->Text(), escrito);
+    }
+
+    // An input method that corrects what it wrote commits the new text in
+    // place of the old in one event: one step for Ctrl+Z and Ctrl+Y, one
+    // change of the text, through the box's rules of a paste (a row typed
+    // over writes the commit over its columns). The input box does the same.
+    void anInputMethodsCorrectionIsOneStep_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("corregido");
+        QTest::newRow("una línea") << "Linea" << "12" << "19";
+        QTest::newRow("varias líneas") << "Multi" << "12" << "19";
+        QTest::newRow("plantilla") << "Plantilla" << "12   " << "19   ";
+        QTest::newRow("caja de entrada") << "" << "12" << "19";
+    }
+    void anInputMethodsCorrectionIsOneStep()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, antes);
+        QFETCH(QString, corregido);
+        // "12" typed, then "9" committed in place of the "2".
+        auto corrige = [](QWidget* editor) {
+            QInputMethodEvent correccion;
+            correccion.setCommitString(QStringLiteral("9"), -1, 1);
+            QApplication::sendEvent(editor, &correccion);
+        };
+        QStringList pasos;
+        if (caja.isEmpty()) {
+            ConLaCajaDeEntrada(QString(), [&](QLineEdit* linea) {
+                QTest::keyClicks(linea, QStringLiteral("12"));
+                corrige(linea);
+                pasos << linea->text();
+                QTest::keyClick(linea, Qt::Key_Z, Qt::ControlModifier);
+                pasos << linea->text() + u' ' + QString::number(linea->cursorPosition());
+                QTest::keyClick(linea, Qt::Key_Y, Qt::ControlModifier);
+                pasos << linea->text();
+            });
+        } else {
+            Edicion& f = Abre();
+            TextBox* box = f.Caja(caja);
+            box->SetFocus();
+            testing::TypeText(box, QStringLiteral("12"));
+            f.cambios.clear();
+            corrige(box->focusWidget());
+            if (caja != u"Plantilla")
+                QCOMPARE(f.cambios, QStringList{corregido});
+            pasos << box->Text();
+            Deshace(box, true);
+            pasos << box->Text() + u' ' + QString::number(box->SelStart());
+            Rehace(box, true);
+            pasos << box->Text();
+        }
+        QCOMPARE(pasos, (QStringList{corregido, antes + QStringLiteral(" 2"), corregido}));
+    }
+
+    // A commit that comes with a new composition shows the composition
+    // after the committed text, as the toolkit shows it when the two come
+    // one after the other.
+    void aCommitWithANewCompositionShowsAfterIt_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::newRow("una línea") << "Linea";
+        QTest::newRow("varias líneas") << "Multi";
+    }
+    void aCommitWithANewCompositionShowsAfterIt()
+    {
+        QFETCH(QString, caja);
+        Edicion& f = Abre();
+        TextBox* box = f.Caja(caja);
+        QWidget* editor = box->focusWidget();
+        // The box without the focus, so that no blinking caret is drawn.
+        f.Activo->SetFocus();
+        auto muestra = [&](bool juntos) {
+            box->SetText(QStringLiteral("1"));
+            box->SetSelStart(1);
+            if (juntos) {
+                QInputMethodEvent ambos(QStringLiteral("xyz"), {});
+                ambos.setCommitString(QStringLiteral("2"));
+                QApplication::sendEvent(editor, &ambos);
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(QStringLiteral("2"));
+                QApplication::sendEvent(editor, &commit);
+                QInputMethodEvent compone(QStringLiteral("xyz"), {});
+                QApplication::sendEvent(editor, &compone);
+            }
+            const QImage vista = editor->grab().toImage();
+            QInputMethodEvent termina;
+            QApplication::sendEvent(editor, &termina);
+            return vista;
+        };
+        const QImage juntos = muestra(true);
+        QCOMPARE(box->Text(), QStringLiteral("12"));
+        QVERIFY(juntos == muestra(false));
+    }
+
     // After every key typed and every paste, the line that holds the caret
     // shows on the page: in a box without a bar of its own (once its text
     // no longer fits), in one with a vertical bar and in one with both
@@ -730,8 +941,8 @@ private slots:
 
     // A paste into the input box is one edit, whatever the box cleaned of
     // it (a line break becomes a blank, a control character stays out), by
-    // the keys, "Pegar", an input method and the middle button (where the
-    // system keeps a selection): Ctrl+Z gives the text typed before it,
+    // the keys, "Pegar", an input method, an assistive tool and the middle
+    // button (where the system keeps a selection): Ctrl+Z gives the text typed before it,
     // Ctrl+Y the text as the box took it; the typing before it goes back
     // on its own.
     void theInputBoxTakesBackAPasteWhole_data()
@@ -744,7 +955,7 @@ private slots:
             {"dos líneas", QStringLiteral("2\r\n3")},
             {"carácter de control", QStringLiteral("2\x01") + QChar(0x85) + QStringLiteral("3")},
         };
-        QList<const char*> vias = {"Ctrl+V", "Mayús+Insert", "menú", "método de entrada"};
+        QList<const char*> vias = {"Ctrl+V", "Mayús+Insert", "menú", "método de entrada", "herramienta de accesibilidad"};
         if (QApplication::clipboard()->supportsSelection())
             vias << "botón central";
         for (const auto& [nombre, pegado] : pegados)
@@ -770,6 +981,10 @@ private slots:
                 QInputMethodEvent compuesto;
                 compuesto.setCommitString(pegado);
                 QApplication::sendEvent(linea, &compuesto);
+            } else if (via == u"herramienta de accesibilidad") {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(linea);
+                QVERIFY(a && a->editableTextInterface());
+                a->editableTextInterface()->insertText(1, pegado);
             } else if (via == u"botón central") {
                 // Released right of the text: the caret after the "1".
                 QApplication::clipboard()->setText(pegado, QClipboard::Selection);

@@ -441,9 +441,11 @@ private slots:
                 errores << p.donde + QStringLiteral(": a window opened or closed");
                 return false;
             }
-            // The grid takes no text from an input method.
+            // The grid takes no text from an input method or an assistive
+            // tool.
             const QString queda = p.caja ? p.caja->Text() : RejillaPegada(*p.rejilla, p.antes);
-            if (p.rejilla && p.way == kv::testing::PasteWay::InputMethod) {
+            if (p.rejilla
+                && (p.way == kv::testing::PasteWay::InputMethod || p.way == kv::testing::PasteWay::AssistiveTool)) {
                 if (queda != QString())
                     errores << QStringLiteral("%1 took «%2»").arg(p.donde, queda);
             } else if (queda != esperado) {
@@ -553,7 +555,8 @@ private slots:
                         || (way == kv::testing::PasteWay::EditMenu && kv::tools::TapadaPorUnaModal(f)))
                         continue;
                     const bool conTecla = way != kv::testing::PasteWay::InputMethod
-                        && way != kv::testing::PasteWay::MiddleButton && way != kv::testing::PasteWay::EditMenu;
+                        && way != kv::testing::PasteWay::MiddleButton && way != kv::testing::PasteWay::EditMenu
+                        && way != kv::testing::PasteWay::AssistiveTool;
                     for (const Caso& p : pegados) {
                         if (!f.IsLoaded())
                             return;

@@ -277,9 +277,10 @@ Caso Division(const QString& programa, const QString& ventana)
         [](Escena&) {},
         {Paso{QStringLiteral("Text1"), caret, Fija(QStringLiteral("1.2x"))}},
         [](Escena& e) { e.Clic(QStringLiteral("Command1")); },
-        // The grid takes no text from an input method, typed or pasted
-        // (as decided before: it takes keys and pastes only).
-        {PasteWay::InputMethod},
+        // The grid takes no text from an input method, typed or pasted,
+        // nor from an assistive tool (as decided before: it takes keys and
+        // pastes only, and offers no editable text).
+        {PasteWay::InputMethod, PasteWay::AssistiveTool},
     };
 }
 

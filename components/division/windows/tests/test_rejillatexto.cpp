@@ -58,8 +58,8 @@ private slots:
     // blank for the line break and 2 from the caret over three cells (the
     // filter drops the x); a megabyte goes through the filter for its first
     // kMaxPasted characters only, and the grid keeps its length. The
-    // KeyPress handler sees none of it. A drop and an input method bring
-    // nothing.
+    // KeyPress handler sees none of it. A drop, an input method and an
+    // assistive tool bring nothing: the grid offers no editable text.
     void pasteKeysAndTheMiddleButtonTypeIntoTheGrid_data()
     {
         QTest::addColumn<int>("way");
@@ -71,7 +71,8 @@ private slots:
     {
         QFETCH(int, way);
         const auto how = testing::PasteWay(way);
-        const bool entra = how != testing::PasteWay::Drop && how != testing::PasteWay::InputMethod;
+        const bool entra = how != testing::PasteWay::Drop && how != testing::PasteWay::InputMethod
+            && how != testing::PasteWay::AssistiveTool;
         Rejilla& f = program->Get<Rejilla>();
         QVERIFY(testing::ShowAndActivate(f));
         const QString vacia(20, u' ');

@@ -1,0 +1,20 @@
+#pragma once
+// What assistive tools (a screen reader, an on-screen keyboard, a dictation
+// tool) read of the editors where text is written, and how what they write
+// comes in.
+
+namespace kv {
+
+// Makes the toolkit's accessibility take the interface of every one-line
+// and multi-line editor from here. A tool reads an editor's text, caret,
+// selection and character places as the toolkit offers them. What it
+// writes (text inserted at a place, a range replaced, the whole text set)
+// comes in as a paste of the same text at that place does: through the
+// editor's tracker (EditTracker::AtRange with its BringIn), so through the
+// owner's rules of a paste, as one step for Ctrl+Z. A range it deletes goes
+// as the Delete key on that range does. A read-only editor, or one with no
+// tracker, takes none of it.
+// Call before such an editor is made; once is enough.
+void ServeEditorsToAssistiveTools();
+
+} // namespace kv
