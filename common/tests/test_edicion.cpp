@@ -736,6 +736,59 @@ private slots:
         QCOMPARE(box->Text(), escrito);
     }
 
+    // An assistive tool reads a box through the accessibility interface:
+    // its text, caret and selection in the editor's places, each
+    // character's place on screen (in the box, left to right, and the
+    // place that a point in it names), a word around a place.
+    void anAssistiveToolReadsTheBox_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::newRow("una línea") << "Linea";
+        QTest::newRow("varias líneas") << "Multi";
+        QTest::newRow("bloqueada") << "Bloqueada";
+    }
+    void anAssistiveToolReadsTheBox()
+    {
+        QFETCH(QString, caja);
+        Edicion& f = Abre();
+        TextBox* box = f.Caja(caja);
+        const QString texto = box->MultiLine() ? QStringLiteral("uno dos\r\ntres") : QStringLiteral("uno dos tres");
+        const QString leido = QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        box->SetText(texto);
+        box->SetSelStart(4);
+        box->SetSelLength(3);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box->focusWidget());
+        QVERIFY(a && a->textInterface());
+        QAccessibleTextInterface* t = a->textInterface();
+        QCOMPARE(a->role(), QAccessible::EditableText);
+        QCOMPARE(a->state().readOnly, box->Locked());
+        QCOMPARE(a->state().multiLine, box->MultiLine());
+        QCOMPARE(a->text(QAccessible::Value), leido);
+        QCOMPARE(t->characterCount(), int(leido.size()));
+        QCOMPARE(t->text(4, 7), QStringLiteral("dos"));
+        QCOMPARE(t->selectionCount(), 1);
+        int desde = -1, hasta = -1;
+        t->selection(0, &desde, &hasta);
+        QCOMPARE(QPair(desde, hasta), QPair(4, 7));
+        QCOMPARE(t->textAtOffset(5, QAccessible::WordBoundary, &desde, &hasta), QStringLiteral("dos"));
+        QCOMPARE(QPair(desde, hasta), QPair(4, 7));
+        const QRect area = QRect(box->focusWidget()->mapToGlobal(QPoint(0, 0)), box->focusWidget()->size());
+        int antes = -1;
+        for (int i = 0; i < 7; ++i) {
+            const QRect r = t->characterRect(i);
+            QVERIFY2(area.contains(r), qPrintable(QStringLiteral("%1: %2,%3 %4x%5").arg(i).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+            QVERIFY(r.x() > antes);
+            antes = r.x();
+            QCOMPARE(t->offsetAtPoint(QPoint(r.left() + 1, r.center().y())), i);
+        }
+        t->setSelection(0, 0, 3);
+        QCOMPARE(box->SelText(), QStringLiteral("uno"));
+        t->setCursorPosition(2);
+        QCOMPARE(box->SelStart(), 2);
+        QCOMPARE(box->SelLength(), 0);
+        QCOMPARE(box->Text(), texto);
+    }
+
     // An input method that corrects what it wrote commits the new text in
     // place of the old in one event: one step for Ctrl+Z and Ctrl+Y, one
     // change of the text, through the box's rules of a paste (a row typed

@@ -1,6 +1,7 @@
 // What a screen reader hears of a text box: its text changes raise Qt's
 // accessibility events, its accessible text is its text, and a change of a
-// read-only box reaches a listener of the AT-SPI registry. Runs under
+// read-only box reaches a listener of the AT-SPI registry. What a tool
+// writes into a box over the bus comes in as a paste. Runs under
 // common/testing/screenreader-session.sh (Xvfb, D-Bus and the AT-SPI bus).
 
 #include "common/program.h"
@@ -22,6 +23,7 @@ public:
     using Form::Form;
     QPointer<TextBox> TBMens; // one line, read-only, as the screen reader's box
     QPointer<TextBox> Text1;  // several lines, read-only
+    QPointer<TextBox> Respuesta; // where the pupil writes
 
 protected:
     void Design() override
@@ -34,6 +36,7 @@ protected:
         TBMens->SetHideSelection(false);
         Text1 = NewIn<TextBox>(nullptr, QStringLiteral("Text1"), 0, 1200, 8000, 1200, true);
         Text1->SetLocked(true);
+        Respuesta = New<TextBox>(QStringLiteral("Respuesta"), 0, 2500, 3000, 400);
     }
 };
 
@@ -179,6 +182,28 @@ private slots:
         }
         QVERIFY2(reached, qPrintable(QStringLiteral("expected %1 in:\n%2%3")
                                          .arg(expected, heard, QString::fromUtf8(listener.readAllStandardError()))));
+    }
+
+    // An on-screen keyboard or a dictation tool writes into the box the
+    // pupil answers in, over the accessibility bus: a line break comes in
+    // as a blank, a control character not at all, and Ctrl+Z takes the
+    // whole of it back.
+    void aToolWritingOverTheBusComesInAsAPaste()
+    {
+        TextBox* box = shown().Respuesta;
+        box->SetText(QStringLiteral("12"));
+        box->SetSelStart(2);
+        QProcess writer;
+        writer.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(KV_ATSPI_WRITER), QString::number(QCoreApplication::applicationPid()),
+                      QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("x\\x01\\ny")});
+        QVERIFY2(writer.waitForStarted(5000), qPrintable(writer.errorString()));
+        // The program answers the tool from its event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(writer.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(writer.exitCode() == 0, qPrintable(QString::fromUtf8(writer.readAllStandardError())));
+        QCOMPARE(box->Text(), QStringLiteral("12x y"));
+        testing::PressKey(box, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        QCOMPARE(box->Text(), QStringLiteral("12"));
     }
 };
 
