@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
@@ -368,6 +369,76 @@ private slots:
         QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
         QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
         QVERIFY(deshechas > 0);
+    }
+
+    // What comes in from outside at a place of its own is one step in
+    // every box the pupil writes in: an input method's correction (a
+    // commit in place of the character before the caret) and an assistive
+    // tool's writing through the accessibility interface (at the caret).
+    // From the box as "1" typed left it, Ctrl+Z brings that state back
+    // whole, and Ctrl+Y the text as the text from outside left it (the
+    // caret goes where the window's rule puts it after the key); a box
+    // that drops Ctrl+Z and Ctrl+Y keeps it.
+    void textFromOutsideIsOneStepInEveryBox_data() { programs_data(); }
+    void textFromOutsideIsOneStepInEveryBox()
+    {
+        QFETCH(int, index);
+        const ProgramEntry& entry = Programs()[std::size_t(index)];
+        ProgramaDePrueba programa(entry);
+        QVERIFY(programa.Listo());
+        QStringList errores;
+        int escritas = 0;
+        const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
+            if (TapadaPorUnaModal(f))
+                return;
+            QList<QPointer<kv::TextBox>> cajas;
+            for (kv::Control* c : f.Controls())
+                if (auto* t = dynamic_cast<kv::TextBox*>(c); t && !t->Locked() && Visible(f, *t) && t->CanTakeFocus())
+                    cajas << t;
+            for (const QPointer<kv::TextBox>& caja : cajas) {
+                for (const char* via : {"método de entrada", "herramienta de accesibilidad"}) {
+                    if (!f.IsLoaded())
+                        return;
+                    if (!caja || !caja->CanTakeFocus() || caja->Locked() || TecleoCorregido(f, *caja))
+                        break;
+                    const QString donde = QStringLiteral("%1.%2.%3 (%4)")
+                                              .arg(entry.name, nombre, NombreDe(*caja), QString::fromUtf8(via));
+                    caja->SetFocus();
+                    kv::testing::TypeText(caja, QStringLiteral("1"));
+                    if (!f.IsLoaded() || !caja)
+                        return;
+                    const QString s1 = EstadoDe(caja), texto1 = caja->Text();
+                    if (via == std::string_view("método de entrada")) {
+                        QInputMethodEvent correccion;
+                        correccion.setCommitString(QStringLiteral("2"), -1, 1);
+                        QApplication::sendEvent(caja->focusWidget(), &correccion);
+                    } else {
+                        kv::testing::WriteAsAssistiveTool(caja, QStringLiteral("2"));
+                    }
+                    if (!f.IsLoaded() || !caja)
+                        return;
+                    const QString s2 = EstadoDe(caja), texto2 = caja->Text();
+                    if (texto2 == texto1)
+                        continue;
+                    ++escritas;
+                    kv::testing::PressKey(caja, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+                    if (!f.IsLoaded() || !caja)
+                        return;
+                    const QString deshecho = EstadoDe(caja);
+                    if (deshecho != (RechazaDeshacer(f, *caja) ? s2 : s1))
+                        errores << QStringLiteral("%1: \"1\" gave %2, then %3; Ctrl+Z gave %4")
+                                       .arg(donde, s1, s2, deshecho);
+                    kv::testing::PressKey(caja, Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
+                    if (!f.IsLoaded() || !caja)
+                        return;
+                    if (caja->Text() != texto2)
+                        errores << QStringLiteral("%1: %2, Ctrl+Z %3, Ctrl+Y %4").arg(donde, s2, deshecho, EstadoDe(caja));
+                }
+            }
+        });
+        QVERIFY2(cerradas.isEmpty(), qPrintable(cerradas.join(u' ')));
+        QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
+        QVERIFY(escritas > 0);
     }
 
     // Alt with a letter that no control of the window and no title of its
