@@ -18,10 +18,12 @@ namespace kv {
 // handlers have seen them, so that a handler can drop (KeyAscii = 0) or
 // replace any character. Text that comes in any other way (Ctrl+V,
 // Shift+Insert, Ctrl+Shift+Insert, the mouse's middle button, an input
-// method) is brought in by PasteText as one act: at the caret, in the order
+// method, an assistive tool) is brought in by PasteText as one act: at the
+// caret (or in place of what an input method or a tool names), in the order
 // pasted, through the box's PasteFilter and its maximum length, its first
 // kMaxPasted characters only, in one change of its text; the KeyPress
-// handlers and the paste key's own character never reach it (textpaste.cpp).
+// handlers and the paste key's own character never reach it (textpaste.cpp,
+// accessibleeditors.h).
 // The editor inside never pastes by itself, and has no menu of its own.
 // Boxes take no drops.
 // Ctrl+Z takes back the pupil's last edit (a run of typing or of erasing, a

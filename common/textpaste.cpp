@@ -1,8 +1,8 @@
 // What a paste brings into a text box, however it comes (the paste keys,
 // the edit menu's "Pegar", the mouse's middle button, an input method's
-// committed text): one act, at the caret in place of the selection, each
-// character through the box's PasteFilter and within its maximum length,
-// never through the KeyPress handlers.
+// committed text, an assistive tool's writing): one act, at the caret in
+// place of the selection, each character through the box's PasteFilter and
+// within its maximum length, never through the KeyPress handlers.
 
 #include "common/controls_text.h"
 #include "common/keys.h"

@@ -899,7 +899,7 @@ private slots:
     {
         QFETCH(QString, caja);
         Edicion& f = Abre();
-        TextBox* box = caja == u"Multi" ? f.Multi : caja == u"BarraV" ? f.BarraV : f.Ambas;
+        TextBox* box = f.Caja(caja);
         auto* editor = qobject_cast<QPlainTextEdit*>(box->focusWidget());
         QVERIFY(editor);
         box->SetFocus();

@@ -93,6 +93,16 @@ bool RechazaDeshacer(kv::Form& f, const kv::TextBox& t)
     return qobject_cast<kalvori4::Form6*>(&f) && t.Name == u"TbDesco";
 }
 
+// The boxes of a window that the pupil sees and can write in, as it opens.
+QList<QPointer<kv::TextBox>> CajasDondeSeEscribe(kv::Form& f)
+{
+    QList<QPointer<kv::TextBox>> cajas;
+    for (kv::Control* c : f.Controls())
+        if (auto* t = dynamic_cast<kv::TextBox*>(c); t && !t->Locked() && Visible(f, *t) && t->CanTakeFocus())
+            cajas << t;
+    return cajas;
+}
+
 // A box's text and selection, as the pupil sees them: «text» start+length.
 QString EstadoDe(const kv::TextBox* t)
 {
@@ -318,10 +328,7 @@ private slots:
         const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
             if (TapadaPorUnaModal(f))
                 return;
-            QList<QPointer<kv::TextBox>> cajas;
-            for (kv::Control* c : f.Controls())
-                if (auto* t = dynamic_cast<kv::TextBox*>(c); t && !t->Locked() && Visible(f, *t) && t->CanTakeFocus())
-                    cajas << t;
+            const QList<QPointer<kv::TextBox>> cajas = CajasDondeSeEscribe(f);
             for (const QPointer<kv::TextBox>& caja : cajas) {
                 if (!f.IsLoaded())
                     return;
@@ -391,10 +398,7 @@ private slots:
         const QStringList cerradas = programa.CadaVentana([&](const QString& nombre, kv::Form& f) {
             if (TapadaPorUnaModal(f))
                 return;
-            QList<QPointer<kv::TextBox>> cajas;
-            for (kv::Control* c : f.Controls())
-                if (auto* t = dynamic_cast<kv::TextBox*>(c); t && !t->Locked() && Visible(f, *t) && t->CanTakeFocus())
-                    cajas << t;
+            const QList<QPointer<kv::TextBox>> cajas = CajasDondeSeEscribe(f);
             for (const QPointer<kv::TextBox>& caja : cajas) {
                 for (const char* via : {"método de entrada", "herramienta de accesibilidad"}) {
                     if (!f.IsLoaded())
