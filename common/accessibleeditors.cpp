@@ -4,6 +4,7 @@
 #include "common/edittracker.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -61,11 +62,16 @@ public:
 
 private:
     // `text` in place of [from, to), as a paste of it there; no text: the
-    // Delete key on the range.
+    // Delete key on the range. Nothing reaches an editor whose window a
+    // modal window stands over, as no key or click does: a handler of its
+    // window may be waiting in that box.
     void write(int from, int to, const QString& text)
     {
         EditTracker* edits = EditTracker::Of(object());
         if (!edits || edits->ReadOnly())
+            return;
+        if (const QWidget* modal = QApplication::activeModalWidget();
+            modal && modal != widget()->window() && !modal->isAncestorOf(widget()))
             return;
         if (from > to)
             std::swap(from, to);

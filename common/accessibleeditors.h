@@ -12,8 +12,8 @@ namespace kv {
 // comes in as a paste of the same text at that place does: through the
 // editor's tracker (EditTracker::AtRange with its BringIn), so through the
 // owner's rules of a paste, as one step for Ctrl+Z. A range it deletes goes
-// as the Delete key on that range does. A read-only editor, or one with no
-// tracker, takes none of it.
+// as the Delete key on that range does. A read-only editor, one with no
+// tracker, and one whose window a modal window stands over take none of it.
 // Call before such an editor is made; once is enough.
 void ServeEditorsToAssistiveTools();
 

@@ -789,6 +789,27 @@ private slots:
         QCOMPARE(box->Text(), texto);
     }
 
+    // While an input box stands over the window, a tool writes into the
+    // input box and not into the window's boxes, as keys and clicks go.
+    void aToolWritesNothingUnderAModalBox()
+    {
+        Edicion& f = Abre();
+        f.Linea->SetText(QStringLiteral("12"));
+        QString debajo;
+        const QString respuesta = ConLaCajaDeEntrada(QString(), [&](QLineEdit* linea) {
+            QVERIFY(testing::WriteAsAssistiveTool(f.Linea, QStringLiteral("3")));
+            debajo = f.Linea->Text();
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(linea);
+            QVERIFY(a && a->editableTextInterface());
+            a->editableTextInterface()->insertText(0, QStringLiteral("4"));
+            QTest::keyClick(linea, Qt::Key_Return);
+        });
+        QCOMPARE(debajo, QStringLiteral("12"));
+        QCOMPARE(respuesta, QStringLiteral("4"));
+        QVERIFY(testing::WriteAsAssistiveTool(f.Linea, QStringLiteral("3")));
+        QCOMPARE(f.Linea->Text(), QStringLiteral("312"));
+    }
+
     // An input method that corrects what it wrote commits the new text in
     // place of the old in one event: one step for Ctrl+Z and Ctrl+Y, one
     // change of the text, through the box's rules of a paste (a row typed
