@@ -100,6 +100,15 @@ inline bool TapadaPorUnaModal(kv::Form& f)
     return modal && modal != f.window();
 }
 
+// Whether a paste by `way` reaches a box of `f` as the pupil finds it: the
+// edit menu's (a right click) and an assistive tool's do not while another
+// window stands modal over it.
+inline bool LlegaLaVia(kv::Form& f, kv::testing::PasteWay way)
+{
+    return !((way == kv::testing::PasteWay::EditMenu || way == kv::testing::PasteWay::AssistiveTool)
+             && TapadaPorUnaModal(f));
+}
+
 // "Name", or "Name(index)" for an element of a control array.
 inline QString NombreDe(const kv::Control& c)
 {

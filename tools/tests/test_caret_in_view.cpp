@@ -149,8 +149,7 @@ private slots:
 
                 // Pasting at the end of the text the box opened with.
                 for (const auto& [via, way] : kv::testing::PasteWays()) {
-                    if (way == PasteWay::Drop || way == PasteWay::Call
-                        || (way == PasteWay::EditMenu && kv::tools::TapadaPorUnaModal(f)))
+                    if (way == PasteWay::Drop || way == PasteWay::Call || !kv::tools::LlegaLaVia(f, way))
                         continue;
                     for (const auto& [pegado, que] : Pegados) {
                         if (!f.IsLoaded())

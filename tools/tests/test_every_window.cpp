@@ -227,7 +227,8 @@ struct Pegada {
 // window around that; false stops the ways into that box (the window
 // closed). The box gets its text back afterwards, so that leaving it
 // validates nothing pasted. A window that a dialog stands modal over gets
-// no paste by the mouse. Returns the windows that did not open.
+// no paste by the edit menu nor by an assistive tool. Returns the windows
+// that did not open.
 QStringList PegaEnCadaCaja(ProgramaDePrueba& programa, const QString& programaNombre, const QString& texto,
                            const std::function<bool(const Pegada&, const std::function<void()>& pega)>& mira)
 {
@@ -247,7 +248,7 @@ QStringList PegaEnCadaCaja(ProgramaDePrueba& programa, const QString& programaNo
             };
             for (const auto& [via, way] : kv::testing::PasteWays()) {
                 if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call || !f.IsLoaded()
-                    || (way == kv::testing::PasteWay::EditMenu && kv::tools::TapadaPorUnaModal(f)))
+                    || !kv::tools::LlegaLaVia(f, way))
                     continue;
                 ponAntes();
                 c->SetFocus();
@@ -552,7 +553,7 @@ private slots:
                                         {"nothing a key types", QStringLiteral("\x01\x7F"), false}};
                 for (const auto& [via, way] : kv::testing::PasteWays()) {
                     if (way == kv::testing::PasteWay::Drop || way == kv::testing::PasteWay::Call
-                        || (way == kv::testing::PasteWay::EditMenu && kv::tools::TapadaPorUnaModal(f)))
+                        || !kv::tools::LlegaLaVia(f, way))
                         continue;
                     const bool conTecla = way != kv::testing::PasteWay::InputMethod
                         && way != kv::testing::PasteWay::MiddleButton && way != kv::testing::PasteWay::EditMenu
