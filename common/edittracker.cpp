@@ -64,7 +64,7 @@ EditTracker* EditTracker::Of(const QObject* editor)
     return nullptr;
 }
 
-QWidget* EditTracker::Editor() const
+QWidget* EditTracker::editor() const
 {
     return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(plain_);
 }
@@ -167,15 +167,15 @@ bool EditTracker::TakeInputMethod(QInputMethodEvent& e)
     if (commit.isEmpty() || !BringIn)
         return false;
     const auto [from, to] = CommitRange(State(), e.replacementStart(), e.replacementLength());
-    QPointer<QWidget> editor(Editor());
+    QPointer<QWidget> target(editor());
     // A copy: the owner's handlers may take the editor and its tracker away.
     const std::function<void(const QString&)> bringIn = BringIn;
     AtRange(from, to, [&] { bringIn(commit); });
     // The composition that goes on, if any, at the caret the commit left:
     // where the toolkit shows it.
-    if (editor) {
+    if (target) {
         QInputMethodEvent rest(e.preeditString(), e.attributes());
-        QCoreApplication::sendEvent(editor, &rest);
+        QCoreApplication::sendEvent(target, &rest);
     }
     e.accept();
     return true;

@@ -35,7 +35,6 @@ public:
     // The tracker of `editor`, or null when it has none.
     static EditTracker* Of(const QObject* editor);
 
-    QWidget* Editor() const;
     bool ReadOnly() const;
     // The text and the selection, in the editor's positions.
     TextState State() const;
@@ -84,6 +83,7 @@ public:
 
 private:
     EditTracker(QObject* editor, QLineEdit* line, QPlainTextEdit* plain);
+    QWidget* editor() const;
     void restore(const TextState& s);
     void select(int from, int to);
     void step(bool redo);
