@@ -68,7 +68,7 @@ private:
     void write(int from, int to, const QString& text)
     {
         EditTracker* edits = EditTracker::Of(object());
-        if (!edits || edits->ReadOnly())
+        if (!edits)
             return;
         if (const QWidget* modal = QApplication::activeModalWidget();
             modal && modal != widget()->window() && !modal->isAncestorOf(widget()))
@@ -85,10 +85,7 @@ private:
             });
             return;
         }
-        // A copy: the owner's handlers may take the editor and its tracker
-        // away.
-        if (const std::function<void(const QString&)> bringIn = edits->BringIn)
-            edits->AtRange(from, to, [&] { bringIn(text); });
+        edits->BringInAt(from, to, text);
     }
 };
 

@@ -155,6 +155,13 @@ void EditTracker::AtRange(int from, int to, const std::function<void()>& act)
     });
 }
 
+void EditTracker::BringInAt(int from, int to, const QString& text)
+{
+    // A copy: the owner's handlers may take the editor and its tracker away.
+    if (const std::function<void(const QString&)> bringIn = BringIn)
+        AtRange(from, to, [&] { bringIn(text); });
+}
+
 bool EditTracker::TakeInputMethod(QInputMethodEvent& e)
 {
     // The toolkit's editors would write an input method's text into a
@@ -168,9 +175,7 @@ bool EditTracker::TakeInputMethod(QInputMethodEvent& e)
         return false;
     const auto [from, to] = CommitRange(State(), e.replacementStart(), e.replacementLength());
     QPointer<QWidget> target(editor());
-    // A copy: the owner's handlers may take the editor and its tracker away.
-    const std::function<void(const QString&)> bringIn = BringIn;
-    AtRange(from, to, [&] { bringIn(commit); });
+    BringInAt(from, to, commit);
     // The composition that goes on, if any, at the caret the commit left:
     // where the toolkit shows it.
     if (target) {

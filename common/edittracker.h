@@ -67,6 +67,9 @@ public:
     // changes no text, the caret and the selection go back as they were.
     // A read-only editor takes none of it.
     void AtRange(int from, int to, const std::function<void()>& act);
+    // `text` brought in by BringIn in place of [from, to), as AtRange runs
+    // it.
+    void BringInAt(int from, int to, const QString& text);
     // An input method's event: where it commits text, the commit comes in
     // by BringIn in place of what it replaces (the selection, and the
     // characters the event names around the caret) as one step, and then

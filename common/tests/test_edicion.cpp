@@ -39,6 +39,7 @@ public:
     QPointer<CommandButton> Activo, Apagado;
     QStringList cambios;           // Linea's and Multi's Change, with their text
     QList<int> teclas;             // the characters Rechaza's KeyPress saw
+    QList<int> bajadas;            // the keys Bloqueada's KeyDown saw
     QList<int> botones;            // the buttons of Raton's MouseDown
     QStringList veredicto;         // Multi's Pasted
     int pulsados = 0;              // Activo's clicks
@@ -74,6 +75,7 @@ protected:
         };
         Bloqueada = New<TextBox>(QStringLiteral("Bloqueada"), 100, 1900, 4000, 900, true);
         Bloqueada->SetLocked(true);
+        Bloqueada->KeyDown = [this](int& k, int) { bajadas << k; };
         Raton = New<TextBox>(QStringLiteral("Raton"), 100, 2900, 4000, 300);
         Raton->MouseDown = [this](int b, int, double, double) { botones << b; };
         BarraV = New<TextBox>(QStringLiteral("BarraV"), 4500, 100, 3000, 900, true);
@@ -680,6 +682,7 @@ private slots:
             box->SetSelStart(int(inicial.size()));
             f.cambios.clear();
             f.veredicto.clear();
+            f.bajadas.clear();
         };
         auto estado = [&] {
             return QStringLiteral("«%1» %2+%3 %4 %5")
@@ -715,6 +718,8 @@ private slots:
         if (esperado == inicial) {
             QCOMPARE(estado(), antes);
             QVERIFY(!box->CanUndo());
+            // A locked box's window hears no key of it either.
+            QVERIFY(f.bajadas.isEmpty());
             return;
         }
         QCOMPARE(estado(), pegado);
