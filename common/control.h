@@ -54,6 +54,9 @@ public:
     // The tip shown while the mouse rests on the control.
     QString ToolTipText() const { return self_->toolTip(); }
     void SetToolTipText(const QString& text);
+    // What a screen reader says the control is, where its caption or text
+    // does not say it.
+    void SetSpokenName(const QString& name) { self_->setAccessibleName(name); }
     bool Enabled() const;
     void SetEnabled(bool enabled);
     // Brings the control in front of its siblings (0) or sends it behind

@@ -89,6 +89,11 @@ public:
     // its page.
     int ScrollBars() const { return scrollBars_; }
     void SetScrollBars(int bars);
+    // A box that a screen reader speaks whenever the window changes its
+    // text, wherever the focus is: the sentences written for a pupil who
+    // cannot see the screen.
+    bool Spoken() const { return spoken_; }
+    void SetSpoken(bool on) { spoken_ = on; }
 
     QWidget* focusWidget() const override;
     Control* CloneInto(QWidget* parent) const override;
@@ -148,6 +153,7 @@ private:
     OleColor back_ = colors::WindowBackground;
     OleColor fore_ = colors::WindowText;
     bool hideSelection_ = true;
+    bool spoken_ = false;
     int scrollBars_ = 0;
     QString lastText_;
     EditTracker* edits_;
