@@ -96,22 +96,6 @@ QChar CharOfAscii(int keyAscii)
     return QChar();
 }
 
-QString OneLinePasted(QStringView text)
-{
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            if (!(c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
-                line += u' ';
-        } else if (IsTypedChar(c)) {
-            line += c;
-        }
-    }
-    return line;
-}
-
 int AsciiOfChar(QChar c)
 {
     return cp1252::FromUnicode(c.unicode()).value_or(63); // '?': not in the code page

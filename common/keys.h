@@ -29,9 +29,6 @@ QString CaptionText(const QString& caption);
 // Character code <-> character through Windows-1252.
 QChar CharOfAscii(int keyAscii);
 int AsciiOfChar(QChar c);
-// What a one-line editor keeps of pasted text: each line break (CR LF, LF
-// or CR) as a blank, and no character that a key cannot type.
-QString OneLinePasted(QStringView text);
 
 // Where pasted text comes from: the clipboard, or the selection (the text
 // selected last in any program, which X11 keeps apart; other systems have

@@ -27,6 +27,25 @@ inline bool AllTyped(QStringView s)
     return true;
 }
 
+// What a one-line editor keeps of pasted text, and what the input box
+// offers of a text given to it: each line break (CR LF, LF or CR) as a
+// blank, and no character that a key cannot type.
+inline QString OneLinePasted(QStringView text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (!(c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
+                line += u' ';
+        } else if (IsTypedChar(c)) {
+            line += c;
+        }
+    }
+    return line;
+}
+
 inline QStringView LTrim(QStringView s)
 {
     qsizetype i = 0;
