@@ -90,6 +90,13 @@ void DLGProductos::LlenaLista()
 
 void DLGProductos::Muestra()
 {
+    MuestraLista();
+    for (int i = 0; i < 3; ++i)
+        TBDatos[i]->SetText(Editor.Cajas[i]);
+}
+
+void DLGProductos::MuestraLista()
+{
     mostrando_ = true;
     if (List1->ListCount() != Editor.Lista.size()) {
         List1->Clear();
@@ -105,8 +112,6 @@ void DLGProductos::Muestra()
         }
     }
     List1->SetListIndex(Editor.Seleccion);
-    for (int i = 0; i < 3; ++i)
-        TBDatos[i]->SetText(Editor.Cajas[i]);
     mostrando_ = false;
 }
 
@@ -166,7 +171,9 @@ void DLGProductos::OKButton_Click()
 {
     TomaCajas();
     const QString aviso = Editor.EscribeCajas();
-    Muestra();
+    // Writing the boxes back changes no box: they stay as the teacher left
+    // them, so that after a refusal Ctrl+Z still takes the typing back.
+    MuestraLista();
     if (!aviso.isEmpty()) {
         kv::MsgBox(aviso);
         return;

@@ -42,6 +42,9 @@ private:
     // Puts the editor's list, selection and boxes on screen without
     // running List1_Click.
     void Muestra();
+    // The list and its selection only: the boxes keep their text and
+    // their history.
+    void MuestraLista();
     void TomaCajas();
     void VuelveALaTienda();
     bool mostrando_ = false;

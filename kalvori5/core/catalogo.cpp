@@ -149,6 +149,19 @@ bool Producto::AsignaTienda(QStringView texto)
     return Asigna(Tienda, texto);
 }
 
+QString CompruebaCampo(QStringView campo, QStringView texto)
+{
+    // A control character may show as a blank, or not at all: the message
+    // says what kind of character it is.
+    if (!kv::AllTyped(texto))
+        return QStringLiteral("El campo «%1» contiene caracteres de control, que no se pueden guardar en el "
+                              "catálogo.")
+            .arg(campo);
+    if (!kv::cp1252::Encode(texto))
+        return QStringLiteral("El campo «%1» contiene caracteres que no se pueden guardar en el catálogo.").arg(campo);
+    return {};
+}
+
 QString RutaProductos(const QString& carpetaPrograma)
 {
     return QDir(carpetaPrograma).filePath(QStringLiteral("Recursos/productos.dat"));

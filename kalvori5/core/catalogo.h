@@ -46,6 +46,12 @@ struct Producto {
     friend bool operator==(const Producto&, const Producto&) = default;
 };
 
+// Why `texto` cannot be stored in a text field of a product (a character no
+// key types, or one Windows-1252 cannot hold), as a Spanish sentence naming
+// the field as the editor shows it (`campo`: "Tienda", "Nombre"); an empty
+// text when it can.
+QString CompruebaCampo(QStringView campo, QStringView texto);
+
 // The catalogue in memory. As read from the file it always holds at least
 // one element: the empty record when no product could be read.
 using Catalogo = QList<Producto>;

@@ -108,14 +108,13 @@ float LeeImporte(QStringView texto)
 
 ResultadoAnadir AnadeProducto(Catalogo& catalogo, const Pregunta& pregunta)
 {
-    const QString noAdmitido = QStringLiteral("El texto contiene caracteres que el catálogo no admite.");
     Producto nuevo;
 
     const QString nombre = kv::Trim(pregunta(QStringLiteral("Nombre del producto"))).toString();
     if (nombre.isEmpty())
         return {};
-    if (!nuevo.AsignaNombre(nombre.normalized(QString::NormalizationForm_C)))
-        return {false, noAdmitido};
+    if (const QString limpio = nombre.normalized(QString::NormalizationForm_C); !nuevo.AsignaNombre(limpio))
+        return {false, CompruebaCampo(u"Nombre", limpio)};
 
     const std::optional<double> precio = kv::ParseSystemNumber(pregunta(QStringLiteral("Precio del producto:")));
     if (!precio || !(*precio > 0))
@@ -127,8 +126,9 @@ ResultadoAnadir AnadeProducto(Catalogo& catalogo, const Pregunta& pregunta)
     const QString tienda = kv::Trim(pregunta(QStringLiteral("¿En qué tiendas se vende?: "))).toString();
     if (tienda.isEmpty())
         return {};
-    if (!nuevo.AsignaTienda(tienda.normalized(QString::NormalizationForm_C).left(int(LongitudTienda))))
-        return {false, noAdmitido};
+    if (const QString limpio = tienda.normalized(QString::NormalizationForm_C).left(int(LongitudTienda));
+        !nuevo.AsignaTienda(limpio))
+        return {false, CompruebaCampo(u"Tienda", limpio)};
 
     // The empty record of an empty catalogue makes room for the first product.
     if (!catalogo.isEmpty() && catalogo[0].Nombre[0] == '\0')

@@ -10,11 +10,32 @@ namespace kalvori5 {
 
 namespace {
 
-const QString NoAdmitido = QStringLiteral("El texto contiene caracteres que el catálogo no admite.");
-
 QString Limpio(const QString& texto)
 {
     return kv::Trim(texto).toString().normalized(QString::NormalizationForm_C);
+}
+
+// A text field of a product with the caption the editor shows it under.
+struct Campo {
+    QStringView titulo;
+    bool (Producto::*asigna)(QStringView);
+};
+constexpr Campo Tienda{u"Tienda", &Producto::AsignaTienda};
+constexpr Campo Nombre{u"Nombre", &Producto::AsignaNombre};
+
+// Stores the teacher's `texto` in the field; the message naming the field
+// when the catalogue cannot hold it (the field is left as it was).
+QString Asigna(Producto& p, const Campo& campo, const QString& texto)
+{
+    const QString limpio = Limpio(texto);
+    return (p.*campo.asigna)(limpio) ? QString() : CompruebaCampo(campo.titulo, limpio);
+}
+
+// The first message of an act is the one shown.
+void Anota(QString& mensaje, const QString& otro)
+{
+    if (mensaje.isEmpty())
+        mensaje = otro;
 }
 
 // A price typed by the teacher: a number above 0 that fits a single.
@@ -50,10 +71,10 @@ QString EditorProductos::EscribeCajas()
         return {};
     Producto& p = Productos[IndiceEditado];
     QString mensaje;
-    if (Cajas[0] != cargadas_[0] && !p.AsignaTienda(Limpio(Cajas[0])))
-        mensaje = NoAdmitido;
-    if (Cajas[1] != cargadas_[1] && !p.AsignaNombre(Limpio(Cajas[1])))
-        mensaje = NoAdmitido;
+    if (Cajas[0] != cargadas_[0])
+        Anota(mensaje, Asigna(p, Tienda, Cajas[0]));
+    if (Cajas[1] != cargadas_[1])
+        Anota(mensaje, Asigna(p, Nombre, Cajas[1]));
     if (Cajas[2] != cargadas_[2])
         if (const std::optional<float> precio = PrecioValido(Cajas[2]))
             p.Precio = *precio;
@@ -105,15 +126,17 @@ QString EditorProductos::Modifica(const PreguntaConValor& pregunta)
     const int k = Lista[Seleccion].Dato;
     Producto& p = Productos[k];
 
-    // An answer equal, trimmed, to the text offered leaves the field's bytes.
-    const QString tienda = pregunta(QStringLiteral("Tienda:"), p.TextoTienda());
-    if (!kv::Trim(tienda).isEmpty() && kv::Trim(tienda) != kv::Trim(p.TextoTienda())
-        && !p.AsignaTienda(Limpio(tienda)))
-        mensaje = NoAdmitido;
-    const QString nombre = pregunta(QStringLiteral("Nombre:"), p.TextoNombre());
-    if (!kv::Trim(nombre).isEmpty() && kv::Trim(nombre) != kv::Trim(p.TextoNombre())
-        && !p.AsignaNombre(Limpio(nombre)))
-        mensaje = NoAdmitido;
+    // A field is offered as the input box shows it, without the characters
+    // no key types; an answer equal, trimmed, to that offer leaves the
+    // field's bytes, whatever they hold.
+    auto pide = [&](const QString& prompt, const Campo& campo, const QString& texto) {
+        const QString ofrecido = kv::OneLinePasted(texto);
+        const QString respuesta = pregunta(prompt, ofrecido);
+        if (!kv::Trim(respuesta).isEmpty() && kv::Trim(respuesta) != kv::Trim(ofrecido))
+            Anota(mensaje, Asigna(p, campo, respuesta));
+    };
+    pide(QStringLiteral("Tienda:"), Tienda, p.TextoTienda());
+    pide(QStringLiteral("Nombre:"), Nombre, p.TextoNombre());
     const QString ofrecido = kv::StrSingle(p.Precio);
     const QString precio = pregunta(QStringLiteral("Precio:"), ofrecido);
     if (kv::Trim(precio) != ofrecido)

@@ -44,7 +44,9 @@ public:
     // new line selected.
     ResultadoAnadir Anade(const Pregunta& pregunta);
     // "&Modificar" on the selected line, asking through `pregunta`
-    // (prompt, default) -> answer. Nothing is selected afterwards.
+    // (prompt, default) -> answer. The shop and the name are offered
+    // without the characters no key types, and an answer equal to the
+    // offer keeps the field's bytes. Nothing is selected afterwards.
     using PreguntaConValor = std::function<QString(const QString& prompt, const QString& valor)>;
     QString Modifica(const PreguntaConValor& pregunta);
     // "&Eliminar": false (a beep) when no line is selected.

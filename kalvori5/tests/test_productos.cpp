@@ -1,6 +1,7 @@
 // "Productos": the editor opened from the shop, its list, saving with
 // "Aceptar" and the way back to the shop.
 
+#include "common/core/text.h"
 #include "common/testing/programtest.h"
 #include "kalvori5/app.h"
 #include "kalvori5/lacompra.h"
@@ -8,7 +9,9 @@
 #include "kalvori5/tests/producto.h"
 
 #include <QTest>
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
 
 using kalvori5::App;
 using kalvori5::DLGProductos;
@@ -160,23 +163,36 @@ private slots:
     // A shop or a name holding a character no key types, put into its box
     // or answered to "&Añadir" or "&Modificar", is refused as one the
     // catalogue cannot hold: the message shows and nothing reaches the file.
+    // The message names the field, as the editor shows it, and says
+    // whether its text holds control characters.
     void unTextoNoTecleadoNoLlegaAlCatalogo_data()
     {
         QTest::addColumn<QString>("via"); // "caja", "Añadir" or "Modificar"
         QTest::addColumn<int>("campo");   // 0 shop, 1 name
         QTest::addColumn<QString>("texto");
-        QTest::newRow("nombre en su caja") << "caja" << 1 << QStringLiteral("Manzanas\u0001");
-        QTest::newRow("tienda en su caja") << "caja" << 0 << QStringLiteral("Frutería\nverde");
-        QTest::newRow("nombre en Añadir") << "Añadir" << 1 << QStringLiteral("Pan\u0001");
-        QTest::newRow("tienda en Añadir") << "Añadir" << 0 << QStringLiteral("Panader\u0081ía");
-        QTest::newRow("nombre en Modificar") << "Modificar" << 1 << QStringLiteral("Manzanas\u007F");
-        QTest::newRow("tienda en Modificar") << "Modificar" << 0 << QStringLiteral("Frutería\t");
+        QTest::addColumn<QString>("mensaje");
+        const QString control = QStringLiteral(
+            "El campo «%1» contiene caracteres de control, que no se pueden guardar en el catálogo.");
+        const QString sinByte =
+            QStringLiteral("El campo «%1» contiene caracteres que no se pueden guardar en el catálogo.");
+        const QString tienda = QStringLiteral("Tienda"), nombre = QStringLiteral("Nombre");
+        QTest::newRow("nombre en su caja") << "caja" << 1 << QStringLiteral("Manzanas\u0001") << control.arg(nombre);
+        QTest::newRow("tienda en su caja") << "caja" << 0 << QStringLiteral("Frutería\nverde") << control.arg(tienda);
+        QTest::newRow("nombre en Añadir") << "Añadir" << 1 << QStringLiteral("Pan\u0001") << control.arg(nombre);
+        QTest::newRow("tienda en Añadir") << "Añadir" << 0 << QStringLiteral("Panader\u0081ía") << control.arg(tienda);
+        QTest::newRow("nombre en Modificar") << "Modificar" << 1 << QStringLiteral("Manzanas\u007F")
+                                             << control.arg(nombre);
+        QTest::newRow("tienda en Modificar") << "Modificar" << 0 << QStringLiteral("Frutería\t") << control.arg(tienda);
+        QTest::newRow("nombre sin byte en Añadir") << "Añadir" << 1 << QStringLiteral("Pan ☃") << sinByte.arg(nombre);
+        QTest::newRow("tienda sin byte en Modificar") << "Modificar" << 0 << QStringLiteral("Frutería ☃")
+                                                      << sinByte.arg(tienda);
     }
     void unTextoNoTecleadoNoLlegaAlCatalogo()
     {
         QFETCH(QString, via);
         QFETCH(int, campo);
         QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
         const QByteArray antes = Lee();
         auto& d = App().Get<DLGProductos>();
         d.Ruta = Ruta();
@@ -200,8 +216,7 @@ private slots:
         }
         kv::testing::MouseClick(boton);
         QCOMPARE(seams->dialogs.messages.size(), 1);
-        QCOMPARE(seams->dialogs.lastMessage(),
-                 QStringLiteral("El texto contiene caracteres que el catálogo no admite."));
+        QCOMPARE(seams->dialogs.lastMessage(), mensaje);
         QVERIFY(d.IsLoaded());
         QCOMPARE(d.List1->ListCount(), 3);
         if (boton != d.OKButton) {
@@ -213,9 +228,18 @@ private slots:
 
     // A record read with bytes no key types (a control byte in its name,
     // one that Windows-1252 leaves undefined in its shop) is saved back as
-    // it was read when another product is edited, after the boxes showed it.
+    // it was read when another product is edited, after the boxes showed
+    // it, and when "&Modificar" on it is answered with Enter on the shop and
+    // the name the input boxes offer and a new price.
+    void unRegistroLeidoSeGuardaComoEra_data()
+    {
+        QTest::addColumn<bool>("modifica");
+        QTest::newRow("otro producto editado") << false;
+        QTest::newRow("Modificar con lo ofrecido") << true;
+    }
     void unRegistroLeidoSeGuardaComoEra()
     {
+        QFETCH(bool, modifica);
         kalvori5::Producto raro = Hace("Queso", 3, "Quesería");
         raro.Nombre[5] = '\x01';
         raro.Tienda[8] = '\x81';
@@ -228,19 +252,86 @@ private slots:
         const int filaRaro = d.List1->ItemData(0) == 1 ? 0 : 1;
         kv::testing::ClickItem(d.List1, filaRaro);
         QCOMPARE(d.TBDatos[1]->Text(), QStringLiteral("Queso\u0001"));
-        kv::testing::ClickItem(d.List1, 1 - filaRaro);
-        kv::TextBox* precio = d.TBDatos[2];
-        precio->SetFocus();
-        precio->SetSelLength(int(precio->Text().size()));
-        kv::testing::TypeText(precio, QStringLiteral("1,5"));
+        if (modifica) {
+            // The input box shows what it is offered as it takes text in;
+            // Enter answers what it shows.
+            seams->dialogs.onInput = [this](const kv::testing::Shown& caja) {
+                seams->dialogs.inputAnswers.push_back(caja.prompt == u"Precio:" ? QStringLiteral("1,5")
+                                                                                 : kv::OneLinePasted(caja.defaultText));
+            };
+            kv::testing::MouseClick(d.CBModif);
+            QCOMPARE(seams->dialogs.inputs.size(), 3);
+            seams->dialogs.onInput = nullptr;
+        } else {
+            kv::testing::ClickItem(d.List1, 1 - filaRaro);
+            kv::TextBox* precio = d.TBDatos[2];
+            precio->SetFocus();
+            precio->SetSelLength(int(precio->Text().size()));
+            kv::testing::TypeText(precio, QStringLiteral("1,5"));
+        }
         kv::testing::MouseClick(d.OKButton);
         QVERIFY2(seams->dialogs.messages.isEmpty(), qPrintable(seams->dialogs.lastMessage()));
         QVERIFY(!d.IsLoaded());
-        const QByteArray despues = Lee();
+        // Only the price of the product edited changed.
+        QByteArray esperado = antes;
         const qsizetype n = qsizetype(kalvori5::LongitudRegistro);
-        QCOMPARE(despues.size(), 2 * n);
-        QCOMPARE(despues.sliced(n), antes.sliced(n));
-        QCOMPARE(kalvori5::CargaProductos(Ruta()).Productos[0].Precio, 1.5f);
+        const float precio = 1.5f;
+        qToLittleEndian(std::bit_cast<quint32>(precio),
+                        esperado.data() + (modifica ? n : 0) + qsizetype(kalvori5::LongitudNombre));
+        QCOMPARE(Lee(), esperado);
+    }
+
+    // "Aceptar" refused for a text the catalogue cannot hold leaves the
+    // boxes as the teacher left them: Ctrl+Z takes the typing back, and
+    // "Aceptar" then saves the record as it was read.
+    void aceptarRechazadoDejaLasCajas_data()
+    {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("tienda") << 0 << QStringLiteral(" artesana")
+                                << QStringLiteral("El campo «Tienda» contiene caracteres de control, que no se pueden "
+                                                  "guardar en el catálogo.");
+        QTest::newRow("nombre") << 1 << QStringLiteral(" curado")
+                                << QStringLiteral("El campo «Nombre» contiene caracteres de control, que no se pueden "
+                                                  "guardar en el catálogo.");
+    }
+    void aceptarRechazadoDejaLasCajas()
+    {
+        QFETCH(int, campo);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, mensaje);
+        kalvori5::Producto raro = Hace("Queso", 3, "Quesería");
+        raro.Nombre[5] = '\x01';
+        raro.Tienda[8] = '\x81';
+        QVERIFY(kalvori5::GuardaProductos(Ruta(), {raro}).Guardado);
+        const QByteArray antes = Lee();
+        auto& d = App().Get<DLGProductos>();
+        d.Ruta = Ruta();
+        QVERIFY(kv::testing::ShowAndActivate(d, kv::Modal));
+        kv::testing::ClickItem(d.List1, 0);
+        kv::TextBox* caja = d.TBDatos[campo];
+        const QString cargado = caja->Text();
+        QVERIFY(!kv::AllTyped(cargado));
+        kv::testing::MouseClick(caja);
+        kv::testing::PressKey(caja, Qt::Key_End);
+        kv::testing::TypeText(caja, tecleado);
+        QCOMPARE(caja->Text(), cargado + tecleado);
+
+        kv::testing::MouseClick(d.OKButton);
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QCOMPARE(seams->dialogs.lastMessage(), mensaje);
+        QVERIFY(d.IsLoaded());
+        QCOMPARE(Lee(), antes);
+        QCOMPARE(caja->Text(), cargado + tecleado);
+
+        kv::testing::MouseClick(caja);
+        kv::testing::PressKey(caja, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        QCOMPARE(caja->Text(), cargado);
+        kv::testing::MouseClick(d.OKButton);
+        QCOMPARE(seams->dialogs.messages.size(), 1);
+        QVERIFY(!d.IsLoaded());
+        QCOMPARE(Lee(), antes);
     }
 
     void cancelarNoGuarda()

@@ -501,6 +501,10 @@ void TestCatalogo::asignaTexto()
     std::memcpy(producto.Nombre.data(), antes.constData(), 100);
     QCOMPARE(producto.AsignaNombre(texto), aceptado);
     QCOMPARE(QByteArray(producto.Nombre.data(), 100), despues);
+    // A refused text is always told, naming the field.
+    const QString motivo = kalvori5::CompruebaCampo(u"Nombre", texto);
+    QCOMPARE(motivo.isEmpty(), aceptado);
+    QVERIFY(motivo.isEmpty() || motivo.startsWith(QStringLiteral("El campo «Nombre» contiene caracteres ")));
     if (aceptado)
         QCOMPARE(producto.TextoNombre().trimmed(), texto.left(100).trimmed());
 

@@ -413,16 +413,24 @@ private slots:
                                        << "El valor introducido es demasiado grande.";
         QTest::newRow("sin tienda") << QStringList{"Pan", "1,2", ""} << false << "";
         QTest::newRow("fuera del catálogo") << QStringList{"Pan ☃", "1,2", "Panadería"} << false
-                                            << "El texto contiene caracteres que el catálogo no admite.";
+                                            << "El campo «Nombre» contiene caracteres que no se pueden guardar en el "
+                                               "catálogo.";
+        QTest::newRow("tienda fuera del catálogo") << QStringList{"Pan", "1,2", "Panadería ☃"} << false
+                                                   << "El campo «Tienda» contiene caracteres que no se pueden guardar "
+                                                      "en el catálogo.";
         // Characters no key types, however they came into the answers.
+        const QString controlNombre = QStringLiteral(
+            "El campo «Nombre» contiene caracteres de control, que no se pueden guardar en el catálogo.");
+        const QString controlTienda = QStringLiteral(
+            "El campo «Tienda» contiene caracteres de control, que no se pueden guardar en el catálogo.");
         QTest::newRow("nombre con control") << QStringList{QStringLiteral("Pan\u0001"), "1,2", "Panadería"} << false
-                                            << "El texto contiene caracteres que el catálogo no admite.";
+                                            << controlNombre;
         QTest::newRow("nombre con salto") << QStringList{QStringLiteral("Pan\nde pueblo"), "1,2", "Panadería"}
-                                          << false << "El texto contiene caracteres que el catálogo no admite.";
+                                          << false << controlNombre;
         QTest::newRow("tienda con C1") << QStringList{"Pan", "1,2", QStringLiteral("Panader\u009Día")} << false
-                                       << "El texto contiene caracteres que el catálogo no admite.";
+                                       << controlTienda;
         QTest::newRow("tienda con DEL") << QStringList{"Pan", "1,2", QStringLiteral("Panadería\u007F")} << false
-                                        << "El texto contiene caracteres que el catálogo no admite.";
+                                        << controlTienda;
     }
     void anadeProducto()
     {

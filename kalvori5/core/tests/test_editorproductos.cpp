@@ -107,6 +107,57 @@ private slots:
         QVERIFY(LineasCoherentes(e));
     }
 
+    // A record read with bytes no key types: "&Modificar" answered with
+    // Enter on the shop and the name as the input box offers them keeps
+    // their bytes; a changed answer stores the answer.
+    void modificarConLoOfrecidoGuardaLosBytes_data()
+    {
+        QTest::addColumn<QByteArray>("nombre");
+        QTest::addColumn<QByteArray>("tienda");
+        QTest::addColumn<QString>("respuestaNombre"); // empty: Enter on the offer
+        QTest::addColumn<QString>("guardado");        // the name stored, trimmed
+        QTest::newRow("control en el nombre") << QByteArray("Queso\x01") << QByteArray("Queser\xED" "a") << QString()
+                                              << QString();
+        QTest::newRow("byte sin definir en la tienda")
+            << QByteArray("Queso") << QByteArray("Queser\x81\xED" "a") << QString() << QString();
+        QTest::newRow("salto de línea y tabulador")
+            << QByteArray("Queso\nde\tcabra") << QByteArray("La \x9Dgranja") << QString() << QString();
+        QTest::newRow("nombre cambiado") << QByteArray("Queso\x01") << QByteArray("Queser\x81\xED" "a")
+                                         << QStringLiteral("Queso curado") << QStringLiteral("Queso curado");
+    }
+    void modificarConLoOfrecidoGuardaLosBytes()
+    {
+        QFETCH(QByteArray, nombre);
+        QFETCH(QByteArray, tienda);
+        QFETCH(QString, respuestaNombre);
+        QFETCH(QString, guardado);
+        EditorProductos e;
+        e.Productos = {Hace(nombre.constData(), 3, tienda.constData())};
+        const Producto antes = e.Productos[0];
+        e.LlenaLista();
+        e.Selecciona(0);
+        QStringList ofrecidos;
+        const QString mensaje = e.Modifica([&](const QString& prompt, const QString& valor) {
+            // The input box shows the text offered as a one-line box takes
+            // it in, and Enter answers what it shows.
+            ofrecidos << kv::OneLinePasted(valor);
+            if (prompt == u"Precio:")
+                return QStringLiteral("3,5");
+            if (prompt == u"Nombre:" && !respuestaNombre.isEmpty())
+                return respuestaNombre;
+            return ofrecidos.last();
+        });
+        QCOMPARE(mensaje, QString());
+        QCOMPARE(ofrecidos.size(), 3);
+        const Producto& p = e.Productos[0];
+        QCOMPARE(p.Precio, 3.5f);
+        QVERIFY(p.Tienda == antes.Tienda);
+        if (guardado.isEmpty())
+            QVERIFY(p.Nombre == antes.Nombre);
+        else
+            QCOMPARE(kv::Trim(p.TextoNombre()).toString(), guardado);
+    }
+
     void catalogoVacioYAnadir()
     {
         EditorProductos e;
