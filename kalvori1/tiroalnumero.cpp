@@ -34,6 +34,7 @@ void Form7::Design()
     Text2 = New<kv::TextBox>(QStringLiteral("Text2"), 3000, 900, 6000, AltoTexto);
     Text2->SetLocked(true);
     ColoresResaltados(Text2);
+    Text2->SetSpoken(true);
     Text2->TabIndex = 1;
 
     Text3 = New<kv::TextBox>(QStringLiteral("Text3"), 3000, 2700, 6000, AltoTexto);

@@ -93,6 +93,7 @@ void Form4::Design()
     Command1->Click = [this] { Command1_Click(); };
     Text6 = caja("Text6", 500, 6000, 3500, 495, QString());
     kv::EstiloRespuesta(Text6);
+    Text6->SetSpoken(true);
     // The captions of the three lower buttons wrap onto two lines, which
     // need 570 twips of height (500 designed): the row grows downwards.
     kv::CreaBotonesEjercicio(*this, Command2,

@@ -65,6 +65,7 @@ void VentanaAprendo::Design()
 
     TBMens = New<kv::TextBox>(QStringLiteral("TBMens"), 0, 6000, 12000, 495);
     kv::EstiloRespuesta(TBMens);
+    TBMens->SetSpoken(true);
     TBMens->TabIndex = 5;
 
     MPlayer1 = kv::NewMediaPlayer(*this);

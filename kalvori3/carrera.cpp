@@ -86,6 +86,7 @@ void FrmCarrera::DisenaOperacion()
     TBOperación->SetBackColor(kv::colors::Highlight);
     TBOperación->SetForeColor(kv::colors::HighlightText);
     TBOperación->SetFont(fuente);
+    TBOperación->SetSpoken(true);
     TBOperación->TabIndex = 10;
 
     TBResultado = New<kv::TextBox>(QStringLiteral("TBResultado"), 8500, 1200, 1215, 495);

@@ -44,6 +44,7 @@ void FrmMultHuecos::Design()
 
     TBResultado = New<kv::TextBox>(QStringLiteral("TBResultado"), 1400, 2600, 2000, 400);
     kv::EstiloRespuesta(TBResultado);
+    TBResultado->SetSpoken(true);
     TBResultado->TabIndex = 7;
 
     kv::CreaBotonesEjercicio(*this, Command2,

@@ -59,6 +59,7 @@ void FrmMultidivi::Design()
     kv::EstiloRespuesta(TBMensajes);
     TBMensajes->SetFont(doce);
     TBMensajes->SetTabStop(false);
+    TBMensajes->SetSpoken(true);
     TBMensajes->TabIndex = 6;
 
     kv::CreaBotonesEjercicio(*this, Command2,

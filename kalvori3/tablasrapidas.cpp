@@ -41,6 +41,7 @@ void Form8::Design()
     TBResul = New<kv::TextBox>(QStringLiteral("TBResul"), 2500, 1850, 1000, 300);
     TBResul->SetLocked(true);
     TBResul->SetAlignment(kv::AlignCenter);
+    TBResul->SetSpoken(true);
     TBResul->TabIndex = 6;
 
     Command1 = New<kv::CommandButton>(QStringLiteral("Command1"), 2000, 2500, 2000, 495);

@@ -93,6 +93,7 @@ void Form8::Design()
     TbTexto->SetBackColor(kv::colors::Highlight);
     TbTexto->SetForeColor(kv::colors::HighlightText);
     TbTexto->SetTabStop(false);
+    TbTexto->SetSpoken(true);
 
     Command1 = kv::CreaBotonHecho(*this, {1750, 3200, 1500, 495, 7});
     Command1->Click = [this] { Command1_Click(); };

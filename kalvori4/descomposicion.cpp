@@ -92,6 +92,7 @@ void Form6::Design()
 
     Text1 = New<kv::TextBox>(QStringLiteral("Text1"), 4000, 1900, 3000, 500);
     kv::EstiloRespuesta(Text1);
+    Text1->SetSpoken(true);
     Text1->SetFont(kv::DesignFont(QStringLiteral("Courier New"), 9.75));
     Text1->TabIndex = 6;
     Text1->Validate = [this](bool& c) { Text1_Validate(c); };

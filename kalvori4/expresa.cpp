@@ -86,6 +86,7 @@ void FRExpresa::Design()
     kv::EstiloRespuesta(TBResultado);
     TBResultado->SetTabStop(false);
     TBResultado->SetFont(ArialNarrowNegrita());
+    TBResultado->SetSpoken(true);
     TBResultado->TabIndex = tab++;
 
     // The counts, in the colour of the window's background.

@@ -94,6 +94,7 @@ void VentanaOperacion::Design()
 
     Text3 = New<kv::TextBox>(QStringLiteral("Text3"), 900, 2700, 3000, 500);
     kv::EstiloRespuesta(Text3);
+    Text3->SetSpoken(true);
     Text3->TabIndex = 9;
 
     kv::CreaBotonesEjercicio(*this, Command2,
@@ -110,6 +111,7 @@ void VentanaOperacion::Design()
     TBMensajes->SetBackColor(kv::colors::Highlight);
     TBMensajes->SetForeColor(kv::colors::HighlightText);
     TBMensajes->SetFont(kv::DesignFont(QStringLiteral("MS Serif"), 6.75));
+    TBMensajes->SetSpoken(true);
     TBMensajes->TabIndex = 13;
 
     TBResultados = New<kv::TextBox>(QStringLiteral("TBResultados"), 900, 4500, 3000, 495);

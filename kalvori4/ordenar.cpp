@@ -41,6 +41,7 @@ void FRMComparaFrac::Design()
     TBMensajes->SetBackColor(kv::colors::Highlight);
     TBMensajes->SetForeColor(kv::colors::HighlightText);
     TBMensajes->SetTabStop(false);
+    TBMensajes->SetSpoken(true);
     TBMensajes->TabIndex = 9;
 
     const struct {

@@ -55,6 +55,7 @@ void Form7::Design()
         t->SetBackColor(kv::colors::Highlight);
         t->SetForeColor(kv::colors::HighlightText);
         t->SetFont(kv::Arial(15.75));
+        t->SetSpoken(true);
         t->TabIndex = tab++;
     }
 
@@ -103,6 +104,7 @@ void Form7::Design()
     Text5->SetBackColor(kv::colors::Highlight);
     Text5->SetForeColor(kv::colors::HighlightText);
     Text5->SetFont(kv::Arial(9.75));
+    Text5->SetSpoken(true);
     Text5->TabIndex = tab++;
 
     kv::CreaBotonesEjercicio(*this, Command2,

@@ -88,6 +88,7 @@ void FormBilletes::Design()
     Text2->SetLocked(true);
     Text2->SetHideSelection(false);
     Text2->SetText(QStringLiteral("Resultado incorrecto"));
+    Text2->SetSpoken(true);
     Text2->TabIndex = 3;
     kv::CreaBotonesEjercicio(*this, Command2,
                              {{0, {1000, 4000, 2000, 495, 4}}, {1, {1000, 4700, 2000, 495, 5}},

@@ -55,6 +55,8 @@ void VentanaCarrera::Design()
     if (!config_.RespuestaCentrada)
         Text4->SetAlignment(AlignLeft);
     Text4->SetFont(DesignFont(QStringLiteral("Arial"), 12));
+    // A verdict that alternates its blank is there to be heard again.
+    Text4->SetSpoken(config_.BlancoAlterno);
     Text4->TabIndex = 7;
 
     const QString captions[2] = {QStringLiteral("&Opciones"), QStringLiteral("&Repetir carrera")};

@@ -104,6 +104,7 @@ void VentanaColocaSuma::Design()
     Text1->SetLocked(true);
     Text1->SetHideSelection(false);
     Text1->SetFont(Arial(9.75));
+    Text1->SetSpoken(true);
     Text1->TabIndex = 6;
 
     CreaBotonesEjercicio(*this, Command2,

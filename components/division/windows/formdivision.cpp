@@ -111,6 +111,7 @@ void FormDivision::Design()
     Text4 = New<TextBox>(QStringLiteral("Text4"), 3000, 2500, diseno_.anchoMensaje, 495);
     EstiloRespuesta(Text4);
     Text4->SetLocked(true);
+    Text4->SetSpoken(true);
     Text4->TabIndex = 4;
     Text4->SetTabStop(false);
 

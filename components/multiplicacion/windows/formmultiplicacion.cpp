@@ -121,6 +121,8 @@ void FormMultiplicacion::Design()
 
     Text1 = New<TextBox>(QStringLiteral("Text1"), x, 1600, 3000, 500);
     EstiloRespuesta(Text1);
+    // With decimals a repeated verdict is made to differ, to be heard again.
+    Text1->SetSpoken(Decimal());
     Text1->TabIndex = 7;
 
     CreaBotonesEjercicio(*this, Command2,
