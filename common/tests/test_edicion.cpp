@@ -8,6 +8,7 @@
 #include "common/program.h"
 #include "common/testing/programtest.h"
 #include "common/testing/testkit.h"
+#include "common/testing/watchdog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,14 +27,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <string>
 #include <string_view>
-#include <thread>
 
 using namespace kv;
 
@@ -126,70 +120,6 @@ private:
     }
 };
 
-// Ends the test run at once, naming the question, where a question put to
-// a box gets no answer: a box that hangs would otherwise stall the whole
-// suite. The limit is far above any answer's time.
-class Vigia {
-public:
-    Vigia() : hilo_([this] { vigila(); }) {}
-    ~Vigia()
-    {
-        {
-            std::lock_guard<std::mutex> l(m_);
-            fin_ = true;
-        }
-        cv_.notify_one();
-        hilo_.join();
-    }
-    Vigia(const Vigia&) = delete;
-    Vigia& operator=(const Vigia&) = delete;
-
-    // Runs `pregunta`, and waits for its answer no longer than the limit.
-    template <class F>
-    void Pregunta(const QString& que, F&& pregunta)
-    {
-        {
-            std::lock_guard<std::mutex> l(m_);
-            que_ = que.toStdString();
-            ++turno_;
-            esperando_ = true;
-        }
-        cv_.notify_one();
-        pregunta();
-        {
-            std::lock_guard<std::mutex> l(m_);
-            esperando_ = false;
-        }
-        cv_.notify_one();
-    }
-
-private:
-    void vigila()
-    {
-        std::unique_lock<std::mutex> l(m_);
-        while (!fin_) {
-            if (!esperando_) {
-                cv_.wait(l);
-                continue;
-            }
-            const long turno = turno_;
-            if (!cv_.wait_for(l, std::chrono::seconds(20), [&] { return fin_ || !esperando_ || turno_ != turno; })) {
-                std::fprintf(stderr, "FAIL!  no answer to: %s\n", que_.c_str());
-                std::fflush(stderr);
-                std::_Exit(1);
-            }
-        }
-    }
-
-    std::mutex m_;
-    std::condition_variable cv_;
-    std::string que_;
-    long turno_ = 0;
-    bool esperando_ = false;
-    bool fin_ = false;
-    std::thread hilo_;
-};
-
 // Every question of a unit of text (at, before and after an offset; each
 // kind of unit) at offsets before, at the start of, inside, at the end of
 // and past the end of the text of `t`, and at the caret (-2), which stands
@@ -208,15 +138,17 @@ QStringList PreguntaUnidades(QAccessibleTextInterface* t, const QString& fila)
         {"línea", QAccessible::LineBoundary},       {"todo", QAccessible::NoBoundary},
     };
     QStringList fallos;
-    Vigia vigia;
+    testing::Watchdog vigia;
     for (const auto& [nombre, unidad] : unidades)
         for (const char* donde : {"en", "antes de", "tras"})
             for (const int offset : {-5, -1, -2, 0, 1, n / 2, n - 1, n, n + 3}) {
-                const QString que =
-                    QStringLiteral("%1: %2 %3 %4 de «%5»").arg(fila, QString::fromUtf8(nombre), QString::fromUtf8(donde)).arg(offset).arg(texto);
+                const QString que = QStringLiteral("%1: %2 %3 %4 de «%5»")
+                                        .arg(fila, QString::fromUtf8(nombre), QString::fromUtf8(donde))
+                                        .arg(offset)
+                                        .arg(texto);
                 QString dicho;
                 int desde = -7, hasta = -7;
-                vigia.Pregunta(que, [&] {
+                vigia.Ask(que, [&] {
                     if (donde == std::string_view("en"))
                         dicho = t->textAtOffset(offset, unidad, &desde, &hasta);
                     else if (donde == std::string_view("antes de"))
