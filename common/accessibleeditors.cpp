@@ -8,16 +8,30 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace kv {
 namespace {
 
+// The character, word, sentence, line or paragraph of `document` that holds
+// `position` (within the text), or the whole text: the toolkit's own search
+// over a cursor, which answers at every position, the end of the text
+// included.
+std::pair<int, int> UnitAt(QTextDocument* document, int position, QAccessible::TextBoundaryType boundaryType)
+{
+    QTextCursor c(document);
+    c.setPosition(position);
+    return QAccessible::qAccessibleTextBoundaryHelper(c, boundaryType);
+}
+
 // What both kinds of editor share: the role, the whole text as the value,
-// and the way in of what a tool writes.
+// the units of text around an offset, the text's look, and the way in of
+// what a tool writes.
 class EditorAccessible : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
@@ -60,32 +74,92 @@ public:
 
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
 
+    // The unit at an offset, and the one before or after it; at the ends of
+    // the text, the unit itself. An offset of -2 stands for the caret; one
+    // outside the text has none.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override
+    {
+        return textIn(unitAt(offset, boundaryType), startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override
+    {
+        std::optional<std::pair<int, int>> u = unitAt(offset, boundaryType);
+        if (u)
+            u = unitAt(std::max(u->first - 1, 0), boundaryType);
+        return textIn(u, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override
+    {
+        std::optional<std::pair<int, int>> u = unitAt(offset, boundaryType);
+        if (u)
+            u = unitAt(u->second, boundaryType);
+        return textIn(u, startOffset, endOffset);
+    }
+
+    // The text has one look throughout: one run of no attributes over the
+    // whole of it (a screen reader reads a line by its runs).
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        if (offset == -2)
+            offset = cursorPosition();
+        const bool inText = offset >= 0 && offset <= characterCount();
+        *startOffset = inText ? 0 : -1;
+        *endOffset = inText ? characterCount() : -1;
+        return {};
+    }
+
+protected:
+    // The unit of `boundaryType` that holds `position`, a position of the
+    // text.
+    virtual std::pair<int, int> unit(int position, QAccessible::TextBoundaryType boundaryType) const = 0;
+
 private:
-    // `text` in place of [from, to), as a paste of it there; no text: the
-    // Delete key on the range. Nothing reaches an editor whose window a
-    // modal window stands over, as no key or click does: a handler of its
-    // window may be waiting in that box.
+    std::optional<std::pair<int, int>> unitAt(int offset, QAccessible::TextBoundaryType boundaryType) const
+    {
+        if (offset == -2)
+            offset = cursorPosition();
+        if (offset < 0 || offset > characterCount())
+            return std::nullopt;
+        return unit(offset, boundaryType);
+    }
+    QString textIn(std::optional<std::pair<int, int>> bounds, int* startOffset, int* endOffset) const
+    {
+        *startOffset = bounds ? bounds->first : -1;
+        *endOffset = bounds ? bounds->second : -1;
+        return bounds ? text(bounds->first, bounds->second) : QString();
+    }
+
+    // `text` in place of [from, to), as a paste of it there; a range
+    // written backwards is a place to insert at, its start. No text: the
+    // Delete key on the range, which must hold characters of the text (a
+    // negative offset or an end before the start names none). Offsets are
+    // kept within the text. Nothing reaches an editor that no key reaches:
+    // one disabled or hidden, or one whose window a modal window stands
+    // over (a handler of its window may be waiting in that box).
     void write(int from, int to, const QString& text)
     {
         EditTracker* edits = EditTracker::Of(object());
-        if (!edits)
+        if (!edits || !widget()->isEnabled() || !widget()->isVisible())
             return;
         if (const QWidget* modal = QApplication::activeModalWidget();
             modal && modal != widget()->window() && !modal->isAncestorOf(widget()))
             return;
-        if (from > to)
-            std::swap(from, to);
+        const int n = characterCount();
         if (text.isEmpty()) {
-            if (from == to)
+            if (from < 0 || from >= std::min(to, n))
                 return;
             QPointer<QWidget> editor(widget());
-            edits->AtRange(from, to, [editor] {
+            edits->AtRange(from, std::min(to, n), [editor] {
                 if (editor)
                     PressEditKey(editor, EditKey::Delete);
             });
             return;
         }
-        edits->BringInAt(from, to, text);
+        from = std::clamp(from, 0, n);
+        edits->BringInAt(from, std::clamp(to, from, n), text);
     }
 };
 
@@ -129,22 +203,6 @@ public:
     {
         return startOffset > endOffset ? QString() : line()->text().mid(startOffset, endOffset - startOffset);
     }
-    // An offset of -2 stands for the caret.
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                             int* endOffset) const override
-    {
-        return QAccessibleTextInterface::textBeforeOffset(at(offset), boundaryType, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                            int* endOffset) const override
-    {
-        return QAccessibleTextInterface::textAfterOffset(at(offset), boundaryType, startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override
-    {
-        return QAccessibleTextInterface::textAtOffset(at(offset), boundaryType, startOffset, endOffset);
-    }
     int characterCount() const override { return int(line()->text().size()); }
 
     QRect characterRect(int offset) const override
@@ -174,16 +232,19 @@ public:
         line()->setCursorPosition(endIndex);
         line()->setCursorPosition(startIndex);
     }
-    // The line's text has one look throughout.
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+
+protected:
+    // Over a document of the line's text, made only when a tool asks: one
+    // character of the line is one position of it, and the whole text is
+    // its line.
+    std::pair<int, int> unit(int position, QAccessible::TextBoundaryType boundaryType) const override
     {
-        *startOffset = *endOffset = offset;
-        return {};
+        QTextDocument document(line()->text());
+        return UnitAt(&document, position, boundaryType);
     }
 
 private:
     QLineEdit* line() const { return static_cast<QLineEdit*>(widget()); }
-    int at(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
 // A multi-line editor. Offsets are its document's positions: a line break
@@ -236,23 +297,6 @@ public:
             return {};
         return range(startOffset, endOffset).selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                             int* endOffset) const override
-    {
-        const int start = unit(offset, boundaryType).first;
-        return textIn(unit(start - 1, boundaryType), startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                            int* endOffset) const override
-    {
-        const int end = unit(offset, boundaryType).second;
-        return textIn(unit(end, boundaryType), startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override
-    {
-        return textIn(unit(offset, boundaryType), startOffset, endOffset);
-    }
     int characterCount() const override { return plain()->document()->characterCount() - 1; }
 
     QRect characterRect(int offset) const override
@@ -270,11 +314,12 @@ public:
     }
     // The page shows the caret's line; a tool reads the rest as text.
     void scrollToSubstring(int, int) override {}
-    // The text has one look throughout.
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+
+protected:
+    // Over the page's own document: its lines are the lines the page shows.
+    std::pair<int, int> unit(int position, QAccessible::TextBoundaryType boundaryType) const override
     {
-        *startOffset = *endOffset = offset;
-        return {};
+        return UnitAt(plain()->document(), position, boundaryType);
     }
 
 private:
@@ -287,17 +332,6 @@ private:
         c.setPosition(std::clamp(from, 0, n));
         c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
         return c;
-    }
-    // The character, word, sentence, line or paragraph at `offset`.
-    std::pair<int, int> unit(int offset, QAccessible::TextBoundaryType boundaryType) const
-    {
-        return QAccessible::qAccessibleTextBoundaryHelper(range(offset, offset), boundaryType);
-    }
-    QString textIn(std::pair<int, int> bounds, int* startOffset, int* endOffset) const
-    {
-        *startOffset = bounds.first;
-        *endOffset = bounds.second;
-        return text(bounds.first, bounds.second);
     }
 };
 

@@ -7,13 +7,19 @@ namespace kv {
 
 // Makes the toolkit's accessibility take the interface of every one-line
 // and multi-line editor from here. A tool reads an editor's text, caret,
-// selection and character places as the toolkit offers them. What it
-// writes (text inserted at a place, a range replaced, the whole text set)
-// comes in as a paste of the same text at that place does: through the
-// editor's tracker (EditTracker::AtRange with its BringIn), so through the
-// owner's rules of a paste, as one step for Ctrl+Z. A range it deletes goes
-// as the Delete key on that range does. A read-only editor, one with no
-// tracker, and one whose window a modal window stands over take none of it.
+// selection and character places as the toolkit offers them, and the
+// character, word, sentence, line or paragraph at, before and after an
+// offset as the toolkit finds them in a document (answered at once at
+// every offset; nothing outside the text). What it writes (text inserted
+// at a place, a range replaced, the whole text set) comes in as a paste of
+// the same text at that place does: through the editor's tracker
+// (EditTracker::AtRange with its BringIn), so through the owner's rules of
+// a paste, as one step for Ctrl+Z; a range written backwards is a place,
+// its start. A range it deletes goes as the Delete key on that range does,
+// where the range holds characters of the text; one that names none (a
+// negative offset, an end before its start) deletes nothing. A read-only
+// editor, one with no tracker, one disabled or hidden, and one whose window
+// a modal window stands over take none of it.
 // Call before such an editor is made; once is enough.
 void ServeEditorsToAssistiveTools();
 

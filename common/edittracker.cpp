@@ -149,8 +149,12 @@ void EditTracker::AtRange(int from, int to, const std::function<void()>& act)
     Edit(EditKind::Other, [&] {
         const TextState before = State();
         select(from, to);
+        const TextState selected = State();
         act();
-        if (self && State().text == before.text)
+        // Where `act` took nothing, the box as it was; where it brought in
+        // the very text it replaced, the caret where that leaves it, as a
+        // paste of it does.
+        if (self && State() == selected)
             restore(before);
     });
 }

@@ -64,7 +64,8 @@ public:
     // Runs `act` with [from, to) selected (editor positions, kept within
     // the text), as one step of the pupil's: Ctrl+Z brings the text, the
     // caret and the selection back as they were before. Where `act`
-    // changes no text, the caret and the selection go back as they were.
+    // changes neither the text nor the range selected, the caret and the
+    // selection go back as they were.
     // A read-only editor takes none of it.
     void AtRange(int from, int to, const std::function<void()>& act);
     // `text` brought in by BringIn in place of [from, to), as AtRange runs

@@ -8,6 +8,7 @@
 #include "common/program.h"
 #include "common/testing/programtest.h"
 #include "common/testing/testkit.h"
+#include "common/testing/watchdog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <string_view>
 
 using namespace kv;
 
@@ -116,6 +119,66 @@ private:
             k = 0;
     }
 };
+
+// Every question of a unit of text (at, before and after an offset; each
+// kind of unit) at offsets before, at the start of, inside, at the end of
+// and past the end of the text of `t`, and at the caret (-2), which stands
+// at the end. Each answer comes at once and is a unit of the text with its
+// own range (the character or the whole text where asked; at the end of a
+// text that ends in a letter or a digit, the word or sentence that ends
+// there) or nothing (no text, and the range empty or -1, -1); nothing
+// outside the text. Returns what does not hold, one line each.
+QStringList PreguntaUnidades(QAccessibleTextInterface* t, const QString& fila)
+{
+    const QString texto = t->text(0, t->characterCount());
+    const int n = int(texto.size());
+    const QList<std::pair<const char*, QAccessible::TextBoundaryType>> unidades = {
+        {"carácter", QAccessible::CharBoundary},    {"palabra", QAccessible::WordBoundary},
+        {"frase", QAccessible::SentenceBoundary},   {"párrafo", QAccessible::ParagraphBoundary},
+        {"línea", QAccessible::LineBoundary},       {"todo", QAccessible::NoBoundary},
+    };
+    QStringList fallos;
+    testing::Watchdog vigia;
+    for (const auto& [nombre, unidad] : unidades)
+        for (const char* donde : {"en", "antes de", "tras"})
+            for (const int offset : {-5, -1, -2, 0, 1, n / 2, n - 1, n, n + 3}) {
+                const QString que = QStringLiteral("%1: %2 %3 %4 de «%5»")
+                                        .arg(fila, QString::fromUtf8(nombre), QString::fromUtf8(donde))
+                                        .arg(offset)
+                                        .arg(texto);
+                QString dicho;
+                int desde = -7, hasta = -7;
+                vigia.Ask(que, [&] {
+                    if (donde == std::string_view("en"))
+                        dicho = t->textAtOffset(offset, unidad, &desde, &hasta);
+                    else if (donde == std::string_view("antes de"))
+                        dicho = t->textBeforeOffset(offset, unidad, &desde, &hasta);
+                    else
+                        dicho = t->textAfterOffset(offset, unidad, &desde, &hasta);
+                });
+                const QString fallo = QStringLiteral("%1: «%2» %3..%4").arg(que, dicho).arg(desde).arg(hasta);
+                const int en = offset == -2 ? n : offset;
+                if (dicho.isEmpty()) {
+                    if (desde != hasta)
+                        fallos << fallo;
+                } else if (desde < 0 || hasta > n || desde >= hasta || dicho != texto.mid(desde, hasta - desde)
+                           || en < 0 || en > n) {
+                    fallos << fallo;
+                }
+                if (donde != std::string_view("en") || en < 0 || en > n)
+                    continue;
+                if (desde > en || hasta < en)
+                    fallos << fallo;
+                else if (unidad == QAccessible::CharBoundary && en < n && dicho != texto.mid(en, 1))
+                    fallos << fallo;
+                else if (unidad == QAccessible::NoBoundary && dicho != texto)
+                    fallos << fallo;
+                else if ((unidad == QAccessible::WordBoundary || unidad == QAccessible::SentenceBoundary) && en == n
+                         && n > 0 && texto.back().isLetterOrNumber() && hasta != n)
+                    fallos << fallo;
+            }
+    return fallos;
+}
 
 // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z as the keyboard sends them: with their
 // control character (X11, Windows) or without it.
@@ -635,9 +698,14 @@ private slots:
     // (text inserted at a place, a range replaced, the whole text set, a
     // range deleted) comes in as a paste of it there, or the Delete key on
     // the range, does: through the box's rules, with the same Change and
-    // Pasted raised, one step for Ctrl+Z and back with Ctrl+Y; a locked box
-    // takes none of it. Each row starts from `inicial` with the caret at
-    // its end; `desde` and `hasta` are the editor's places.
+    // Pasted raised, one step for Ctrl+Z and back with Ctrl+Y. The pupil's
+    // selection is the range the tool names, kept within the text; one
+    // named backwards is a caret at its start; a deletion that names no
+    // character of the text (an end before its start, a negative offset)
+    // deletes nothing. A box that no key reaches (locked, disabled,
+    // hidden) takes none of it, and its window hears no Change. Each row
+    // starts from `inicial` with the caret at its end; `desde` and `hasta`
+    // are the editor's places; "caja" may name how the box stands.
     void anAssistiveToolWritesAsAPasteDoes_data()
     {
         QTest::addColumn<QString>("caja");
@@ -659,9 +727,27 @@ private slots:
         QTest::newRow("una línea, borra") << "Linea" << "123" << "borra" << 0 << 2 << "" << "3";
         QTest::newRow("solo cifras, borra") << "Rechaza" << "12" << "borra" << 0 << 1 << "" << "12";
         QTest::newRow("nada que entre") << "Linea" << "12" << "sustituye" << 0 << 1 << "\x01" << "12";
-        for (const char* accion : {"inserta", "sustituye", "valor", "borra"})
+        QTest::newRow("una línea, borra hasta -1") << "Linea" << "12" << "borra" << 0 << -1 << "" << "12";
+        QTest::newRow("una línea, borra de 2 a -1") << "Linea" << "abcd" << "borra" << 2 << -1 << "" << "abcd";
+        QTest::newRow("varias líneas, borra de -3 a -1") << "Multi" << "12" << "borra" << -3 << -1 << "" << "12";
+        QTest::newRow("varias líneas, borra desde -1") << "Multi" << "12" << "borra" << -1 << 1 << "" << "12";
+        QTest::newRow("una línea, borra al revés") << "Linea" << "123" << "borra" << 2 << 0 << "" << "123";
+        QTest::newRow("una línea, borra desde el final") << "Linea" << "12" << "borra" << 2 << 5 << "" << "12";
+        QTest::newRow("varias líneas, borra pasado el final") << "Multi" << "123" << "borra" << 1 << 9 << "" << "1";
+        QTest::newRow("una línea, sustituye al revés") << "Linea" << "12" << "sustituye" << 1 << 0 << "5" << "152";
+        QTest::newRow("varias líneas, sustituye al revés")
+            << "Multi" << "12" << "sustituye" << 2 << -1 << "5" << "125";
+        QTest::newRow("una línea, inserta antes del principio")
+            << "Linea" << "12" << "inserta" << -3 << -3 << "5" << "512";
+        for (const char* accion : {"inserta", "sustituye", "valor", "borra"}) {
             QTest::addRow("bloqueada, %s", accion)
                 << "Bloqueada" << "12" << QString::fromLatin1(accion) << 0 << 1 << "3" << "12";
+            for (const char* caja : {"Linea", "Multi"})
+                for (const char* estado : {"apagada", "oculta"})
+                    QTest::addRow("%s %s, %s", caja, estado, accion)
+                        << QStringLiteral("%1 %2").arg(QLatin1String(caja), QLatin1String(estado)) << "12"
+                        << QString::fromLatin1(accion) << 0 << 1 << "3" << "12";
+        }
     }
     void anAssistiveToolWritesAsAPasteDoes()
     {
@@ -673,7 +759,8 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, esperado);
         Edicion& f = Abre();
-        TextBox* box = f.Caja(caja);
+        TextBox* box = f.Caja(caja.section(u' ', 0, 0));
+        const QString comoEsta = caja.section(u' ', 1);
         QVERIFY(box);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box->focusWidget());
         QVERIFY(a && a->textInterface() && a->editableTextInterface());
@@ -694,17 +781,24 @@ private slots:
 
         // The pupil selects the range and pastes, or presses Delete.
         empieza();
-        a->textInterface()->setSelection(0, desde, hasta);
+        const int n = a->textInterface()->characterCount();
+        const int de = std::clamp(desde, 0, n);
+        a->textInterface()->setSelection(0, de, std::clamp(hasta, de, n));
         if (accion == u"valor")
-            a->textInterface()->setSelection(0, 0, a->textInterface()->characterCount());
-        if (accion == u"borra")
-            testing::PressKey(box, Qt::Key_Delete);
-        else
+            a->textInterface()->setSelection(0, 0, n);
+        if (accion == u"borra") {
+            if (desde >= 0 && hasta > desde)
+                testing::PressKey(box, Qt::Key_Delete);
+        } else {
             testing::PasteBy(box, testing::PasteWay::CtrlV, texto);
+        }
         const QString pegado = estado();
-        QCOMPARE(box->Text(), esperado);
+        if (comoEsta.isEmpty())
+            QCOMPARE(box->Text(), esperado);
 
         empieza();
+        box->SetEnabled(comoEsta != u"apagada");
+        box->SetVisible(comoEsta != u"oculta");
         const QString antes = estado();
         if (accion == u"inserta")
             a->editableTextInterface()->insertText(desde, texto);
@@ -724,13 +818,13 @@ private slots:
         }
         QCOMPARE(estado(), pegado);
         const QString escrito = box->Text();
-        if (accion == u"borra") {
+        if (const int caret = box->SelStart(); accion == u"borra" && caret < escrito.size()) {
             // What the editor changes next on its own is a step of its own:
             // an input method takes out the character after the caret.
             QInputMethodEvent quita;
             quita.setCommitString(QString(), 0, 1);
             QApplication::sendEvent(box->focusWidget(), &quita);
-            QCOMPARE(box->Text(), escrito.mid(1));
+            QCOMPARE(box->Text(), QString(escrito).remove(caret, 1));
             Deshace(box, true);
             QCOMPARE(box->Text(), escrito);
         }
@@ -794,8 +888,82 @@ private slots:
         QCOMPARE(box->Text(), texto);
     }
 
+    // A screen reader asks a box for the character, word, sentence, line,
+    // paragraph or whole text at, before and after an offset, the caret's
+    // among them: in a one-line box, a multi-line one and the input box,
+    // each question is answered at once (PreguntaUnidades), where the text
+    // ends in a digit as where the pupil typed «12», and where it ends in
+    // a word.
+    void aScreenReaderAsksForAUnitOfTheText_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("texto");
+        for (const char* caja : {"Linea", "Multi", ""}) {
+            const QString nombre = *caja ? QString::fromLatin1(caja) : QStringLiteral("caja de entrada");
+            QTest::addRow("%s, cifras", qPrintable(nombre)) << caja << "12";
+            QTest::addRow("%s, frases", qPrintable(nombre))
+                << caja << (*caja == 'M' ? "Uno dos. Tres,\r\ncuatro 5 seis" : "Uno dos. Tres, cuatro 5 seis");
+            QTest::addRow("%s, vacía", qPrintable(nombre)) << caja << "";
+        }
+    }
+    void aScreenReaderAsksForAUnitOfTheText()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, texto);
+        QStringList fallos;
+        const auto pregunta = [&](QWidget* editor) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(editor);
+            QVERIFY(a && a->textInterface());
+            fallos = PreguntaUnidades(a->textInterface(), QString::fromUtf8(QTest::currentDataTag()));
+        };
+        if (caja.isEmpty()) {
+            ConLaCajaDeEntrada(texto, [&](QLineEdit* linea) {
+                linea->end(false);
+                pregunta(linea);
+            });
+        } else {
+            Edicion& f = Abre();
+            TextBox* box = f.Caja(caja);
+            box->SetFocus();
+            testing::TypeText(box, QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\r")));
+            box->SetSelStart(int(texto.size()));
+            QCOMPARE(box->Text(), texto);
+            pregunta(box->focusWidget());
+        }
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    }
+
+    // A screen reader reads a line of a box by the runs of its look: a run
+    // at an offset of the text holds it (one over the whole text), in both
+    // kinds of box; outside the text there is none.
+    void aScreenReaderReadsTheWholeRunOfLook_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::newRow("una línea") << "Linea";
+        QTest::newRow("varias líneas") << "Multi";
+    }
+    void aScreenReaderReadsTheWholeRunOfLook()
+    {
+        QFETCH(QString, caja);
+        Edicion& f = Abre();
+        TextBox* box = f.Caja(caja);
+        box->SetText(QStringLiteral("ocho mil dos"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box->focusWidget());
+        QVERIFY(a && a->textInterface());
+        QStringList runs;
+        for (const int offset : {0, 5, 11, 12, -2, 13, -1}) {
+            int desde = -7, hasta = -7;
+            a->textInterface()->attributes(offset, &desde, &hasta);
+            runs << QStringLiteral("%1: %2..%3").arg(offset).arg(desde).arg(hasta);
+        }
+        QCOMPARE(runs, (QStringList{"0: 0..12", "5: 0..12", "11: 0..12", "12: 0..12", "-2: 0..12", "13: -1..-1",
+                                    "-1: -1..-1"}));
+    }
+
     // While an input box stands over the window, a tool writes into the
-    // input box and not into the window's boxes, as keys and clicks go.
+    // input box and not into the window's boxes, as keys and clicks go. A
+    // deletion that names no character of its text deletes nothing there
+    // either.
     void aToolWritesNothingUnderAModalBox()
     {
         Edicion& f = Abre();
@@ -807,6 +975,8 @@ private slots:
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(linea);
             QVERIFY(a && a->editableTextInterface());
             a->editableTextInterface()->insertText(0, QStringLiteral("4"));
+            a->editableTextInterface()->deleteText(0, -1);
+            a->editableTextInterface()->deleteText(1, 0);
             QTest::keyClick(linea, Qt::Key_Return);
         });
         QCOMPARE(debajo, QStringLiteral("12"));
@@ -871,43 +1041,84 @@ private slots:
 
     // A commit that comes with a new composition shows the composition
     // after the committed text, as the toolkit shows it when the two come
-    // one after the other.
+    // one after the other: also where the commit is the very text it
+    // replaces (a correcting method confirming the word as it was). When
+    // the composition ends with its text committed, Ctrl+Z takes that
+    // commit back, as any. The input box does the same.
     void aCommitWithANewCompositionShowsAfterIt_data()
     {
         QTest::addColumn<QString>("caja");
-        QTest::newRow("una línea") << "Linea";
-        QTest::newRow("varias líneas") << "Multi";
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("esperado");
+        for (const char* caja : {"Linea", "Multi", ""}) {
+            const char* nombre = *caja ? caja : "caja de entrada";
+            QTest::addRow("%s, tras el texto", nombre) << caja << "1" << 1 << "2" << "12";
+            QTest::addRow("%s, el texto que sustituye", nombre) << caja << "abc" << 1 << "bc" << "abc";
+        }
     }
     void aCommitWithANewCompositionShowsAfterIt()
     {
         QFETCH(QString, caja);
+        QFETCH(QString, inicial);
+        QFETCH(int, desde);
+        QFETCH(QString, commit);
+        QFETCH(QString, esperado);
+        // The commit in place of what is selected from `desde` to the end,
+        // with "xyz" composed after it; the composition ends with its text
+        // committed, and Ctrl+Z takes that back.
+        if (caja.isEmpty()) {
+            QStringList pasos;
+            ConLaCajaDeEntrada(inicial, [&](QLineEdit* linea) {
+                linea->setSelection(desde, int(inicial.size()) - desde);
+                QInputMethodEvent ambos(QStringLiteral("xyz"), {});
+                ambos.setCommitString(commit);
+                QApplication::sendEvent(linea, &ambos);
+                QInputMethodEvent termina;
+                termina.setCommitString(QStringLiteral("xyz"));
+                QApplication::sendEvent(linea, &termina);
+                pasos << linea->text();
+                QTest::keyClick(linea, Qt::Key_Z, Qt::ControlModifier);
+                pasos << linea->text();
+            });
+            QCOMPARE(pasos, (QStringList{esperado + QStringLiteral("xyz"), esperado}));
+            return;
+        }
         Edicion& f = Abre();
         TextBox* box = f.Caja(caja);
         QWidget* editor = box->focusWidget();
         // The box without the focus, so that no blinking caret is drawn.
         f.Activo->SetFocus();
+        // The composition over the commit, or over the text the commit
+        // leaves with the caret after the committed text.
         auto muestra = [&](bool juntos) {
-            box->SetText(QStringLiteral("1"));
-            box->SetSelStart(1);
             if (juntos) {
+                box->SetText(inicial);
+                box->SetSelStart(desde);
+                box->SetSelLength(int(inicial.size()) - desde);
                 QInputMethodEvent ambos(QStringLiteral("xyz"), {});
-                ambos.setCommitString(QStringLiteral("2"));
+                ambos.setCommitString(commit);
                 QApplication::sendEvent(editor, &ambos);
             } else {
-                QInputMethodEvent commit;
-                commit.setCommitString(QStringLiteral("2"));
-                QApplication::sendEvent(editor, &commit);
+                box->SetText(esperado);
+                box->SetSelStart(desde + int(commit.size()));
                 QInputMethodEvent compone(QStringLiteral("xyz"), {});
                 QApplication::sendEvent(editor, &compone);
             }
-            const QImage vista = editor->grab().toImage();
-            QInputMethodEvent termina;
-            QApplication::sendEvent(editor, &termina);
-            return vista;
+            return editor->grab().toImage();
         };
         const QImage juntos = muestra(true);
-        QCOMPARE(box->Text(), QStringLiteral("12"));
-        QVERIFY(juntos == muestra(false));
+        QInputMethodEvent termina;
+        termina.setCommitString(QStringLiteral("xyz"));
+        QApplication::sendEvent(editor, &termina);
+        QCOMPARE(box->Text(), esperado + QStringLiteral("xyz"));
+        Deshace(box, true);
+        QCOMPARE(box->Text(), esperado);
+        const QImage aparte = muestra(false);
+        QInputMethodEvent cancela;
+        QApplication::sendEvent(editor, &cancela);
+        QVERIFY(juntos == aparte);
     }
 
     // After every key typed and every paste, the line that holds the caret

@@ -1,11 +1,13 @@
 // What a screen reader hears of a text box: its text changes raise Qt's
 // accessibility events, its accessible text is its text, and a change of a
 // read-only box reaches a listener of the AT-SPI registry. What a tool
-// writes into a box over the bus comes in as a paste. Runs under
+// writes into a box over the bus comes in as a paste, and the word it asks
+// for at the end of a line is answered. Runs under
 // common/testing/screenreader-session.sh (Xvfb, D-Bus and the AT-SPI bus).
 
 #include "common/program.h"
 #include "common/testing/testkit.h"
+#include "common/testing/watchdog.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -204,6 +206,30 @@ private slots:
         QCOMPARE(box->Text(), QStringLiteral("12x y"));
         testing::PressKey(box, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
         QCOMPARE(box->Text(), QStringLiteral("12"));
+    }
+
+    // A screen reader asks the box the pupil typed «12» in for the word at
+    // its end, where the caret stands, over the bus: the program answers
+    // at once, the word with its range.
+    void theWordAtTheEndOfALineIsAnsweredOverTheBus()
+    {
+        TextBox* box = shown().Respuesta;
+        box->SetText(QString());
+        box->SetFocus();
+        testing::TypeText(box, QStringLiteral("12"));
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(KV_ATSPI_READER), QString::number(QCoreApplication::applicationPid()),
+                      QStringLiteral("12"), QStringLiteral("2")});
+        QVERIFY2(reader.waitForStarted(5000), qPrintable(reader.errorString()));
+        // The program answers from its event loop; a hang there ends the
+        // run.
+        testing::Watchdog watchdog(std::chrono::seconds(60));
+        watchdog.Ask(QStringLiteral("the word at the end of «12» over the bus"), [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(reader.state() == QProcess::NotRunning, 60000);
+        });
+        QVERIFY2(reader.exitCode() == 0, qPrintable(QString::fromUtf8(reader.readAllStandardError())));
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QStringLiteral("«12» 0 2"));
     }
 };
 
