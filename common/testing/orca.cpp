@@ -1,6 +1,7 @@
 #include "common/testing/orca.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -11,6 +12,10 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kv::testing {
 
@@ -121,7 +126,10 @@ protected:
     }
 };
 
-// xdotool's words for one key, a modifier held down round it.
+// xdotool's words for one key, a modifier held down round it and let go
+// half a second later, as a hand does: a screen reader takes the key's
+// meaning from the keys down as it deals with what the key did, and a
+// modifier let go at once makes it a plain key.
 QStringList XdotoolWords(const QString& key)
 {
     const qsizetype plus = key.lastIndexOf(u'+');
@@ -131,7 +139,7 @@ QStringList XdotoolWords(const QString& key)
     QStringList words;
     for (const QString& h : held)
         words << QStringLiteral("keydown") << h;
-    words << QStringLiteral("key") << key.mid(plus + 1);
+    words << QStringLiteral("key") << key.mid(plus + 1) << QStringLiteral("sleep") << QStringLiteral("0.5");
     for (auto h = held.crbegin(); h != held.crend(); ++h)
         words << QStringLiteral("keyup") << *h;
     return words;
@@ -172,6 +180,42 @@ bool PressRealKeys(const QStringList& keys)
             return false;
     }
     return true;
+}
+
+HangWatch::HangWatch(int ms) : limit_(ms), lastTurn_(QDateTime::currentMSecsSinceEpoch()), beat_(std::make_unique<QTimer>())
+{
+    QObject::connect(beat_.get(), &QTimer::timeout, [this] { lastTurn_ = QDateTime::currentMSecsSinceEpoch(); });
+    beat_->start(100);
+    watcher_ = std::thread([this] { watch(); });
+}
+
+HangWatch::~HangWatch()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stop_.notify_all();
+    watcher_.join();
+}
+
+void HangWatch::Doing(const QString& what)
+{
+    lastTurn_ = QDateTime::currentMSecsSinceEpoch();
+    std::lock_guard lock(mutex_);
+    doing_ = what.toUtf8();
+}
+
+void HangWatch::watch()
+{
+    std::unique_lock lock(mutex_);
+    while (!stop_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
+        if (QDateTime::currentMSecsSinceEpoch() - lastTurn_ <= limit_)
+            continue;
+        std::fprintf(stderr, "FAIL: the program stopped answering while %s\n", doing_.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
 }
 
 } // namespace kv::testing

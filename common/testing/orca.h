@@ -4,10 +4,18 @@
 // common/testing/orca-session.sh, which starts Orca and names its log in
 // KV_ORCA_LOG.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class QTimer;
 
 namespace kv::testing {
 
@@ -59,9 +67,36 @@ void Run(int ms);
 // when the last one has reached the widget that had the focus (after the
 // screen reader has seen it). Each key in xdotool's names ("Tab", "Up",
 // "4", "space"), a modifier before "+" ("ctrl+Left") held down while the
-// key is pressed, as a hand does (a screen reader sees a plain key
-// otherwise). False when no widget has the focus, xdotool failed, or a key
+// key is pressed and a moment after, as a hand does (a screen reader that
+// deals with the key's effect after the modifier is let go takes it for a
+// plain key). False when no widget has the focus, xdotool failed, or a key
 // did not arrive within ten seconds.
 bool PressRealKeys(const QStringList& keys);
+
+// Ends the test with a clear message when the program stops answering: a
+// screen reader's question that never returns leaves the event loop
+// stuck for good. While it stands, the event loop must turn at least once
+// every `ms`; otherwise it writes "the program stopped answering while
+// <what it was doing>" and ends the process with a failure.
+class HangWatch {
+public:
+    explicit HangWatch(int ms = 5000);
+    ~HangWatch();
+    HangWatch(const HangWatch&) = delete;
+    HangWatch& operator=(const HangWatch&) = delete;
+    // What the test does now, for the message.
+    void Doing(const QString& what);
+
+private:
+    void watch();
+    const int limit_;
+    std::atomic<qint64> lastTurn_;
+    std::mutex mutex_;
+    std::condition_variable stop_;
+    bool stopping_ = false;
+    QByteArray doing_;
+    std::unique_ptr<QTimer> beat_;
+    std::thread watcher_;
+};
 
 } // namespace kv::testing
