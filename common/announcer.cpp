@@ -30,8 +30,12 @@ protected:
     void paintEvent(QPaintEvent*) override {}
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == parent() && e->type() == QEvent::Hide)
+        if (watched == parent() && e->type() == QEvent::Hide) {
+            // Hidden at once: a window shown again before the notice is
+            // gone does not show it.
+            hide();
             deleteLater();
+        }
         return false;
     }
 
