@@ -63,6 +63,23 @@ function(kv_x11_test target)
         ENVIRONMENT "SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8" TIMEOUT 300)
 endfunction()
 
+# kv_orca_test(SOURCE LIBS...): a test program that runs under the screen
+# reader Orca (common/testing/orca-session.sh) and reads what it says. Such
+# tests run one at a time, and carry the label "orca".
+function(kv_orca_test src)
+    get_filename_component(base ${src} NAME_WE)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" prefix ${rel})
+    set(target ${prefix}_tests_${base})
+    add_executable(${target} ${src})
+    target_compile_options(${target} PRIVATE ${KV_WARNINGS})
+    target_link_libraries(${target} PRIVATE ${ARGN} kvtesting Qt6::Test)
+    add_test(NAME ${target} COMMAND sh ${CMAKE_SOURCE_DIR}/common/testing/orca-session.sh $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES
+        ENVIRONMENT "SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8" TIMEOUT 120
+        RESOURCE_LOCK orca LABELS orca)
+endfunction()
+
 # kv_program(N): kalvoriN as a library of its windows plus a thin main.cpp,
 # with its Recursos folder copied beside the executable.
 function(kv_program n)

@@ -1,6 +1,7 @@
 #include "common/controls_text.h"
 
 #include "common/accessibleeditors.h"
+#include "common/announcer.h"
 #include "common/editmenu.h"
 #include "common/keys.h"
 
@@ -10,6 +11,8 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace kv {
 namespace {
@@ -141,10 +144,19 @@ void TextBox::SetText(const QString& text)
     // Text set by code reads from its first line: the caret goes to the
     // start, and a multi-line box scrolls there when it holds more than it
     // shows.
-    edits_->SetByCode([&] {
-        putText(text);
-        SetSelStart(0);
+    changeByCode([&] {
+        edits_->SetByCode([&] {
+            putText(text);
+            SetSelStart(0);
+        });
     });
+}
+
+void TextBox::changeByCode(const std::function<void()>& change)
+{
+    ++byCode_;
+    change();
+    --byCode_;
 }
 
 void TextBox::SetTextAsTyped(const QString& text, int selStart)
@@ -258,6 +270,11 @@ QString TextBox::SelText() const
 
 void TextBox::SetSelText(const QString& text)
 {
+    changeByCode([&] { replaceSelection(text); });
+}
+
+void TextBox::replaceSelection(const QString& text)
+{
     edit(EditKind::Other, [&] {
         if (line_) {
             line_->insert(text);
@@ -300,7 +317,7 @@ void TextBox::SetMaxLength(int n)
 {
     maxLength_ = std::max(0, n);
     if (line_)
-        edits_->SetByCode([this] { line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767); });
+        changeByCode([this] { edits_->SetByCode([this] { line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767); }); });
 }
 
 void TextBox::SetAlignment(int a)
@@ -378,7 +395,14 @@ void TextBox::onEdited()
     if (now == lastText_)
         return;
     lastText_ = now;
+    // Said as it is written, before any handler writes more.
+    if (spoken_ && byCode_ > 0 && !now.isEmpty())
+        Announce(this, now);
+    // What the handlers change in their turn, or the pupil while one waits
+    // in a message box, is a change of its own.
+    const int byCode = std::exchange(byCode_, 0);
     RaiseChange();
+    byCode_ = byCode;
 }
 
 void TextBox::DefaultKeyPress(int keyAscii)
@@ -418,7 +442,7 @@ void TextBox::DefaultKeyPress(int keyAscii)
     if (keyAscii == ascii::Cut) {
         if (!SelText().isEmpty()) {
             copySelection();
-            SetSelText(QString());
+            replaceSelection(QString());
         }
         return;
     }
@@ -556,6 +580,8 @@ Control* TextBox::CloneInto(QWidget* parent) const
         t->applyColors();
     }
     t->SetText(Text());
+    // A copy's first text is no change to speak.
+    t->spoken_ = spoken_;
     return t;
 }
 

@@ -91,7 +91,10 @@ public:
     void SetScrollBars(int bars);
     // A box that a screen reader speaks whenever the window changes its
     // text, wherever the focus is: the sentences written for a pupil who
-    // cannot see the screen.
+    // cannot see the screen. Each new text the code gives it (SetText,
+    // SetSelText, a shorter maximum length) is announced whole, once
+    // (announcer.h); an empty one is not, nor the pupil's own edits, which
+    // the reader echoes itself.
     bool Spoken() const { return spoken_; }
     void SetSpoken(bool on) { spoken_ = on; }
 
@@ -123,6 +126,11 @@ protected:
 private:
     void applyColors();
     void onEdited();
+    // Runs `change`, a change of the text by code: a spoken box has a
+    // screen reader say its new text.
+    void changeByCode(const std::function<void()>& change);
+    // Puts `text` in place of the selection, one step of the history.
+    void replaceSelection(const QString& text);
     // Puts `text` in the editor as it is (within the maximum length).
     void putText(const QString& text);
     // Runs `change`, an edit of the pupil's, as one step of the history.
@@ -154,6 +162,8 @@ private:
     OleColor fore_ = colors::WindowText;
     bool hideSelection_ = true;
     bool spoken_ = false;
+    // Inside changeByCode (nested calls count).
+    int byCode_ = 0;
     int scrollBars_ = 0;
     QString lastText_;
     EditTracker* edits_;

@@ -60,6 +60,7 @@ void VentanaAprendo::Design()
 
     Picture1 = New<kv::PictureBox>(QStringLiteral("Picture1"), 2400, 1700, 500, 300);
     Picture1->SetTakesFocus(true);
+    Picture1->SetSpokenName(QStringLiteral("Operación: usa las flechas y las cifras"));
     Picture1->TabIndex = 4;
     Picture1->KeyDown = [this](int& KeyCode, int Shift) { Picture1_KeyDown(KeyCode, Shift); };
 
@@ -110,7 +111,7 @@ QString VentanaAprendo::TextoOperacionActual() const
 
 void VentanaAprendo::Anuncia(const QString& Mensaje)
 {
-    // A plain text change, so that the screen reader hears it.
+    // The screen reader says each new text of the box.
     TBMens->SetText(TextoAnunciado(TBMens->Text(), Mensaje));
 }
 

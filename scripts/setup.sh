@@ -8,6 +8,10 @@ PACKAGES="cmake g++ make qt6-base-dev fonts-liberation fonts-liberation2 libsdl2
 # The screen-reader test (common/testing/screenreader-session.sh): a virtual
 # display, a D-Bus session, the AT-SPI bus and a Python listener of it.
 PACKAGES="$PACKAGES xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps"
+# The tests under the screen reader Orca (common/testing/orca-session.sh):
+# Orca, speech-dispatcher with its silent voice (in the main package), and
+# xdotool, which presses keys as a keyboard does.
+PACKAGES="$PACKAGES orca speech-dispatcher xdotool"
 # The desktop test of the boxes' title bars: a window manager, the face of
 # its title bars, and the X client library the test reads them with.
 PACKAGES="$PACKAGES openbox fonts-dejavu-core libxcb1-dev"

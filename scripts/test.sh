@@ -27,10 +27,13 @@ sanitize() {
     cmake --build build-sanitize -j"$(nproc)"
     # Leaks, overflows and undefined behaviour fail the test that meets them.
     # Under a real X server libdbus keeps one block to the end on purpose.
+    # The tests under the screen reader Orca run in the plain suite only:
+    # what they run of the program the screen-reader test runs here too,
+    # and a slower program only makes Orca's timing less sure.
     ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
-        ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+        ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --label-exclude orca
 }
 
 case "$1" in

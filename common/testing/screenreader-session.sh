@@ -2,9 +2,10 @@
 # Runs one test program where a screen reader would meet it: on a virtual X
 # display of its own (Xvfb), in a D-Bus session of its own with the AT-SPI
 # bus started, with Qt's accessibility bridge switched on. Every process
-# started here ends with the test.
+# started here ends with the test. With --window-manager, openbox runs on the
+# display as on a desktop (see x11-session.sh).
 #
-#   screenreader-session.sh TEST [ARGUMENTS...]
+#   screenreader-session.sh [--window-manager OPENBOX_RC] TEST [ARGUMENTS...]
 set -u
 
 # The processes of a process group that still run (those that have ended
@@ -46,6 +47,11 @@ done
 
 # First a virtual display of its own (x11-session.sh), then, on it, the
 # D-Bus session.
+if [ "${1:-}" = "--window-manager" ]; then
+    wm_config=$2
+    shift 2
+    exec sh "$(dirname "$0")/x11-session.sh" --window-manager "$wm_config" sh "$0" --on-display "$@"
+fi
 if [ "${1:-}" != "--on-display" ]; then
     exec sh "$(dirname "$0")/x11-session.sh" sh "$0" --on-display "$@"
 fi

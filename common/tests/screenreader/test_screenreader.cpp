@@ -1,8 +1,9 @@
 // What a screen reader hears of a text box: its text changes raise Qt's
-// accessibility events, its accessible text is its text, and a change of a
-// read-only box reaches a listener of the AT-SPI registry. What a tool
-// writes into a box over the bus comes in as a paste, and the word it asks
-// for at the end of a line is answered. Runs under
+// accessibility events, its accessible text is its text, a spoken box
+// announces each new text, and a change of a read-only box reaches a
+// listener of the AT-SPI registry. What a tool writes into a box over the
+// bus comes in as a paste, and the word it asks for at the end of a line is
+// answered. Runs under
 // common/testing/screenreader-session.sh (Xvfb, D-Bus and the AT-SPI bus).
 
 #include "common/program.h"
@@ -13,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
+
+#include <functional>
 
 using namespace kv;
 
@@ -69,6 +72,21 @@ void Record(QAccessibleEvent* e)
     default:
         break;
     }
+}
+
+// The sentences of the notifications that came into view.
+QStringList& Notified()
+{
+    static QStringList notified;
+    return notified;
+}
+
+void RecordNotifications(QAccessibleEvent* e)
+{
+    if (e->type() != QAccessible::ObjectShow)
+        return;
+    if (QAccessibleInterface* a = e->accessibleInterface(); a && a->role() == QAccessible::Notification)
+        Notified() << a->text(QAccessible::Name);
 }
 
 QString AccessibleText(TextBox* box)
@@ -142,6 +160,66 @@ private slots:
         QCOMPARE(AccessibleText(box), u' ' + message);
         QCOMPARE(QAccessible::queryAccessibleInterface(box->focusWidget())->text(QAccessible::Value),
                  u' ' + message);
+    }
+
+    // A spoken box has each new text the code gives it announced, once, as
+    // a notification that comes into view; nothing else is announced.
+    void spokenBoxAnnouncesEachNewText()
+    {
+        Mensajes& m = shown();
+        m.TBMens->SetSpoken(true);
+        m.Respuesta->SetSpoken(true);
+        const QStringList tabOrder = testing::TabOrder(m.Respuesta);
+        const QString units = QStringLiteral("Unidades 3 + 5 =  ");
+        const struct {
+            const char* what;
+            std::function<void()> act;
+            QStringList announced;
+        } steps[] = {
+            {"a sentence", [&] { m.TBMens->SetText(units); }, {units}},
+            {"the same again", [&] { m.TBMens->SetText(units); }, {}},
+            {"the same with a leading blank", [&] { m.TBMens->SetText(u' ' + units); }, {u' ' + units}},
+            {"an empty text", [&] { m.TBMens->SetText(QString()); }, {}},
+            {"text put in place of the selection",
+             [&] {
+                 m.TBMens->SetText(QStringLiteral("ab"));
+                 m.TBMens->SetSelStart(2);
+                 m.TBMens->SetSelText(QStringLiteral("c"));
+             },
+             {QStringLiteral("ab"), QStringLiteral("abc")}},
+            {"a handler writing in its turn",
+             [&] {
+                 m.TBMens->Change = [&] {
+                     if (m.TBMens->Text() == QStringLiteral("x"))
+                         m.TBMens->SetText(QStringLiteral("y"));
+                 };
+                 m.TBMens->SetText(QStringLiteral("x"));
+                 m.TBMens->Change = nullptr;
+             },
+             {QStringLiteral("x"), QStringLiteral("y")}},
+            {"the pupil typing and pasting",
+             [&] {
+                 m.Respuesta->SetFocus();
+                 testing::TypeText(m.Respuesta, QStringLiteral("12"));
+                 testing::PasteBy(m.Respuesta, testing::PasteWay::CtrlV, QStringLiteral("3"));
+                 testing::PressKey(m.Respuesta, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+             },
+             {}},
+            {"a box that is not spoken", [&] { m.Text1->SetText(units); }, {}},
+        };
+        for (const auto& step : steps) {
+            Notified().clear();
+            QAccessible::installUpdateHandler(&RecordNotifications);
+            step.act();
+            QAccessible::installUpdateHandler(nullptr);
+            QVERIFY2(Notified() == step.announced, qPrintable(QString::fromLatin1(step.what) + QStringLiteral(": ")
+                                                              + Notified().join(u'|')));
+        }
+        // The notifications take no place among the controls.
+        QCOMPARE(testing::TabOrder(m.Respuesta), tabOrder);
+        QVERIFY(m.Respuesta->HasFocus());
+        m.TBMens->SetSpoken(false);
+        m.Respuesta->SetSpoken(false);
     }
 
     void readOnlyTextChangeReachesAtSpiListener()
