@@ -69,7 +69,7 @@ QAccessibleInterface* NoticeInterface(const QString& className, QObject* object)
 
 void Announce(QWidget* near, const QString& sentence)
 {
-    if (!QAccessible::isActive() || !near || sentence.isEmpty())
+    if (!QAccessible::isActive() || !near || sentence.trimmed().isEmpty())
         return;
     // Installed once the application is there (it is, with a tool
     // listening): the toolkit asks the factories installed last first, and

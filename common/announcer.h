@@ -15,7 +15,7 @@ namespace kv {
 // of the moment it was told; older notices go once a few newer ones stand,
 // and every notice goes when its window hides. While the window is hidden
 // only its last sentence waits, spoken when the window shows. Does nothing
-// when no assistive tool is listening, or for an empty sentence.
+// when no assistive tool is listening, or for a sentence of blanks alone.
 void Announce(QWidget* near, const QString& sentence);
 
 } // namespace kv
