@@ -18,6 +18,10 @@
 namespace kv {
 namespace {
 
+// The editor's mark that keeps its selection from tools while it lacks the
+// focus.
+constexpr char kSelectionOnlyFocused[] = "kvSelectionOnlyFocused";
+
 // The character, word, sentence, line or paragraph of `document` that holds
 // `position` (within the text), or the whole text: the toolkit's own search
 // over a cursor, which answers at every position, the end of the text
@@ -112,6 +116,11 @@ public:
     }
 
 protected:
+    // Whether tools are told of the editor's selection now.
+    bool selectionOffered() const
+    {
+        return widget()->hasFocus() || !widget()->property(kSelectionOnlyFocused).toBool();
+    }
     // The unit of `boundaryType` that holds `position`, a position of the
     // text.
     virtual std::pair<int, int> unit(int position, QAccessible::TextBoundaryType boundaryType) const = 0;
@@ -180,12 +189,12 @@ public:
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override
     {
         *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !line()->hasSelectedText())
+        if (selectionIndex != 0 || selectionCount() == 0)
             return;
         *startOffset = line()->selectionStart();
         *endOffset = line()->selectionEnd();
     }
-    int selectionCount() const override { return line()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override { return selectionOffered() && line()->hasSelectedText() ? 1 : 0; }
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
@@ -269,12 +278,15 @@ public:
     {
         *startOffset = *endOffset = 0;
         const QTextCursor c = plain()->textCursor();
-        if (selectionIndex != 0 || !c.hasSelection())
+        if (selectionIndex != 0 || selectionCount() == 0)
             return;
         *startOffset = c.selectionStart();
         *endOffset = c.selectionEnd();
     }
-    int selectionCount() const override { return plain()->textCursor().hasSelection() ? 1 : 0; }
+    int selectionCount() const override
+    {
+        return selectionOffered() && plain()->textCursor().hasSelection() ? 1 : 0;
+    }
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex != 0)
@@ -357,6 +369,11 @@ void ServeEditorsToAssistiveTools()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void OfferSelectionWithoutFocus(QWidget* editor, bool on)
+{
+    editor->setProperty(kSelectionOnlyFocused, !on);
 }
 
 } // namespace kv

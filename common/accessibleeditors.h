@@ -3,6 +3,8 @@
 // tool) read of the editors where text is written, and how what they write
 // comes in.
 
+class QWidget;
+
 namespace kv {
 
 // Makes the toolkit's accessibility take the interface of every one-line
@@ -22,5 +24,13 @@ namespace kv {
 // a modal window stands over take none of it.
 // Call before such an editor is made; once is enough.
 void ServeEditorsToAssistiveTools();
+
+// Whether tools read the selection of `editor` while it lacks the focus, as
+// they do unless told otherwise. A screen reader says every change of
+// selection, in any editor: a box whose new texts reach it as notices keeps
+// the selection the code makes while the pupil works elsewhere to itself,
+// or the reader would say the highlighted sentence again, or a stale piece
+// of it.
+void OfferSelectionWithoutFocus(QWidget* editor, bool on);
 
 } // namespace kv

@@ -95,6 +95,12 @@ QWidget* TextBox::focusWidget() const
     return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(plain_);
 }
 
+void TextBox::SetSpoken(bool on)
+{
+    spoken_ = on;
+    OfferSelectionWithoutFocus(focusWidget(), !on);
+}
+
 void TextBox::childEvent(QChildEvent* e)
 {
     QWidget::childEvent(e);
@@ -581,7 +587,7 @@ Control* TextBox::CloneInto(QWidget* parent) const
     }
     t->SetText(Text());
     // A copy's first text is no change to speak.
-    t->spoken_ = spoken_;
+    t->SetSpoken(spoken_);
     return t;
 }
 

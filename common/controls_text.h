@@ -94,9 +94,11 @@ public:
     // cannot see the screen. Each new text the code gives it (SetText,
     // SetSelText, a shorter maximum length) is announced whole, once
     // (announcer.h); an empty one is not, nor the pupil's own edits, which
-    // the reader echoes itself.
+    // the reader echoes itself. What it says reaches the reader that way
+    // alone: a selection the code makes while the box has no focus (a
+    // highlighted message) is not the reader's to say again.
     bool Spoken() const { return spoken_; }
-    void SetSpoken(bool on) { spoken_ = on; }
+    void SetSpoken(bool on);
 
     QWidget* focusWidget() const override;
     Control* CloneInto(QWidget* parent) const override;
