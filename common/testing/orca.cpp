@@ -1,5 +1,7 @@
 #include "common/testing/orca.h"
 
+#include "common/controls_text.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -48,21 +50,21 @@ QStringList OrcaSpeech::Said()
     return said_;
 }
 
-int OrcaSpeech::Count(const QString& utterance)
+int OrcaSpeech::Count(const QString& utterance, qsizetype from)
 {
     const QString wanted = utterance.trimmed();
     const QString stopped = wanted + u'.';
     int n = 0;
-    for (const QString& s : Said()) {
+    for (const QString& s : Said().mid(from)) {
         const QString said = s.trimmed();
         n += said == wanted || said == stopped;
     }
     return n;
 }
 
-bool OrcaSpeech::WaitFor(const QString& utterance, int times, int ms)
+bool OrcaSpeech::WaitFor(const QString& utterance, int times, int ms, qsizetype from)
 {
-    return RunUntil([&] { return Count(utterance) >= times; }, ms);
+    return RunUntil([&] { return Count(utterance, from) >= times; }, ms);
 }
 
 bool OrcaSpeech::WaitUntilIdle(int ms)
@@ -84,6 +86,56 @@ bool OrcaSpeech::WaitUntilIdle(int ms)
 QString OrcaSpeech::Transcript()
 {
     return Said().join(u'\n');
+}
+
+QString Notification(const QString& sentence)
+{
+    return QStringLiteral("notification ") + sentence;
+}
+
+SpokenSentences::SpokenSentences(OrcaSpeech& orca) : orca_(orca), since_(orca.Said().size()) {}
+
+void SpokenSentences::Follow(kv::TextBox* box)
+{
+    note(box->Text());
+    box->Change = [this, box] { note(box->Text()); };
+}
+
+void SpokenSentences::note(const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        written_ << text;
+}
+
+bool SpokenSentences::Heard(const QString& when, QString& failure)
+{
+    for (; checked_ < written_.size(); ++checked_) {
+        const QString& sentence = written_.at(checked_);
+        const int times = int(written_.first(checked_ + 1).count(sentence));
+        if (!orca_.WaitFor(Notification(sentence), times, 10000, since_)) {
+            failure = QStringLiteral("%1: «%2» written %3 times, heard %4 times:\n%5")
+                          .arg(when, sentence)
+                          .arg(times)
+                          .arg(orca_.Count(Notification(sentence), since_))
+                          .arg(orca_.Transcript());
+            return false;
+        }
+    }
+    return true;
+}
+
+QString SpokenSentences::Tally()
+{
+    if (!orca_.WaitUntilIdle())
+        return QStringLiteral("Orca never fell quiet:\n") + orca_.Transcript();
+    for (const QString& sentence : std::as_const(written_))
+        if (const int heard = orca_.Count(Notification(sentence), since_); heard != written_.count(sentence))
+            return QStringLiteral("«%1» written %2 times, heard %3 times:\n%4")
+                .arg(sentence)
+                .arg(written_.count(sentence))
+                .arg(heard)
+                .arg(orca_.Transcript());
+    return {};
 }
 
 bool RunUntil(const std::function<bool()>& done, int ms)

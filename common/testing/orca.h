@@ -17,6 +17,10 @@
 
 class QTimer;
 
+namespace kv {
+class TextBox;
+}
+
 namespace kv::testing {
 
 // Orca's speech, read from its debug log.
@@ -32,11 +36,12 @@ public:
     // How many of Orca's utterances equal `utterance` (blanks at either
     // end, which Orca does not say, left out of both; the full stop Orca
     // adds after a last letter allowed).
-    int Count(const QString& utterance);
+    // Only the utterances from the `from`th on count.
+    int Count(const QString& utterance, qsizetype from = 0);
     // Waits, the event loop running, until Orca has said `utterance`
     // (as Count compares) `times` times in all, or `ms` have passed; false
     // then.
-    bool WaitFor(const QString& utterance, int times = 1, int ms = 10000);
+    bool WaitFor(const QString& utterance, int times = 1, int ms = 10000, qsizetype from = 0);
     // Waits, the event loop running, until Orca has dealt with what it was
     // told: its log has not grown for half a second. False when it still
     // grows after `ms`. Orca drops much of what a program tells it while it
@@ -52,6 +57,37 @@ private:
     QByteArray partial_;
     QStringList said_;
 };
+
+// The sentences a window writes into its spoken boxes, in order, and
+// whether Orca said each of them as a notification ('notification' and the
+// sentence) as many times as it was written.
+class SpokenSentences {
+public:
+    // What Orca said before is left out.
+    explicit SpokenSentences(OrcaSpeech& orca);
+    // From now on records every text `box` is given (its present one
+    // first); a text of blanks alone is nothing to say.
+    void Follow(kv::TextBox* box);
+    const QStringList& Written() const { return written_; }
+    // Waits until each sentence written since the last call is said as
+    // many times as it has been written so far. False, with `failure`
+    // naming `when`, the sentence missing and what Orca said, otherwise.
+    bool Heard(const QString& when, QString& failure);
+    // Once Orca has dealt with everything: each sentence said exactly as
+    // many times as it was written. Empty when so; otherwise the first
+    // sentence that is not, with what Orca said.
+    QString Tally();
+
+private:
+    void note(const QString& text);
+    OrcaSpeech& orca_;
+    const qsizetype since_;
+    QStringList written_;
+    qsizetype checked_ = 0;
+};
+
+// What Orca says as a sentence written for the pupil comes.
+QString Notification(const QString& sentence);
 
 // Lets the event loop run for `ms`, or until `done` holds (checked every
 // few milliseconds); false when it never did. Unlike QTest::qWait and the

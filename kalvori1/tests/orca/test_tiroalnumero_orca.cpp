@@ -18,16 +18,7 @@ using kalvori1::Form7;
 using kv::testing::OrcaSpeech;
 using kv::testing::PressRealKeys;
 using kv::testing::RunUntil;
-
-namespace {
-
-// What Orca says as a sentence written for the pupil comes.
-QString Aviso(const QString& frase)
-{
-    return QStringLiteral("notification ") + frase;
-}
-
-} // namespace
+using kv::testing::SpokenSentences;
 
 class TestTiroAlNumeroOrca : public QObject {
     Q_OBJECT
@@ -44,19 +35,18 @@ private slots:
             seams.random.Push(kv::testing::RndPara(c, 10, 0));
         Form7& f = App().Get<Form7>();
 
-        QStringList escritas;
+        SpokenSentences frases(orca);
         QVERIFY(orca.WaitUntilIdle());
         f.Show(kv::Modal);
         // The flight moves only at the test's ticks.
         f.Timer1->SetInterval(600000);
         f.Timer2->SetInterval(600000);
-        f.Text2->Change = [&] { escritas << f.Text2->Text(); };
         QCOMPARE(f.Text2->Text(), QStringLiteral("mil doscientos treinta y cuatro"));
-        escritas << f.Text2->Text();
+        frases.Follow(f.Text2);
         f.window()->activateWindow();
         QVERIFY(RunUntil([&] { return f.window()->isActiveWindow(); }, 10000));
-        QVERIFY2(orca.WaitFor(Aviso(escritas.first())),
-                 qPrintable(QStringLiteral("on opening: «%1» not heard in:\n%2").arg(escritas.first(), orca.Transcript())));
+        QString fallo;
+        QVERIFY2(frases.Heard(QStringLiteral("on opening"), fallo), qPrintable(fallo));
 
         // The first target flies in lane 1 until it takes the focus.
         for (int tick = 0; tick < 200 && !f.tbDiana[0]->HasFocus(); ++tick) {
@@ -69,25 +59,14 @@ private slots:
         // «r» three times: the words again, with and without the blank.
         for (int vez = 1; vez <= 3; ++vez) {
             QVERIFY(PressRealKeys({QStringLiteral("r")}));
-            QCOMPARE(escritas.size(), vez + 1);
-            const QString& frase = escritas.last();
-            QVERIFY2(orca.WaitFor(Aviso(frase), int(escritas.count(frase))),
-                     qPrintable(QStringLiteral("«r» pressed %1 times: «%2» not heard in:\n%3")
-                                    .arg(vez)
-                                    .arg(frase, orca.Transcript())));
+            QVERIFY2(frases.Heard(QStringLiteral("«r» pressed %1 times").arg(vez), fallo), qPrintable(fallo));
         }
-        QCOMPARE(escritas, (QStringList{"mil doscientos treinta y cuatro", " mil doscientos treinta y cuatro",
-                                        "mil doscientos treinta y cuatro", " mil doscientos treinta y cuatro"}));
+        QCOMPARE(frases.Written(), (QStringList{"mil doscientos treinta y cuatro", " mil doscientos treinta y cuatro",
+                                                "mil doscientos treinta y cuatro", " mil doscientos treinta y cuatro"}));
 
         // Each as many times as it was written, none more.
-        QVERIFY(orca.WaitUntilIdle());
-        for (const QString& frase : escritas)
-            QVERIFY2(orca.Count(Aviso(frase)) == escritas.count(frase),
-                     qPrintable(QStringLiteral("«%1» written %2 times, heard %3 times:\n%4")
-                                    .arg(frase)
-                                    .arg(escritas.count(frase))
-                                    .arg(orca.Count(Aviso(frase)))
-                                    .arg(orca.Transcript())));
+        const QString cuenta = frases.Tally();
+        QVERIFY2(cuenta.isEmpty(), qPrintable(cuenta));
     }
 };
 

@@ -20,16 +20,7 @@ using kalvori2::VentanaAprendo;
 using kv::testing::OrcaSpeech;
 using kv::testing::PressRealKeys;
 using kv::testing::RunUntil;
-
-namespace {
-
-// What Orca says as a sentence written for the pupil comes.
-QString Aviso(const QString& frase)
-{
-    return QStringLiteral("notification ") + frase;
-}
-
-} // namespace
+using kv::testing::SpokenSentences;
 
 class TestAprendoOrca : public QObject {
     Q_OBJECT
@@ -71,11 +62,10 @@ private slots:
                             kv::testing::RndParaCifras(31, 3), kv::testing::RndParaCifras(12, 3)});
         VentanaAprendo& f = resta ? static_cast<VentanaAprendo&>(App().Get<kalvori2::FormRestar>())
                                   : static_cast<VentanaAprendo&>(App().Get<kalvori2::FormSumar>());
-        QStringList escritas;
+        SpokenSentences frases(orca);
         QVERIFY(orca.WaitUntilIdle());
         f.Show(kv::Modal);
-        f.TBMens->Change = [&] { escritas << f.TBMens->Text(); };
-        escritas << f.TBMens->Text();
+        frases.Follow(f.TBMens);
         f.window()->activateWindow();
         QVERIFY(RunUntil([&] { return f.window()->isActiveWindow(); }, 10000));
 
@@ -92,22 +82,15 @@ private slots:
                  }, 10000),
                  qPrintable(orca.Transcript()));
 
-        // Each sentence as it is written, before the next key.
+        // Each sentence as it is written, before the next key; each as
+        // many times as it was written, none more.
+        QString fallo;
         for (const QString& tecla : teclas) {
             QVERIFY(PressRealKeys({tecla}));
-            QVERIFY2(orca.WaitFor(Aviso(escritas.last()), int(escritas.count(escritas.last()))),
-                     qPrintable(QStringLiteral("%1: «%2» not heard in:\n%3")
-                                    .arg(tecla, escritas.last(), orca.Transcript())));
+            QVERIFY2(frases.Heard(tecla, fallo), qPrintable(fallo));
         }
-        // Once the last is heard, every one before it is, and each as many
-        // times as it was written.
-        for (const QString& frase : escritas)
-            QVERIFY2(orca.Count(Aviso(frase)) == escritas.count(frase),
-                     qPrintable(QStringLiteral("«%1» written %2 times, heard %3 times:\n%4")
-                                    .arg(frase)
-                                    .arg(escritas.count(frase))
-                                    .arg(orca.Count(Aviso(frase)))
-                                    .arg(orca.Transcript())));
+        const QString cuenta = frases.Tally();
+        QVERIFY2(cuenta.isEmpty(), qPrintable(cuenta));
     }
     void cleanup()
     {

@@ -23,23 +23,14 @@ using kalvori3::App;
 using kv::testing::OrcaSpeech;
 using kv::testing::PressRealKeys;
 using kv::testing::RunUntil;
-
-namespace {
-
-// What Orca says as a sentence written for the pupil comes.
-QString Aviso(const QString& frase)
-{
-    return QStringLiteral("notification ") + frase;
-}
-
-} // namespace
+using kv::testing::SpokenSentences;
 
 class TestLectorOrca : public QObject {
     Q_OBJECT
     std::unique_ptr<kv::testing::ProgramSeams> seams;
     OrcaSpeech orca;
     // Every text the spoken box under test was given, in order.
-    QStringList escritas;
+    std::unique_ptr<SpokenSentences> frases;
     // How many utterances Orca had made before the window opened.
     qsizetype antes = 0;
 
@@ -52,34 +43,11 @@ class TestLectorOrca : public QObject {
         if (!orca.WaitUntilIdle())
             return false;
         antes = orca.Said().size();
+        frases = std::make_unique<SpokenSentences>(orca);
         f.Show(kv::Modal);
-        kv::TextBox* box = caja();
-        escritas.clear();
-        const auto apunta = [this, box] {
-            if (!box->Text().trimmed().isEmpty())
-                escritas << box->Text();
-        };
-        apunta();
-        box->Change = apunta;
+        frases->Follow(caja());
         f.window()->activateWindow();
         return RunUntil([&] { return f.window()->isActiveWindow(); }, 10000);
-    }
-
-    // Waits until Orca has said the last sentence written as many times as
-    // it was written; `fallo` says what was missing, `cuando` written.
-    bool Oida(const QString& cuando, QString& fallo)
-    {
-        if (escritas.isEmpty())
-            return true;
-        const QString ultima = escritas.last();
-        if (orca.WaitFor(Aviso(ultima), int(escritas.count(ultima))))
-            return true;
-        fallo = QStringLiteral("%1: «%2» written %3 times, heard %4 times:\n%5")
-                    .arg(cuando, ultima)
-                    .arg(escritas.count(ultima))
-                    .arg(orca.Count(Aviso(ultima)))
-                    .arg(orca.Transcript());
-        return false;
     }
 
     // Presses each key and waits until its sentence is heard.
@@ -90,7 +58,7 @@ class TestLectorOrca : public QObject {
                 fallo = tecla + QStringLiteral(": the key did not arrive");
                 return false;
             }
-            if (!Oida(tecla, fallo))
+            if (!frases->Heard(tecla, fallo))
                 return false;
         }
         return true;
@@ -101,13 +69,9 @@ class TestLectorOrca : public QObject {
     // never read again (its highlighted sentence, or a piece of it).
     void TodasOidas()
     {
-        for (const QString& frase : escritas)
-            QVERIFY2(orca.Count(Aviso(frase)) == escritas.count(frase),
-                     qPrintable(QStringLiteral("«%1» written %2 times, heard %3 times:\n%4")
-                                    .arg(frase)
-                                    .arg(escritas.count(frase))
-                                    .arg(orca.Count(Aviso(frase)))
-                                    .arg(orca.Transcript())));
+        const QString cuenta = frases->Tally();
+        QVERIFY2(cuenta.isEmpty(), qPrintable(cuenta));
+        const QStringList& escritas = frases->Written();
         for (const QString& dicho : orca.Said().mid(antes)) {
             QString d = dicho.trimmed();
             if (d.endsWith(u'.'))
@@ -143,14 +107,14 @@ private slots:
         auto& f = App().Get<kalvori3::Form6>();
         QVERIFY(Abre(f, [&] { return f.Text4.data(); }));
         QVERIFY(f.Text1->HasFocus());
-        QCOMPARE(escritas, QStringList{QStringLiteral("74 ÷ 6")});
+        QCOMPARE(frases->Written(), QStringList{QStringLiteral("74 ÷ 6")});
         QString fallo;
-        QVERIFY2(Oida(QStringLiteral("opened"), fallo), qPrintable(fallo));
+        QVERIFY2(frases->Heard(QStringLiteral("opened"), fallo), qPrintable(fallo));
         QVERIFY2(Pulsa({"Tab", "Tab", "9", "Return", "shift+Tab", "shift+Tab", "shift+Tab", "Tab", "shift+Tab", "Tab",
                         "Tab"},
                        fallo),
                  qPrintable(fallo));
-        QCOMPARE(escritas, (QStringList{"74 ÷ 6", "Divisor", "Cociente", "Resultado incorrecto", "Divisor", "Dividendo",
+        QCOMPARE(frases->Written(), (QStringList{"74 ÷ 6", "Divisor", "Cociente", "Resultado incorrecto", "Divisor", "Dividendo",
                                         " Dividendo", "Dividendo", "Divisor"}));
         TodasOidas();
     }
@@ -176,7 +140,7 @@ private slots:
 
         QString fallo;
         QVERIFY2(Pulsa({"1", "5", "Return", "4", "2", "Return", "1", "9", "Return"}, fallo), qPrintable(fallo));
-        QCOMPARE(escritas, (QStringList{"BIEN", "BIEN", "MAL"}));
+        QCOMPARE(frases->Written(), (QStringList{"BIEN", "BIEN", "MAL"}));
         QCOMPARE(int(f.Producto), 40);
         TodasOidas();
     }

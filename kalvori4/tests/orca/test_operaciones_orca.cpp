@@ -19,16 +19,7 @@ using kalvori4::Form2;
 using kv::testing::OrcaSpeech;
 using kv::testing::PressRealKeys;
 using kv::testing::RunUntil;
-
-namespace {
-
-// What Orca says as a sentence written for the pupil comes.
-QString Aviso(const QString& frase)
-{
-    return QStringLiteral("notification ") + frase;
-}
-
-} // namespace
+using kv::testing::SpokenSentences;
 
 class TestOperacionesOrca : public QObject {
     Q_OBJECT
@@ -46,18 +37,17 @@ private slots:
         Form2& f = App().Get<Form2>();
 
         // Every text the window writes into either box, in order.
-        QStringList escritas;
+        SpokenSentences frases(orca);
         QVERIFY(orca.WaitUntilIdle());
         f.Show(kv::Modal);
-        f.TBMensajes->Change = [&] { escritas << f.TBMensajes->Text(); };
-        f.Text3->Change = [&] { escritas << f.Text3->Text(); };
         QCOMPARE(f.TBMensajes->Text(), QStringLiteral(" tres séptimos+cinco séptimos="));
-        escritas << f.TBMensajes->Text();
+        frases.Follow(f.TBMensajes);
+        frases.Follow(f.Text3);
         f.window()->activateWindow();
         QVERIFY(RunUntil([&] { return f.window()->isActiveWindow(); }, 10000));
         QVERIFY(f.Text1[0]->HasFocus());
-        QVERIFY2(orca.WaitFor(Aviso(escritas.first())),
-                 qPrintable(QStringLiteral("on opening: «%1» not heard in:\n%2").arg(escritas.first(), orca.Transcript())));
+        QString fallo;
+        QVERIFY2(frases.Heard(QStringLiteral("on opening"), fallo), qPrintable(fallo));
 
         // The operation twice, the next fraction, the one with the focus,
         // the result's; the result 1/1 typed and checked twice.
@@ -66,30 +56,18 @@ private slots:
         kv::testing::HangWatch watch;
         for (const QString& tecla : teclas) {
             watch.Doing(tecla + QStringLiteral(" was pressed"));
-            const qsizetype antes = escritas.size();
             QVERIFY2(PressRealKeys({tecla}), qPrintable(tecla));
             // Each sentence as it is written, before the next key.
-            for (qsizetype i = antes; i < escritas.size(); ++i) {
-                const QString& frase = escritas.at(i);
-                QVERIFY2(orca.WaitFor(Aviso(frase), int(escritas.first(i + 1).count(frase))),
-                         qPrintable(QStringLiteral("%1: «%2» not heard in:\n%3").arg(tecla, frase, orca.Transcript())));
-            }
+            QVERIFY2(frases.Heard(tecla, fallo), qPrintable(fallo));
         }
-        QCOMPARE(escritas,
+        QCOMPARE(frases.Written(),
                  (QStringList{" tres séptimos+cinco séptimos=", "tres séptimos+cinco séptimos=",
                               " tres séptimos+cinco séptimos=", "cinco séptimos", " cinco séptimos",
                               "cero ceros", "Resultado incorrecto", " Resultado incorrecto"}));
 
-        // Once the last is heard, every one before it is, and each as many
-        // times as it was written.
-        QVERIFY(orca.WaitUntilIdle());
-        for (const QString& frase : escritas)
-            QVERIFY2(orca.Count(Aviso(frase)) == escritas.count(frase),
-                     qPrintable(QStringLiteral("«%1» written %2 times, heard %3 times:\n%4")
-                                    .arg(frase)
-                                    .arg(escritas.count(frase))
-                                    .arg(orca.Count(Aviso(frase)))
-                                    .arg(orca.Transcript())));
+        // Each as many times as it was written, none more.
+        const QString cuenta = frases.Tally();
+        QVERIFY2(cuenta.isEmpty(), qPrintable(cuenta));
     }
 };
 
