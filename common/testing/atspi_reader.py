@@ -10,22 +10,15 @@ answer.
     atspi_reader.py PID HOLDS OFFSET"""
 
 import sys
-import time
 
 import pyatspi
 
-from atspi_writer import find
+from atspi_writer import wait_for
 
 
 def main():
     pid, holds, offset = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
-    deadline = time.monotonic() + 20
-    box = find(pid, holds)
-    while box is None and time.monotonic() < deadline:
-        time.sleep(0.2)
-        box = find(pid, holds)
-    if box is None:
-        sys.exit("no editable text holding %r in process %d" % (holds, pid))
+    box = wait_for(pid, holds)
     word, start, end = box.queryText().getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START)
     print("«%s» %d %d" % (word, start, end), flush=True)
 

@@ -46,9 +46,9 @@ def find(pid, holds):
     return None
 
 
-def main():
-    pid, holds, offset = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
-    text = sys.argv[4].encode("utf-8").decode("unicode_escape")
+def wait_for(pid, holds):
+    """The editable text of process `pid` that holds `holds`, once it is
+    there; ends the script with an error after 20 seconds without it."""
     deadline = time.monotonic() + 20
     box = find(pid, holds)
     while box is None and time.monotonic() < deadline:
@@ -56,6 +56,13 @@ def main():
         box = find(pid, holds)
     if box is None:
         sys.exit("no editable text holding %r in process %d" % (holds, pid))
+    return box
+
+
+def main():
+    pid, holds, offset = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
+    text = sys.argv[4].encode("utf-8").decode("unicode_escape")
+    box = wait_for(pid, holds)
     box.queryEditableText().insertText(offset, text, len(text))
     print("done", flush=True)
 
