@@ -402,7 +402,7 @@ void TextBox::onEdited()
         return;
     lastText_ = now;
     // Said as it is written, before any handler writes more.
-    if (spoken_ && byCode_ > 0 && !now.isEmpty())
+    if (spoken_ && byCode_ > 0)
         Announce(this, now);
     // What the handlers change in their turn, or the pupil while one waits
     // in a message box, is a change of its own.

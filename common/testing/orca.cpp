@@ -3,7 +3,6 @@
 #include "common/controls_text.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -14,10 +13,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 namespace kv::testing {
 
@@ -232,42 +227,6 @@ bool PressRealKeys(const QStringList& keys)
             return false;
     }
     return true;
-}
-
-HangWatch::HangWatch(int ms) : limit_(ms), lastTurn_(QDateTime::currentMSecsSinceEpoch()), beat_(std::make_unique<QTimer>())
-{
-    QObject::connect(beat_.get(), &QTimer::timeout, [this] { lastTurn_ = QDateTime::currentMSecsSinceEpoch(); });
-    beat_->start(100);
-    watcher_ = std::thread([this] { watch(); });
-}
-
-HangWatch::~HangWatch()
-{
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    stop_.notify_all();
-    watcher_.join();
-}
-
-void HangWatch::Doing(const QString& what)
-{
-    lastTurn_ = QDateTime::currentMSecsSinceEpoch();
-    std::lock_guard lock(mutex_);
-    doing_ = what.toUtf8();
-}
-
-void HangWatch::watch()
-{
-    std::unique_lock lock(mutex_);
-    while (!stop_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
-        if (QDateTime::currentMSecsSinceEpoch() - lastTurn_ <= limit_)
-            continue;
-        std::fprintf(stderr, "FAIL: the program stopped answering while %s\n", doing_.constData());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
 }
 
 } // namespace kv::testing

@@ -8,14 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <memory>
-#include <mutex>
-#include <thread>
-
-class QTimer;
 
 namespace kv {
 class TextBox;
@@ -108,31 +101,5 @@ void Run(int ms);
 // plain key). False when no widget has the focus, xdotool failed, or a key
 // did not arrive within ten seconds.
 bool PressRealKeys(const QStringList& keys);
-
-// Ends the test with a clear message when the program stops answering: a
-// screen reader's question that never returns leaves the event loop
-// stuck for good. While it stands, the event loop must turn at least once
-// every `ms`; otherwise it writes "the program stopped answering while
-// <what it was doing>" and ends the process with a failure.
-class HangWatch {
-public:
-    explicit HangWatch(int ms = 5000);
-    ~HangWatch();
-    HangWatch(const HangWatch&) = delete;
-    HangWatch& operator=(const HangWatch&) = delete;
-    // What the test does now, for the message.
-    void Doing(const QString& what);
-
-private:
-    void watch();
-    const int limit_;
-    std::atomic<qint64> lastTurn_;
-    std::mutex mutex_;
-    std::condition_variable stop_;
-    bool stopping_ = false;
-    QByteArray doing_;
-    std::unique_ptr<QTimer> beat_;
-    std::thread watcher_;
-};
 
 } // namespace kv::testing

@@ -148,14 +148,13 @@ QStringList PreguntaUnidades(QAccessibleTextInterface* t, const QString& fila)
                                         .arg(texto);
                 QString dicho;
                 int desde = -7, hasta = -7;
-                vigia.Ask(que, [&] {
-                    if (donde == std::string_view("en"))
-                        dicho = t->textAtOffset(offset, unidad, &desde, &hasta);
-                    else if (donde == std::string_view("antes de"))
-                        dicho = t->textBeforeOffset(offset, unidad, &desde, &hasta);
-                    else
-                        dicho = t->textAfterOffset(offset, unidad, &desde, &hasta);
-                });
+                vigia.Doing(QStringLiteral("asked: ") + que);
+                if (donde == std::string_view("en"))
+                    dicho = t->textAtOffset(offset, unidad, &desde, &hasta);
+                else if (donde == std::string_view("antes de"))
+                    dicho = t->textBeforeOffset(offset, unidad, &desde, &hasta);
+                else
+                    dicho = t->textAfterOffset(offset, unidad, &desde, &hasta);
                 const QString fallo = QStringLiteral("%1: «%2» %3..%4").arg(que, dicho).arg(desde).arg(hasta);
                 const int en = offset == -2 ? n : offset;
                 if (dicho.isEmpty()) {

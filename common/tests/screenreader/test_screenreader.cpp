@@ -302,10 +302,9 @@ private slots:
         QVERIFY2(reader.waitForStarted(5000), qPrintable(reader.errorString()));
         // The program answers from its event loop; a hang there ends the
         // run.
-        testing::Watchdog watchdog(std::chrono::seconds(60));
-        watchdog.Ask(QStringLiteral("the word at the end of «12» over the bus"), [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(reader.state() == QProcess::NotRunning, 60000);
-        });
+        testing::Watchdog watchdog;
+        watchdog.Doing(QStringLiteral("a tool asked the word at the end of «12» over the bus"));
+        QTRY_VERIFY_WITH_TIMEOUT(reader.state() == QProcess::NotRunning, 60000);
         QVERIFY2(reader.exitCode() == 0, qPrintable(QString::fromUtf8(reader.readAllStandardError())));
         QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QStringLiteral("«12» 0 2"));
     }

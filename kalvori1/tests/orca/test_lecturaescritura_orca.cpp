@@ -6,6 +6,7 @@
 #include "common/testing/orca.h"
 #include "common/testing/rnd.h"
 #include "common/testing/testkit.h"
+#include "common/testing/watchdog.h"
 #include "kalvori1/app.h"
 #include "kalvori1/lecturaescritura.h"
 
@@ -38,7 +39,7 @@ private slots:
         QCOMPARE(respuesta, f.Text3.data());
         QVERIFY(!respuesta->MultiLine());
 
-        kv::testing::HangWatch watch;
+        kv::testing::Watchdog watch(std::chrono::seconds(5));
         watch.Doing(QStringLiteral("Tab went to the answer box"));
         for (int i = 0; i < 12 && !respuesta->HasFocus(); ++i)
             QVERIFY(PressRealKeys({QStringLiteral("Tab")}));

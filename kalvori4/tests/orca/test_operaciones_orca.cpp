@@ -8,6 +8,7 @@
 #include "common/testing/orca.h"
 #include "common/testing/rnd.h"
 #include "common/testing/testkit.h"
+#include "common/testing/watchdog.h"
 #include "kalvori4/app.h"
 #include "kalvori4/sumadefracciones.h"
 
@@ -53,7 +54,7 @@ private slots:
         // the result's; the result 1/1 typed and checked twice.
         const QStringList teclas{"F3",  "F3",  "ctrl+Right", "F2",    "ctrl+Right",
                                  "1",   "Tab", "1",          "Return", "Return"};
-        kv::testing::HangWatch watch;
+        kv::testing::Watchdog watch(std::chrono::seconds(5));
         for (const QString& tecla : teclas) {
             watch.Doing(tecla + QStringLiteral(" was pressed"));
             QVERIFY2(PressRealKeys({tecla}), qPrintable(tecla));
